@@ -1,0 +1,32 @@
+# Every library the game stands on comes from Debian packages; see scripts/setup.sh.
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(OpenSSL 3 REQUIRED COMPONENTS Crypto)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(glm REQUIRED)
+find_package(SDL2 REQUIRED)
+# Debian's SDL2_image version file is broken, so no version is asked for.
+find_package(SDL2_image REQUIRED)
+pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+find_package(OpenAL REQUIRED)
+find_package(Bullet REQUIRED)
+
+add_library(orvanta_bullet INTERFACE)
+target_include_directories(orvanta_bullet SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
+target_link_libraries(orvanta_bullet INTERFACE ${BULLET_LIBRARIES})
+
+add_library(orvanta_openal INTERFACE)
+target_include_directories(orvanta_openal SYSTEM INTERFACE ${OPENAL_INCLUDE_DIR})
+target_link_libraries(orvanta_openal INTERFACE ${OPENAL_LIBRARY})
+
+if(ORVANTA_BUILD_TESTS)
+    find_package(GTest REQUIRED)
+endif()
+if(ORVANTA_BUILD_BENCH)
+    find_package(benchmark REQUIRED)
+endif()

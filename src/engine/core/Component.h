@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+
+// Base of every behaviour attached to a GameObject. Callbacks run in the usual engine order:
+// Awake and OnEnable at creation, Start before the first Update, OnDestroy at the end of the frame
+// in which Destroy was called. An exception escaping a callback is logged with its owner and the frame goes on.
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const { return *_gameObject; }
+    Transform& transform() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    // Enabled and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    GameObject* _gameObject = nullptr;
+    bool _enabled = true;
+    bool _awoken = false;
+    bool _started = false;
+    bool _destroyed = false;
+};
+
+} // namespace engine

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Fails when a logic folder includes a platform header.
+set -u
+src=$1
+logic=(common util data businesslogic adapter animation audio ads analytics)
+pattern='#[[:space:]]*include[[:space:]]*[<"](engine/|main/|SDL|GL|GLES|EGL|AL/|al\.h|btBullet|Bullet|BulletCollision|BulletDynamics|LinearMath|glm/|spdlog/)'
+status=0
+for dir in "${logic[@]}"; do
+    [ -d "$src/$dir" ] || continue
+    if hits=$(grep -rnE "$pattern" "$src/$dir"); then
+        echo "platform include in a logic folder:"
+        echo "$hits"
+        status=1
+    fi
+done
+exit $status
