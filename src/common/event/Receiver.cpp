@@ -1,0 +1,20 @@
+#include "common/event/Receiver.h"
+
+namespace ov::common {
+
+Receiver::Receiver() : _lifetimeToken(std::make_shared<char>()) {}
+
+Receiver::Receiver(const Receiver&) : Receiver() {}
+
+Receiver::Receiver(Receiver&&) : Receiver() {}
+
+// Assignment keeps this object's own token: handlers subscribed by either side stay with their owner.
+Receiver& Receiver::operator=(const Receiver&) {
+    return *this;
+}
+
+Receiver& Receiver::operator=(Receiver&&) {
+    return *this;
+}
+
+} // namespace ov::common

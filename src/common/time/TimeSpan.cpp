@@ -1,0 +1,218 @@
+#include "common/time/TimeSpan.h"
+
+#include "common/text/FormatError.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace ov::common {
+namespace {
+
+constexpr int MAX_FRACTION_DIGITS = 7;
+
+std::uint64_t Magnitude(std::int64_t ticks) {
+    return ticks < 0 ? static_cast<std::uint64_t>(-(ticks + 1)) + 1 : static_cast<std::uint64_t>(ticks);
+}
+
+// The first `digits` digits of the seven-digit tick fraction.
+std::uint64_t Fraction(std::uint64_t magnitude, int digits) {
+    std::uint64_t fraction = magnitude % static_cast<std::uint64_t>(TimeSpan::TICKS_PER_SECOND);
+    for (int i = digits; i < MAX_FRACTION_DIGITS; ++i) {
+        fraction /= 10;
+    }
+    return fraction;
+}
+
+std::string TrimmedFraction(std::uint64_t magnitude, int digits) {
+    std::string text = fmt::format("{:0{}}", Fraction(magnitude, digits), digits);
+    while (!text.empty() && text.back() == '0') {
+        text.pop_back();
+    }
+    return text;
+}
+
+std::size_t RunLength(std::string_view pattern, std::size_t at) {
+    std::size_t end = at;
+    while (end < pattern.size() && pattern[end] == pattern[at]) {
+        ++end;
+    }
+    return end - at;
+}
+
+[[noreturn]] void ThrowBadPattern(std::string_view pattern) {
+    throw FormatError(fmt::format("invalid duration pattern \"{}\"", pattern));
+}
+
+std::string FormatCustom(std::uint64_t magnitude, std::string_view pattern) {
+    const auto days = magnitude / static_cast<std::uint64_t>(TimeSpan::TICKS_PER_DAY);
+    const auto hours = magnitude / static_cast<std::uint64_t>(TimeSpan::TICKS_PER_HOUR) % 24;
+    const auto minutes = magnitude / static_cast<std::uint64_t>(TimeSpan::TICKS_PER_MINUTE) % 60;
+    const auto seconds = magnitude / static_cast<std::uint64_t>(TimeSpan::TICKS_PER_SECOND) % 60;
+
+    std::string out;
+    std::size_t i = 0;
+    while (i < pattern.size()) {
+        const char c = pattern[i];
+        switch (c) {
+        case 'd':
+        case 'h':
+        case 'm':
+        case 's':
+        case 'f':
+        case 'F': {
+            const std::size_t run = RunLength(pattern, i);
+            const std::size_t limit = c == 'd' ? 8 : c == 'f' || c == 'F' ? MAX_FRACTION_DIGITS : 2;
+            if (run > limit) {
+                ThrowBadPattern(pattern);
+            }
+            const int width = static_cast<int>(run);
+            if (c == 'd') {
+                out += fmt::format("{:0{}}", days, width);
+            } else if (c == 'h') {
+                out += fmt::format("{:0{}}", hours, width);
+            } else if (c == 'm') {
+                out += fmt::format("{:0{}}", minutes, width);
+            } else if (c == 's') {
+                out += fmt::format("{:0{}}", seconds, width);
+            } else if (c == 'f') {
+                out += fmt::format("{:0{}}", Fraction(magnitude, width), width);
+            } else {
+                out += TrimmedFraction(magnitude, width);
+            }
+            i += run;
+            break;
+        }
+        case '\\':
+            if (i + 1 >= pattern.size()) {
+                ThrowBadPattern(pattern);
+            }
+            out += pattern[i + 1];
+            i += 2;
+            break;
+        case '\'':
+        case '"': {
+            const std::size_t close = pattern.find(c, i + 1);
+            if (close == std::string_view::npos) {
+                ThrowBadPattern(pattern);
+            }
+            out += pattern.substr(i + 1, close - i - 1);
+            i = close + 1;
+            break;
+        }
+        case '%':
+            // "%s" lets one specifier stand alone; it is never followed by another '%'.
+            if (i + 1 >= pattern.size() || pattern[i + 1] == '%') {
+                ThrowBadPattern(pattern);
+            }
+            ++i;
+            break;
+        default:
+            ThrowBadPattern(pattern);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TimeSpan TimeSpan::FromDays(double days) {
+    return FromUnits(days, static_cast<double>(TICKS_PER_DAY));
+}
+
+TimeSpan TimeSpan::FromHours(double hours) {
+    return FromUnits(hours, static_cast<double>(TICKS_PER_HOUR));
+}
+
+TimeSpan TimeSpan::FromMinutes(double minutes) {
+    return FromUnits(minutes, static_cast<double>(TICKS_PER_MINUTE));
+}
+
+TimeSpan TimeSpan::FromSeconds(double seconds) {
+    return FromUnits(seconds, static_cast<double>(TICKS_PER_SECOND));
+}
+
+TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
+    return FromUnits(milliseconds, static_cast<double>(TICKS_PER_MILLISECOND));
+}
+
+TimeSpan TimeSpan::FromUnits(double value, double ticksPerUnit) {
+    if (std::isnan(value)) {
+        throw std::invalid_argument("TimeSpan: the value is not a number");
+    }
+    const double ticks = std::round(value * ticksPerUnit);
+    // 2^63 is exactly representable; anything at or beyond it does not fit.
+    if (!(ticks < 9223372036854775808.0 && ticks >= -9223372036854775808.0)) {
+        throw std::overflow_error("TimeSpan: the value is too large or too small for a duration");
+    }
+    return TimeSpan(static_cast<std::int64_t>(ticks));
+}
+
+TimeSpan TimeSpan::operator+(TimeSpan other) const {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(_ticks, other._ticks, &sum)) {
+        throw std::overflow_error("TimeSpan: the sum is too long for a duration");
+    }
+    return TimeSpan(sum);
+}
+
+TimeSpan TimeSpan::operator-(TimeSpan other) const {
+    std::int64_t difference = 0;
+    if (__builtin_sub_overflow(_ticks, other._ticks, &difference)) {
+        throw std::overflow_error("TimeSpan: the difference is too long for a duration");
+    }
+    return TimeSpan(difference);
+}
+
+TimeSpan TimeSpan::operator-() const {
+    if (_ticks == std::numeric_limits<std::int64_t>::min()) {
+        throw std::overflow_error("TimeSpan: the negation of the shortest duration does not fit");
+    }
+    return TimeSpan(-_ticks);
+}
+
+std::string TimeSpan::ToString() const {
+    return Format("c");
+}
+
+std::string TimeSpan::Format(std::string_view pattern) const {
+    const std::uint64_t magnitude = Magnitude(_ticks);
+    const std::string sign = _ticks < 0 ? "-" : "";
+    const auto days = magnitude / static_cast<std::uint64_t>(TICKS_PER_DAY);
+    const bool hasFraction = magnitude % static_cast<std::uint64_t>(TICKS_PER_SECOND) != 0;
+
+    if (pattern == "c" || pattern == "t" || pattern == "T") {
+        std::string text = sign;
+        if (days != 0) {
+            text += fmt::format("{}.", days);
+        }
+        text += FormatCustom(magnitude, "hh\\:mm\\:ss");
+        if (hasFraction) {
+            text += "." + FormatCustom(magnitude, "fffffff");
+        }
+        return text;
+    }
+    if (pattern == "g") {
+        std::string text = sign;
+        if (days != 0) {
+            text += fmt::format("{}:", days);
+        }
+        text += FormatCustom(magnitude, "%h\\:mm\\:ss");
+        if (hasFraction) {
+            text += "." + TrimmedFraction(magnitude, MAX_FRACTION_DIGITS);
+        }
+        return text;
+    }
+    if (pattern == "G") {
+        return sign + FormatCustom(magnitude, "%d\\:hh\\:mm\\:ss\\.fffffff");
+    }
+    if (pattern.size() == 1) {
+        ThrowBadPattern(pattern);
+    }
+    return FormatCustom(magnitude, pattern);
+}
+
+} // namespace ov::common
