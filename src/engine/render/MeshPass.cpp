@@ -1,0 +1,191 @@
+#include "engine/render/MeshPass.h"
+
+#include "engine/core/Mesh.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ShaderProgram.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+const char* VERTEX_SHADER = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+out vec4 vColor;
+void main() {
+    vNormal = uNormalMatrix * aNormal;
+    vColor = aColor;
+    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+}
+)";
+
+// Lambert with a little wrap so the shadow side is not flat black, over a sky/ground hemisphere ambient.
+const char* FRAGMENT_SHADER = R"(#version 300 es
+precision mediump float;
+in vec3 vNormal;
+in vec4 vColor;
+uniform vec4 uColor;
+uniform float uLit;
+uniform vec3 uTowardLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+out vec4 fragColor;
+void main() {
+    vec4 base = uColor * vColor;
+    if (uLit < 0.5) {
+        fragColor = base;
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    const float wrap = 0.2;
+    float diffuse = max((dot(n, uTowardLight) + wrap) / (1.0 + wrap), 0.0);
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    fragColor = vec4(base.rgb * (ambient + uLightColor * diffuse), base.a);
+}
+)";
+
+struct Vertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+    glm::vec4 color;
+};
+
+} // namespace
+
+MeshPass::MeshPass() {
+    _shader = std::make_unique<ShaderProgram>(VERTEX_SHADER, FRAGMENT_SHADER);
+    _contextGeneration = GlContext::CurrentGeneration();
+    _uModel = _shader->Uniform("uModel");
+    _uNormalMatrix = _shader->Uniform("uNormalMatrix");
+    _uColor = _shader->Uniform("uColor");
+    _uLit = _shader->Uniform("uLit");
+}
+
+MeshPass::~MeshPass() {
+    for (auto& entry : _cache) {
+        Free(entry.second);
+    }
+}
+
+void MeshPass::Begin(const glm::mat4& viewProjection, const LightingParams& lighting) {
+    _shader->Use();
+    glUniformMatrix4fv(_shader->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(_shader->Uniform("uTowardLight"), 1, glm::value_ptr(lighting.towardLight));
+    glUniform3fv(_shader->Uniform("uLightColor"), 1, glm::value_ptr(lighting.lightColor));
+    glUniform3fv(_shader->Uniform("uAmbientSky"), 1, glm::value_ptr(lighting.ambientSky));
+    glUniform3fv(_shader->Uniform("uAmbientGround"), 1, glm::value_ptr(lighting.ambientGround));
+}
+
+std::size_t MeshPass::Draw(const std::shared_ptr<Mesh>& mesh, const glm::mat4& model,
+                           const Material& material) {
+    if (!mesh || mesh->triangles.empty() || mesh->vertices.empty()) {
+        return 0;
+    }
+    GpuMesh& gpu = Upload(mesh);
+    if (gpu.indexCount == 0) {
+        return 0;
+    }
+    glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    glUniformMatrix4fv(_uModel, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(_uNormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4fv(_uColor, 1, glm::value_ptr(material.color));
+    glUniform1f(_uLit, material.lit ? 1.0f : 0.0f);
+    glBindVertexArray(gpu.vao);
+    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    return static_cast<std::size_t>(gpu.indexCount / 3);
+}
+
+MeshPass::GpuMesh& MeshPass::Upload(const std::shared_ptr<Mesh>& mesh) {
+    GpuMesh& gpu = _cache[mesh.get()];
+    bool sameMesh = !gpu.source.expired() && gpu.source.lock() == mesh;
+    if (gpu.vao && sameMesh && gpu.version == mesh->Version()) {
+        return gpu;
+    }
+    if (!gpu.vao) {
+        glGenVertexArrays(1, &gpu.vao);
+        glGenBuffers(1, &gpu.vbo);
+        glGenBuffers(1, &gpu.ibo);
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offsetof(Vertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+        glEnableVertexAttribArray(2);
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    } else {
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+    }
+
+    const std::size_t count = mesh->vertices.size();
+    const bool hasNormals = mesh->normals.size() == count;
+    const bool hasColors = mesh->colors.size() == count;
+    std::vector<Vertex> vertices(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        vertices[i].position = mesh->vertices[i];
+        vertices[i].normal = hasNormals ? mesh->normals[i] : glm::vec3(0.0f, 1.0f, 0.0f);
+        vertices[i].color = hasColors ? mesh->colors[i] : glm::vec4(1.0f);
+    }
+    // An index past the vertex list would read outside the buffer on some drivers; such triangles are
+    // dropped.
+    std::vector<std::uint32_t> indices;
+    indices.reserve(mesh->triangles.size());
+    for (std::size_t i = 0; i + 2 < mesh->triangles.size(); i += 3) {
+        std::uint32_t a = mesh->triangles[i];
+        std::uint32_t b = mesh->triangles[i + 1];
+        std::uint32_t c = mesh->triangles[i + 2];
+        if (a < count && b < count && c < count) {
+            indices.insert(indices.end(), {a, b, c});
+        }
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    gpu.source = mesh;
+    gpu.version = mesh->Version();
+    gpu.indexCount = static_cast<int>(indices.size());
+    ++_uploads;
+    return gpu;
+}
+
+void MeshPass::Free(GpuMesh& gpu) {
+    if (gpu.vao && _contextGeneration == GlContext::CurrentGeneration()) {
+        glDeleteVertexArrays(1, &gpu.vao);
+        glDeleteBuffers(1, &gpu.vbo);
+        glDeleteBuffers(1, &gpu.ibo);
+    }
+    gpu.vao = gpu.vbo = gpu.ibo = 0;
+}
+
+void MeshPass::Prune() {
+    for (auto it = _cache.begin(); it != _cache.end();) {
+        if (it->second.source.expired()) {
+            Free(it->second);
+            it = _cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+namespace engine {
+
+class Mesh;
+class ShaderProgram;
+struct Material;
+
+struct LightingParams {
+    glm::vec3 towardLight{0.0f, 1.0f, 0.0f}; // unit, from the surface to the light
+    glm::vec3 lightColor{0.0f};              // colour times intensity; zero without a light
+    glm::vec3 ambientSky{0.5f};
+    glm::vec3 ambientGround{0.3f};
+};
+
+// Draws meshes with the lit colour shader and keeps their GPU copies: a mesh is uploaded on first draw
+// and again when its Version() changes; copies of meshes that are gone are freed by Prune().
+class MeshPass {
+public:
+    MeshPass();
+    ~MeshPass();
+    MeshPass(const MeshPass&) = delete;
+    MeshPass& operator=(const MeshPass&) = delete;
+
+    void Begin(const glm::mat4& viewProjection, const LightingParams& lighting);
+    // Returns the triangles drawn (0 for an empty mesh).
+    std::size_t Draw(const std::shared_ptr<Mesh>& mesh, const glm::mat4& model, const Material& material);
+    void Prune();
+
+    std::size_t CachedMeshes() const { return _cache.size(); }
+    std::size_t Uploads() const { return _uploads; }
+
+private:
+    struct GpuMesh {
+        std::weak_ptr<Mesh> source;
+        std::uint64_t version = 0;
+        unsigned int vao = 0;
+        unsigned int vbo = 0;
+        unsigned int ibo = 0;
+        int indexCount = 0;
+    };
+
+    GpuMesh& Upload(const std::shared_ptr<Mesh>& mesh);
+    void Free(GpuMesh& gpu);
+
+    std::unique_ptr<ShaderProgram> _shader;
+    std::unordered_map<const Mesh*, GpuMesh> _cache;
+    std::size_t _uploads = 0;
+    std::uint64_t _contextGeneration = 0;
+    int _uModel = -1;
+    int _uNormalMatrix = -1;
+    int _uColor = -1;
+    int _uLit = -1;
+};
+
+} // namespace engine

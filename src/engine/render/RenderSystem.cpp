@@ -1,0 +1,294 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/EngineLog.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Mesh.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/GlContext.h"
+#include "engine/render/MeshPass.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticlePass.h"
+#include "engine/render/ParticleSystem.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+bool OnLayer(std::uint32_t mask, const GameObject& object) {
+    int layer = object.Layer();
+    return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0;
+}
+
+} // namespace
+
+RenderSystem::RenderSystem(GlContext* context)
+    : _context(context), _renderer2D(std::make_unique<Renderer2D>()) {
+    if (_context) {
+        _screen = _context->Screen();
+    }
+}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::AttachContext(GlContext* context) {
+    DetachContext();
+    _context = context;
+    if (_context) {
+        _screen = _context->Screen();
+    }
+}
+
+void RenderSystem::DetachContext() {
+    if (_context) {
+        _context->BindTarget();
+    }
+    _meshPass.reset();
+    _particlePass.reset();
+    _renderer2D = std::make_unique<Renderer2D>();
+    _context = nullptr;
+}
+
+int RenderSystem::AddOverlayPass(int sortKey, OverlayPass pass) {
+    int handle = _nextHandle++;
+    _overlays.push_back({handle, sortKey, _nextOrder++, std::move(pass)});
+    std::stable_sort(_overlays.begin(), _overlays.end(), [](const OverlayEntry& a, const OverlayEntry& b) {
+        return a.sortKey != b.sortKey ? a.sortKey < b.sortKey : a.order < b.order;
+    });
+    return handle;
+}
+
+void RenderSystem::RemoveOverlayPass(int handle) {
+    std::erase_if(_overlays, [handle](const OverlayEntry& e) { return e.handle == handle; });
+}
+
+void RenderSystem::Render(Engine& engine) {
+    _engine = &engine;
+    if (!_context) {
+        return;
+    }
+    _screen = _context->Screen();
+    DrawFrame(engine);
+}
+
+void RenderSystem::Shutdown(Engine& /*engine*/) {
+    _engine = nullptr;
+    if (_context) {
+        _context->BindTarget();
+    }
+    _meshPass.reset();
+    _particlePass.reset();
+    _renderer2D = std::make_unique<Renderer2D>();
+}
+
+void RenderSystem::DrawFrame(Engine& engine) {
+    _stats = RenderStats{};
+    _context->BindTarget();
+    if (!_meshPass) {
+        _meshPass = std::make_unique<MeshPass>();
+        _particlePass = std::make_unique<ParticlePass>();
+    }
+    glViewport(0, 0, _screen.pixelWidth, _screen.pixelHeight);
+
+    std::vector<Camera*> cameras;
+    for (Camera* camera : engine.FindObjectsOfType<Camera>()) {
+        if (camera->IsActiveAndEnabled()) {
+            cameras.push_back(camera);
+        }
+    }
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    if (cameras.empty()) {
+        Camera defaults;
+        glClearColor(defaults.backgroundColor.r, defaults.backgroundColor.g, defaults.backgroundColor.b,
+                     1.0f);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    for (Camera* camera : cameras) {
+        DrawCamera(engine, *camera);
+        ++_stats.cameras;
+    }
+    _meshPass->Prune();
+
+    _renderer2D->Begin(_screen.pixelWidth, _screen.pixelHeight);
+    // A copy: a pass may add or remove passes while it runs.
+    auto overlays = _overlays;
+    for (const auto& overlay : overlays) {
+        Engine::Guard("overlay pass", [&] { overlay.pass(*_renderer2D); });
+    }
+    _renderer2D->End();
+    _stats.drawCalls += _renderer2D->LastDrawCalls();
+}
+
+void RenderSystem::DrawCamera(Engine& engine, Camera& camera) {
+    switch (camera.clearFlags) {
+    case CameraClearFlags::SolidColor:
+        glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b,
+                     camera.backgroundColor.a);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        break;
+    case CameraClearFlags::DepthOnly:
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        break;
+    case CameraClearFlags::Nothing:
+        break;
+    }
+
+    const glm::mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
+    const glm::vec3 eye = camera.transform().Position();
+    const glm::vec3 forward = glm::normalize(camera.transform().Forward());
+
+    LightingParams lighting;
+    lighting.ambientSky = ambientSky;
+    lighting.ambientGround = ambientGround;
+    for (DirectionalLight* light : engine.FindObjectsOfType<DirectionalLight>()) {
+        if (light->IsActiveAndEnabled()) {
+            lighting.towardLight = -light->Direction();
+            lighting.lightColor = light->color * light->intensity;
+            break;
+        }
+    }
+
+    struct Item {
+        std::shared_ptr<Mesh> mesh;
+        glm::mat4 model;
+        const Material* material;
+        float distance;
+    };
+    std::vector<Item> opaque;
+    std::vector<Item> transparent;
+    for (MeshRenderer* renderer : engine.FindObjectsOfType<MeshRenderer>()) {
+        if (!renderer->IsActiveAndEnabled() || !OnLayer(camera.cullingMask, renderer->gameObject())) {
+            continue;
+        }
+        auto mesh = renderer->GetMesh();
+        if (!mesh || mesh->triangles.empty() || renderer->material.color.a <= 0.0f) {
+            continue;
+        }
+        glm::mat4 model = renderer->transform().LocalToWorldMatrix();
+        if (renderer->material.IsTransparent()) {
+            Bounds local = mesh->LocalBounds();
+            glm::vec3 centre =
+                glm::vec3(model * glm::vec4(local.IsEmpty() ? glm::vec3(0.0f) : local.Center(), 1.0f));
+            transparent.push_back(
+                {std::move(mesh), model, &renderer->material, glm::dot(centre - eye, forward)});
+        } else {
+            opaque.push_back({std::move(mesh), model, &renderer->material, 0.0f});
+        }
+    }
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Meshes wind counter-clockwise in a right-handed world; the view keeps +x on the right while looking
+    // along +z, which mirrors the picture, so front faces arrive clockwise on screen.
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    _meshPass->Begin(viewProjection, lighting);
+    for (const Item& item : opaque) {
+        std::size_t triangles = _meshPass->Draw(item.mesh, item.model, *item.material);
+        _stats.triangles += triangles;
+        _stats.drawCalls += triangles > 0 ? 1 : 0;
+    }
+
+    std::stable_sort(transparent.begin(), transparent.end(),
+                     [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const Item& item : transparent) {
+        std::size_t triangles = _meshPass->Draw(item.mesh, item.model, *item.material);
+        _stats.triangles += triangles;
+        _stats.drawCalls += triangles > 0 ? 1 : 0;
+    }
+
+    std::vector<ParticleSystem*> particles;
+    for (ParticleSystem* system : engine.FindObjectsOfType<ParticleSystem>()) {
+        if (system->IsActiveAndEnabled() && system->IsAlive() &&
+            OnLayer(camera.cullingMask, system->gameObject())) {
+            particles.push_back(system);
+        }
+    }
+    if (!particles.empty()) {
+        glm::vec3 up = glm::normalize(camera.transform().Up());
+        glm::vec3 right = glm::normalize(glm::cross(up, forward));
+        std::size_t drawn = _particlePass->Draw(particles, viewProjection, right, up);
+        _stats.triangles += drawn * 2;
+        _stats.drawCalls += drawn > 0 ? 1 : 0;
+    }
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+}
+
+std::vector<std::uint8_t> RenderSystem::CapturePixels(int* width, int* height) {
+    if (!_context || (!_engine && !Engine::HasCurrent())) {
+        throw std::runtime_error("no GL context to capture the screen from");
+    }
+    Engine& engine = _engine ? *_engine : Engine::Current();
+    _screen = _context->Screen();
+    DrawFrame(engine);
+    const int w = _screen.pixelWidth;
+    const int h = _screen.pixelHeight;
+    std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(w) * h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    // GL reads from the bottom row up; pictures go top down.
+    std::vector<std::uint8_t> pixels(bottomUp.size());
+    const std::size_t row = static_cast<std::size_t>(w) * 4;
+    for (int y = 0; y < h; ++y) {
+        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * row,
+                    bottomUp.data() + static_cast<std::size_t>(h - 1 - y) * row, row);
+    }
+    if (width) {
+        *width = w;
+    }
+    if (height) {
+        *height = h;
+    }
+    return pixels;
+}
+
+bool RenderSystem::Screenshot(const std::string& path) {
+    int w = 0;
+    int h = 0;
+    std::vector<std::uint8_t> pixels;
+    try {
+        pixels = CapturePixels(&w, &h);
+    } catch (const std::exception& e) {
+        EngineLog::Error("Screenshot '{}' failed: {}", path, e.what());
+        return false;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface) {
+        EngineLog::Error("Screenshot '{}' failed: {}", path, SDL_GetError());
+        return false;
+    }
+    int result = IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+    if (result != 0) {
+        EngineLog::Error("Screenshot '{}' failed: {}", path, IMG_GetError());
+        return false;
+    }
+    EngineLog::Info("Screenshot saved to {}", path);
+    return true;
+}
+
+} // namespace engine

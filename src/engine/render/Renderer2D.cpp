@@ -1,0 +1,175 @@
+#include "engine/render/Renderer2D.h"
+
+#include "engine/render/GlContext.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+namespace engine {
+
+namespace {
+
+const char* VERTEX_SHADER = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+const char* FRAGMENT_SHADER = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+} // namespace
+
+Renderer2D::Renderer2D()
+    : _white(std::make_shared<Texture>(1, 1, std::vector<std::uint8_t>{255, 255, 255, 255})) {}
+
+Renderer2D::~Renderer2D() {
+    if (_vao && _contextGeneration == GlContext::CurrentGeneration()) {
+        glDeleteVertexArrays(1, &_vao);
+        glDeleteBuffers(1, &_vbo);
+        glDeleteBuffers(1, &_ibo);
+    }
+}
+
+void Renderer2D::Begin(int pixelWidth, int pixelHeight) {
+    _width = pixelWidth;
+    _height = pixelHeight;
+    _vertices.clear();
+    _batches.clear();
+    _scissor.reset();
+    _quadCount = 0;
+}
+
+void Renderer2D::DrawQuad(const ScreenRect& rect, const Texture* texture, const glm::vec4& tint,
+                          const ScreenRect& uv) {
+    if (rect.w <= 0.0f || rect.h <= 0.0f || tint.a <= 0.0f) {
+        return;
+    }
+    const Texture* drawn = texture ? texture : _white.get();
+    if (_batches.empty() || _batches.back().texture != drawn || _batches.back().scissor != _scissor) {
+        _batches.push_back(Batch{drawn, _scissor, _quadCount, 0});
+    }
+    float x1 = rect.x + rect.w;
+    float y1 = rect.y + rect.h;
+    float u1 = uv.x + uv.w;
+    float v1 = uv.y + uv.h;
+    _vertices.push_back({{rect.x, rect.y}, {uv.x, uv.y}, tint});
+    _vertices.push_back({{x1, rect.y}, {u1, uv.y}, tint});
+    _vertices.push_back({{x1, y1}, {u1, v1}, tint});
+    _vertices.push_back({{rect.x, y1}, {uv.x, v1}, tint});
+    ++_batches.back().quadCount;
+    ++_quadCount;
+}
+
+void Renderer2D::SetScissor(const ScreenRect& rect) {
+    _scissor = rect;
+}
+
+void Renderer2D::ClearScissor() {
+    _scissor.reset();
+}
+
+void Renderer2D::EnsureGpu() {
+    if (_vao && _contextGeneration == GlContext::CurrentGeneration()) {
+        return;
+    }
+    _contextGeneration = GlContext::CurrentGeneration();
+    _shader = std::make_unique<ShaderProgram>(VERTEX_SHADER, FRAGMENT_SHADER);
+    glGenVertexArrays(1, &_vao);
+    glGenBuffers(1, &_vbo);
+    glGenBuffers(1, &_ibo);
+    _iboQuads = 0;
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glBindVertexArray(0);
+}
+
+void Renderer2D::End() {
+    _lastDrawCalls = 0;
+    if (_quadCount == 0 || _width <= 0 || _height <= 0) {
+        return;
+    }
+    EnsureGpu();
+    glBindVertexArray(_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
+                 _vertices.data(), GL_STREAM_DRAW);
+    if (_iboQuads < _quadCount) {
+        std::size_t quads = _quadCount * 2;
+        std::vector<std::uint32_t> indices;
+        indices.reserve(quads * 6);
+        for (std::uint32_t q = 0; q < quads; ++q) {
+            std::uint32_t b = q * 4;
+            indices.insert(indices.end(), {b, b + 2, b + 1, b, b + 3, b + 2});
+        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                     indices.data(), GL_STATIC_DRAW);
+        _iboQuads = quads;
+    }
+
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glViewport(0, 0, _width, _height);
+    _shader->Use();
+    glUniform2f(_shader->Uniform("uScreen"), static_cast<float>(_width), static_cast<float>(_height));
+    glUniform1i(_shader->Uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    for (const Batch& batch : _batches) {
+        if (batch.scissor) {
+            const ScreenRect& s = *batch.scissor;
+            int x0 = static_cast<int>(std::floor(s.x));
+            int y0 = static_cast<int>(std::floor(s.y));
+            int x1 = static_cast<int>(std::ceil(s.x + s.w));
+            int y1 = static_cast<int>(std::ceil(s.y + s.h));
+            glEnable(GL_SCISSOR_TEST);
+            // GL counts scissor rows from the bottom.
+            glScissor(x0, _height - y1, x1 - x0 > 0 ? x1 - x0 : 0, y1 - y0 > 0 ? y1 - y0 : 0);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        batch.texture->Bind();
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(batch.firstQuad * 6 * sizeof(std::uint32_t)));
+        ++_lastDrawCalls;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+} // namespace engine
