@@ -1,0 +1,13 @@
+#include "data/entity/impl/RuntimeIdentity.h"
+
+#include <cstdint>
+
+namespace ov::data {
+
+int RuntimeIdentity::Of(const void* object) {
+    // Folding the address keeps objects that live at once apart in practice, as an identity hash does.
+    const auto address = reinterpret_cast<std::uintptr_t>(object);
+    return static_cast<int>(static_cast<std::uint32_t>(address ^ (address >> 32)));
+}
+
+} // namespace ov::data

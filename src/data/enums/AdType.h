@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace ov::data {
+
+enum class AdType : std::int32_t {
+    STARTUP = 0,
+    INTERSTITIAL = 1,
+    REWARDED = 2,
+    RESUMED = 3,
+    REWARDED_INTERSTITIAL = 4,
+};
+
+// The enumerator's name ("NULL" for NULL_); a value outside the enumeration gives its number.
+std::string ToString(AdType value);
+
+} // namespace ov::data

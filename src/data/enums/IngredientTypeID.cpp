@@ -1,0 +1,105 @@
+#include "data/enums/IngredientTypeID.h"
+
+namespace ov::data {
+
+std::string ToString(IngredientTypeID value) {
+    switch (value) {
+    case IngredientTypeID::NULL_:
+        return "NULL";
+    case IngredientTypeID::BLUBE:
+        return "BLUBE";
+    case IngredientTypeID::CHERRBE:
+        return "CHERRBE";
+    case IngredientTypeID::CRANBE:
+        return "CRANBE";
+    case IngredientTypeID::RASPBE:
+        return "RASPBE";
+    case IngredientTypeID::HIPPOBE:
+        return "HIPPOBE";
+    case IngredientTypeID::BCURBE:
+        return "BCURBE";
+    case IngredientTypeID::BLACKBE:
+        return "BLACKBE";
+    case IngredientTypeID::SUGAR:
+        return "SUGAR";
+    case IngredientTypeID::BANANA:
+        return "BANANA";
+    case IngredientTypeID::WATER:
+        return "WATER";
+    case IngredientTypeID::SPARKWATER:
+        return "SPARKWATER";
+    case IngredientTypeID::ORANGEJU:
+        return "ORANGEJU";
+    case IngredientTypeID::APPLEJU:
+        return "APPLEJU";
+    case IngredientTypeID::MILK:
+        return "MILK";
+    case IngredientTypeID::ALMILK:
+        return "ALMILK";
+    case IngredientTypeID::SOYMILK:
+        return "SOYMILK";
+    case IngredientTypeID::YOGURT:
+        return "YOGURT";
+    case IngredientTypeID::ORTEA:
+        return "ORTEA";
+    case IngredientTypeID::GRTEA:
+        return "GRTEA";
+    case IngredientTypeID::CREAM20P:
+        return "CREAM20P";
+    case IngredientTypeID::SHUPOWDER:
+        return "SHUPOWDER";
+    case IngredientTypeID::HONEY:
+        return "HONEY";
+    case IngredientTypeID::LEMON:
+        return "LEMON";
+    case IngredientTypeID::GINGER:
+        return "GINGER";
+    case IngredientTypeID::KIWI:
+        return "KIWI";
+    case IngredientTypeID::MELON:
+        return "MELON";
+    case IngredientTypeID::BEAT:
+        return "BEAT";
+    case IngredientTypeID::APPLE:
+        return "APPLE";
+    case IngredientTypeID::CELERY:
+        return "CELERY";
+    case IngredientTypeID::DATE:
+        return "DATE";
+    case IngredientTypeID::LIME:
+        return "LIME";
+    case IngredientTypeID::CINAMON:
+        return "CINAMON";
+    case IngredientTypeID::VANILLA:
+        return "VANILLA";
+    case IngredientTypeID::BASIL:
+        return "BASIL";
+    case IngredientTypeID::FRESHMINT:
+        return "FRESHMINT";
+    case IngredientTypeID::ANISEED:
+        return "ANISEED";
+    case IngredientTypeID::COCOA:
+        return "COCOA";
+    case IngredientTypeID::TOFU:
+        return "TOFU";
+    case IngredientTypeID::BLACKCHOCO:
+        return "BLACKCHOCO";
+    case IngredientTypeID::ALMOND:
+        return "ALMOND";
+    case IngredientTypeID::WALNUT:
+        return "WALNUT";
+    case IngredientTypeID::ICE:
+        return "ICE";
+    case IngredientTypeID::ICECREAM:
+        return "ICECREAM";
+    case IngredientTypeID::MILKPOW:
+        return "MILKPOW";
+    case IngredientTypeID::POTSTARCH:
+        return "POTSTARCH";
+    case IngredientTypeID::STRAWBE:
+        return "STRAWBE";
+    }
+    return std::to_string(static_cast<std::int32_t>(value));
+}
+
+} // namespace ov::data
