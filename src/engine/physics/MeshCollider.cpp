@@ -1,0 +1,69 @@
+#include "engine/physics/MeshCollider.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/MeshFilter.h"
+#include "engine/physics/BuiltShape.h"
+#include "engine/physics/ColliderBounds.h"
+
+#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+
+namespace engine {
+
+void MeshCollider::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
+    _mesh = std::move(mesh);
+    MarkShapeChanged();
+}
+
+std::shared_ptr<Mesh> MeshCollider::CurrentMesh() const {
+    if (_mesh) {
+        return _mesh;
+    }
+    auto* filter = gameObject().GetComponent<MeshFilter>();
+    return filter ? filter->mesh : nullptr;
+}
+
+Bounds MeshCollider::WorldBounds() const {
+    auto mesh = CurrentMesh();
+    return mesh ? TransformBounds(transform(), mesh->LocalBounds()) : Bounds{};
+}
+
+std::uint64_t MeshCollider::ShapeVersion() const {
+    auto mesh = CurrentMesh();
+    std::uint64_t version = mesh ? mesh->Version() : 0;
+    if (mesh != _seenMesh.lock() || version != _seenVersion) {
+        _seenMesh = mesh;
+        _seenVersion = version;
+        ++_meshChanges;
+    }
+    return Collider::ShapeVersion() + _meshChanges;
+}
+
+BuiltShape MeshCollider::BuildShape(const glm::vec3& lossyScale) const {
+    BuiltShape built;
+    auto mesh = CurrentMesh();
+    if (!mesh) {
+        return built;
+    }
+    auto triangles = std::make_unique<btTriangleMesh>();
+    const auto& vertices = mesh->vertices;
+    const auto& indices = mesh->triangles;
+    auto corner = [&](std::uint32_t index) {
+        glm::vec3 v = vertices[index] * lossyScale;
+        return btVector3(v.x, v.y, v.z);
+    };
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (indices[i] >= vertices.size() || indices[i + 1] >= vertices.size() ||
+            indices[i + 2] >= vertices.size()) {
+            continue;
+        }
+        triangles->addTriangle(corner(indices[i]), corner(indices[i + 1]), corner(indices[i + 2]));
+    }
+    if (triangles->getNumTriangles() == 0) {
+        return built;
+    }
+    built.shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+    built.mesh = std::move(triangles);
+    return built;
+}
+
+} // namespace engine

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class GameObject;
+
+enum class LoopType { RESTART, YOYO };
+
+// A timed change: a single tweener or a sequence of them. A tween plays as soon as it is created;
+// the TweenSystem advances it every frame. Its position runs from 0 to its full duration (all loops);
+// playing backwards runs it back to 0. A tween linked to a GameObject dies silently with it.
+class Tween : public std::enable_shared_from_this<Tween> {
+public:
+    using Callback = std::function<void()>;
+
+    virtual ~Tween() = default;
+
+    // Waits this long (forward only, once) before the first move; inside a sequence it shifts the start.
+    Tween& SetDelay(double seconds);
+    // True: advanced by unscaled time, so it runs while the game is paused.
+    Tween& SetUpdate(bool independentOfTimeScale);
+    // On by default: a finished tween is killed. Off keeps it for playing backwards.
+    Tween& SetAutoKill(bool autoKill);
+    // loops < 0 repeats for ever (not allowed inside a sequence).
+    Tween& SetLoops(int loops, LoopType type = LoopType::RESTART);
+    Tween& OnComplete(Callback callback);
+    Tween& OnRewind(Callback callback);
+    Tween& SetLink(GameObject& object);
+    // A key for killing every tween of one target (a transform, a colour target).
+    Tween& SetTarget(const void* target);
+
+    void Play();
+    void Pause();
+    void PlayForward();
+    // Runs back to the start and fires OnRewind there.
+    void PlayBackwards();
+    // Back to the start without OnRewind, then plays forward again (the delay too).
+    void Restart();
+    // Back to the start, paused; fires OnRewind.
+    void Rewind();
+    // Jumps to the end and fires OnComplete; then auto-kill applies.
+    void Complete();
+    // With complete, jumps to the end and fires OnComplete first; otherwise stops silently where it is.
+    void Kill(bool complete = false);
+
+    bool IsActive() const { return !_killed; }
+    bool IsPlaying() const { return _playing && !_killed; }
+    bool IsBackwards() const { return _backwards; }
+    bool IsComplete() const;
+    bool IsNested() const { return _nested; }
+    bool IsIndependentUpdate() const { return _independentUpdate; }
+    bool AutoKill() const { return _autoKill; }
+    double Delay() const { return _delay; }
+    int Loops() const { return _loops; }
+    // One loop's length; FullDuration covers every loop (infinite for endless loops).
+    virtual double IterationDuration() const = 0;
+    double FullDuration() const;
+    double Position() const { return _position; }
+    const void* Target() const { return _target; }
+
+    bool IsLinkAlive() const;
+    bool IsLinkedTo(const GameObject& object) const;
+    // Kills this tween (and nested ones) silently when linked to the object.
+    virtual void KillLinkedTo(const GameObject& object);
+
+    // Moves the tween by this many seconds of its clock; the TweenSystem calls it every frame.
+    void Advance(double seconds);
+
+protected:
+    // Shows the state at local time `to` within one loop, coming from `from`.
+    virtual void Render(double from, double to, bool forward) = 0;
+    void RequireNotStarted() const;
+    void RunGuarded(const Callback& callback) const;
+
+private:
+    friend class Sequence;
+
+    // Loop-aware move to a position, firing OnComplete at the end and OnRewind at the start.
+    void MoveTo(double position, bool forward);
+    std::string OwnerName() const;
+
+    double _delay = 0.0;
+    double _delayElapsed = 0.0;
+    double _position = 0.0;
+    int _loops = 1;
+    LoopType _loopType = LoopType::RESTART;
+    bool _independentUpdate = false;
+    bool _autoKill = true;
+    bool _playing = true;
+    bool _backwards = false;
+    bool _killed = false;
+    bool _nested = false;
+    bool _started = false;
+    bool _completeFired = false;
+    bool _rewound = true;
+    Callback _onComplete;
+    Callback _onRewind;
+    std::weak_ptr<GameObject> _link;
+    const GameObject* _linkObject = nullptr;
+    const void* _target = nullptr;
+};
+
+} // namespace engine

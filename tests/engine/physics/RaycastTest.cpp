@@ -1,0 +1,293 @@
+#include "PhysicsFixture.h"
+
+#include "engine/core/MeshFilter.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+
+#include <gmock/gmock.h>
+
+#include <vector>
+
+namespace engine::test {
+namespace {
+
+using ::testing::ElementsAreArray;
+
+std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
+    std::vector<std::string> names;
+    for (const auto& hit : hits) {
+        names.push_back(hit.gameObject().Name());
+    }
+    return names;
+}
+
+// A square in the XY plane at z, facing -z, built from two triangles.
+std::shared_ptr<Mesh> Square(float z, float half = 1.0f) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->vertices = {{-half, -half, z}, {half, -half, z}, {half, half, z}, {-half, half, z}};
+    mesh->triangles = {0, 2, 1, 0, 3, 2};
+    return mesh;
+}
+
+class RaycastTest : public PhysicsFixture {};
+
+struct MaskCase {
+    const char* label;
+    std::uint32_t mask;
+    std::vector<std::string> expected;
+};
+
+class RaycastMaskTest : public PhysicsFixture, public ::testing::WithParamInterface<MaskCase> {};
+
+TEST_P(RaycastMaskTest, HitsOnlyCollidersOnLayersOfTheMask) {
+    Sphere("layer0", {0, 0, 2}, 0.5f, 0);
+    Sphere("layer3", {0, 0, 4}, 0.5f, 3);
+    Sphere("layer8", {0, 0, 6}, 0.5f, 8);
+    Sphere("layer31", {0, 0, 8}, 0.5f, 31);
+
+    auto hits =
+        physics.RaycastAll({0, 0, 0}, {0, 0, 1}, PhysicsSystem::INFINITE_DISTANCE, GetParam().mask, 10);
+
+    EXPECT_THAT(Names(hits), ElementsAreArray(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Masks, RaycastMaskTest,
+    ::testing::Values(MaskCase{"all", PhysicsSystem::ALL_LAYERS, {"layer0", "layer3", "layer8", "layer31"}},
+                      MaskCase{"none", 0u, {}}, MaskCase{"default", 1u << 0, {"layer0"}},
+                      MaskCase{"three_and_eight", (1u << 3) | (1u << 8), {"layer3", "layer8"}},
+                      MaskCase{"top_bit", 1u << 31, {"layer31"}}),
+    [](const auto& testCase) { return std::string(testCase.param.label); });
+
+struct MaxHitsCase {
+    int maxHits;
+    std::vector<std::string> expected;
+};
+
+class RaycastMaxHitsTest : public PhysicsFixture, public ::testing::WithParamInterface<MaxHitsCase> {};
+
+TEST_P(RaycastMaxHitsTest, KeepsTheNearestHitsSortedByDistance) {
+    // Created out of distance order, so any unsorted result shows.
+    Sphere("at5", {0, 0, 5});
+    Sphere("at2", {0, 0, 2});
+    Sphere("at8", {0, 0, 8});
+    Sphere("at3", {0, 0, 3});
+
+    auto hits = physics.RaycastAll({0, 0, 0}, {0, 0, 1}, PhysicsSystem::INFINITE_DISTANCE,
+                                   PhysicsSystem::ALL_LAYERS, GetParam().maxHits);
+
+    EXPECT_THAT(Names(hits), ElementsAreArray(GetParam().expected));
+    for (std::size_t i = 1; i < hits.size(); ++i) {
+        EXPECT_LT(hits[i - 1].distance, hits[i].distance);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, RaycastMaxHitsTest,
+                         ::testing::Values(MaxHitsCase{0, {}}, MaxHitsCase{1, {"at2"}},
+                                           MaxHitsCase{2, {"at2", "at3"}},
+                                           MaxHitsCase{4, {"at2", "at3", "at5", "at8"}},
+                                           MaxHitsCase{100, {"at2", "at3", "at5", "at8"}}));
+
+TEST_F(RaycastTest, HitCarriesPointNormalDistanceAndTheObjectsTag) {
+    GameObject& leaf = Sphere("leaf", {0, 1, 5}, 1.0f);
+    leaf.SetTag("BushGreens");
+
+    auto hit = physics.Raycast({0, 1, 0}, {0, 0, 2});
+
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->Tag(), "BushGreens");
+    EXPECT_EQ(&hit->gameObject(), &leaf);
+    EXPECT_EQ(hit->collider, leaf.GetComponent<SphereCollider>());
+    EXPECT_NEAR(hit->distance, 4.0f, 1e-3f);
+    EXPECT_NEAR(glm::distance(hit->point, glm::vec3(0, 1, 4)), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::distance(hit->normal, glm::vec3(0, 0, -1)), 0.0f, 1e-3f);
+}
+
+TEST_F(RaycastTest, NearestHitOfANearTagAndAFarTagIsTheNearOne) {
+    Sphere("trunk", {0, 0, 3}).SetTag("Untagged");
+    Sphere("leaf", {0, 0, 6}).SetTag("BushGreens");
+
+    auto hits = physics.RaycastAll({0, 0, 0}, {0, 0, 1}, PhysicsSystem::INFINITE_DISTANCE,
+                                   PhysicsSystem::ALL_LAYERS, 5);
+
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits.front().Tag(), "Untagged");
+    EXPECT_EQ(hits.back().Tag(), "BushGreens");
+}
+
+TEST_F(RaycastTest, MaxDistanceStopsTheRay) {
+    Sphere("near", {0, 0, 2});
+    Sphere("far", {0, 0, 20});
+
+    EXPECT_THAT(Names(physics.RaycastAll({0, 0, 0}, {0, 0, 1}, 10.0f)), ElementsAreArray({"near"}));
+    EXPECT_FALSE(physics.Raycast({0, 0, 0}, {0, 0, 1}, 1.0f).has_value());
+}
+
+TEST_F(RaycastTest, DegenerateRaysHitNothing) {
+    Sphere("target", {0, 0, 2});
+
+    EXPECT_TRUE(physics.RaycastAll({0, 0, 0}, {0, 0, 0}).empty());
+    EXPECT_TRUE(physics.RaycastAll({0, 0, 0}, {0, 0, 1}, 0.0f).empty());
+    EXPECT_TRUE(physics.RaycastAll({NAN, 0, 0}, {0, 0, 1}).empty());
+    EXPECT_TRUE(physics.RaycastAll({0, 0, 0}, {0, NAN, 1}).empty());
+}
+
+TEST_F(RaycastTest, TriggersAreHitUnlessIgnored) {
+    Sphere("trigger", {0, 0, 2}).GetComponent<SphereCollider>()->SetIsTrigger(true);
+    Sphere("solid", {0, 0, 4});
+
+    EXPECT_THAT(Names(physics.RaycastAll({0, 0, 0}, {0, 0, 1})), ElementsAreArray({"trigger", "solid"}));
+    EXPECT_THAT(Names(physics.RaycastAll({0, 0, 0}, {0, 0, 1}, PhysicsSystem::INFINITE_DISTANCE,
+                                         PhysicsSystem::ALL_LAYERS, 5, QueryTriggerInteraction::IGNORE)),
+                ElementsAreArray({"solid"}));
+}
+
+TEST_F(RaycastTest, CollidersFollowTheirTransformBetweenQueries) {
+    GameObject& target = Sphere("target", {0, 0, 5});
+    ASSERT_TRUE(physics.Raycast({0, 0, 0}, {0, 0, 1}).has_value());
+
+    target.transform().SetPosition({10, 0, 5});
+    EXPECT_FALSE(physics.Raycast({0, 0, 0}, {0, 0, 1}).has_value());
+
+    target.transform().SetPosition({0, 0, 8});
+    auto hit = physics.Raycast({0, 0, 0}, {0, 0, 1});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_NEAR(hit->distance, 7.5f, 1e-3f);
+}
+
+TEST_F(RaycastTest, ScaleAndCentreShapeTheCollider) {
+    GameObject& parent = engine.CreateObject("parent");
+    parent.transform().SetLocalScale({2, 2, 2});
+    GameObject& child = engine.CreateObject("child", &parent.transform());
+    child.transform().SetLocalPosition({0, 0, 5});
+    auto& box = child.AddComponent<BoxCollider>();
+    box.SetSize({1, 1, 1});
+    box.SetCenter({0, 0, 1});
+
+    // World centre z = 2 * (5 + 1) = 12, half size 1.
+    auto hit = physics.Raycast({0, 0, 0}, {0, 0, 1});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_NEAR(hit->distance, 11.0f, 1e-3f);
+    Bounds bounds = box.WorldBounds();
+    EXPECT_NEAR(bounds.min.z, 11.0f, 1e-4f);
+    EXPECT_NEAR(bounds.max.z, 13.0f, 1e-4f);
+
+    parent.transform().SetLocalScale({1, 1, 1});
+    hit = physics.Raycast({0, 0, 0}, {0, 0, 1});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_NEAR(hit->distance, 5.5f, 1e-3f);
+}
+
+TEST_F(RaycastTest, ChangedColliderPropertiesTakeEffect) {
+    GameObject& target = Sphere("target", {0, 0, 5}, 0.5f);
+    auto& sphere = *target.GetComponent<SphereCollider>();
+    ASSERT_NEAR(physics.Raycast({0, 0, 0}, {0, 0, 1})->distance, 4.5f, 1e-3f);
+
+    sphere.SetRadius(2.0f);
+    EXPECT_NEAR(physics.Raycast({0, 0, 0}, {0, 0, 1})->distance, 3.0f, 1e-3f);
+
+    sphere.SetCenter({0, 0, -1});
+    EXPECT_NEAR(physics.Raycast({0, 0, 0}, {0, 0, 1})->distance, 2.0f, 1e-3f);
+}
+
+TEST_F(RaycastTest, MeshColliderReadsTheMeshFilterAndRebuildsOnNewVersion) {
+    GameObject& object = engine.CreateObject("mesh");
+    auto& filter = object.AddComponent<MeshFilter>();
+    filter.mesh = Square(4.0f);
+    object.AddComponent<MeshCollider>();
+
+    auto hit = physics.Raycast({0, 0, 0}, {0, 0, 1});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_NEAR(hit->distance, 4.0f, 1e-3f);
+    EXPECT_NEAR(std::abs(hit->normal.z), 1.0f, 1e-3f);
+
+    for (auto& v : filter.mesh->vertices) {
+        v.z = 7.0f;
+    }
+    filter.mesh->MarkChanged();
+    hit = physics.Raycast({0, 0, 0}, {0, 0, 1});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_NEAR(hit->distance, 7.0f, 1e-3f);
+
+    filter.mesh = Square(2.0f);
+    hit = physics.Raycast({0, 0, 0}, {0, 0, 1});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_NEAR(hit->distance, 2.0f, 1e-3f);
+}
+
+TEST_F(RaycastTest, MeshRayReportsEveryCrossing) {
+    GameObject& object = engine.CreateObject("layers");
+    auto mesh = Square(3.0f);
+    // A second square behind the first, in the same mesh.
+    mesh->vertices.insert(mesh->vertices.end(), {{-1, -1, 6}, {1, -1, 6}, {1, 1, 6}, {-1, 1, 6}});
+    mesh->triangles.insert(mesh->triangles.end(), {4, 6, 5, 4, 7, 6});
+    object.AddComponent<MeshCollider>().SetSharedMesh(mesh);
+
+    auto hits = physics.RaycastAll({0.3f, 0.2f, 0}, {0, 0, 1});
+
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_NEAR(hits[0].distance, 3.0f, 1e-3f);
+    EXPECT_NEAR(hits[1].distance, 6.0f, 1e-3f);
+}
+
+TEST_F(RaycastTest, MeshWithoutUsableTrianglesCollidesWithNothing) {
+    GameObject& object = engine.CreateObject("broken");
+    auto mesh = Square(4.0f);
+    mesh->triangles = {0, 1, 99, 7, 2, 3, 0, 1};
+    object.AddComponent<MeshCollider>().SetSharedMesh(mesh);
+    GameObject& empty = engine.CreateObject("empty");
+    empty.AddComponent<MeshCollider>();
+
+    EXPECT_FALSE(physics.Raycast({0, 0, 0}, {0, 0, 1}).has_value());
+}
+
+TEST_F(RaycastTest, DisabledAndDestroyedCollidersAreNoLongerHit) {
+    GameObject& target = Sphere("target", {0, 0, 5});
+    auto& collider = *target.GetComponent<SphereCollider>();
+
+    collider.SetEnabled(false);
+    EXPECT_FALSE(physics.Raycast({0, 0, 0}, {0, 0, 1}).has_value());
+    collider.SetEnabled(true);
+    EXPECT_TRUE(physics.Raycast({0, 0, 0}, {0, 0, 1}).has_value());
+    target.SetActive(false);
+    EXPECT_FALSE(physics.Raycast({0, 0, 0}, {0, 0, 1}).has_value());
+    target.SetActive(true);
+
+    engine.Destroy(target);
+    RunFrames(1);
+    EXPECT_FALSE(physics.Raycast({0, 0, 0}, {0, 0, 1}).has_value());
+}
+
+TEST_F(RaycastTest, DestroyedColliderComponentAloneIsNoLongerHit) {
+    GameObject& target = Sphere("target", {0, 0, 5});
+    engine.Destroy(*target.GetComponent<SphereCollider>());
+    RunFrames(1);
+
+    EXPECT_FALSE(physics.Raycast({0, 0, 0}, {0, 0, 1}).has_value());
+}
+
+TEST_F(RaycastTest, HitOnABodyWithSeveralCollidersNamesTheColliderHit) {
+    GameObject& object = engine.CreateObject("double");
+    object.AddComponent<Rigidbody>().SetIsKinematic(true);
+    auto& front = object.AddComponent<SphereCollider>();
+    front.SetCenter({0, 0, 2});
+    auto& side = object.AddComponent<SphereCollider>();
+    side.SetCenter({3, 0, 2});
+
+    auto frontHit = physics.Raycast({0, 0, 0}, {0, 0, 1});
+    auto sideHit = physics.Raycast({3, 0, 0}, {0, 0, 1});
+
+    ASSERT_TRUE(frontHit && sideHit);
+    EXPECT_EQ(frontHit->collider, &front);
+    EXPECT_EQ(sideHit->collider, &side);
+}
+
+TEST_F(RaycastTest, FacadeQueriesTheCurrentEngine) {
+    Sphere("target", {0, 0, 5});
+
+    EXPECT_EQ(Physics::RaycastAll({0, 0, 0}, {0, 0, 1}).size(), 1u);
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}).has_value());
+}
+
+} // namespace
+} // namespace engine::test
