@@ -7,10 +7,13 @@ namespace engine {
 class GameObject;
 class Transform;
 class Collider;
+class Routine;
+struct RoutineHandle;
 
 // Base of every behaviour attached to a GameObject. Callbacks run in the usual engine order:
 // Awake and OnEnable at creation, Start before the first Update, OnDestroy at the end of the frame
-// in which Destroy was called. An exception escaping a callback is logged with its owner and the frame goes on.
+// in which Destroy was called. An exception escaping a callback is logged with its owner and the frame goes
+// on.
 class Component : public std::enable_shared_from_this<Component> {
 public:
     virtual ~Component() = default;
@@ -22,6 +25,13 @@ public:
     void SetEnabled(bool enabled);
     // Enabled and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
+    // Set at the end of the frame in which Destroy was called.
+    bool IsDestroyed() const { return _destroyed; }
+
+    // Routines owned by this component: stopped when it is destroyed or its object deactivated.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -44,6 +54,7 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _destroyed = false;
+    bool _destroyPending = false;
 };
 
 } // namespace engine

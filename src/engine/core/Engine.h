@@ -39,7 +39,8 @@ public:
     MainThreadQueue& mainThread();
     ApplicationServices& application();
 
-    // Creates an object in the active scene; Awake and OnEnable of components added later run as they are added.
+    // Creates an object in the active scene; Awake and OnEnable of components added later run as they are
+    // added.
     GameObject& CreateObject(const std::string& name, Transform* parent = nullptr);
     // Takes effect at the end of the frame, for the object and its children.
     void Destroy(GameObject& object);
@@ -95,15 +96,37 @@ public:
     // Pause and resume from the platform (a phone sending the app to the background).
     void SetPaused(bool paused);
 
+    bool IsPaused() const { return _paused; }
+
     // Runs fn, catching and logging an escaping exception with the owner's name: the callback boundary.
     static void Guard(const std::string& owner, const std::function<void()>& fn);
+    // "object name (component type)", as the log names an owner.
+    static std::string OwnerName(const Component& component);
 
 private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    friend class SceneManager;
+
+    void OnComponentAttached(Component& component);
+    void OnComponentEnabledChanged(Component& component);
+    // Runs change, then OnEnable/OnDisable for every object of root's subtree whose active-in-hierarchy
+    // flipped.
+    void ChangeHierarchy(GameObject& root, const std::function<void()>& change);
+    // A reparented subtree joins its new parent's scene.
+    void OnParentChanged(GameObject& object);
+    // Destroys at once (used by scene replacement and teardown).
+    void DestroyNow(const std::vector<GameObject*>& roots);
+    void RunEndOfFrameDestruction();
+
     struct Impl;
     std::unique_ptr<Impl> _impl;
     std::vector<std::unique_ptr<IEngineSystem>> _systems;
     std::unordered_map<std::type_index, IEngineSystem*> _systemIndex;
     bool _quitRequested = false;
+    bool _paused = false;
+    bool _shutDown = false;
 };
 
 } // namespace engine

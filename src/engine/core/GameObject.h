@@ -118,6 +118,7 @@ private:
     int _layer = 0;
     bool _activeSelf = true;
     bool _destroyed = false;
+    bool _destroyPending = false;
     int _sceneIndex = 0;
     Transform _transform;
     std::vector<std::shared_ptr<Component>> _components;

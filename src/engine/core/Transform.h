@@ -54,6 +54,8 @@ public:
     unsigned long long Version() const;
 
 private:
+    friend class GameObject;
+    friend class Engine;
     void MarkChanged();
 
     GameObject& _owner;

@@ -1,0 +1,116 @@
+#include "engine/core/ApplicationServices.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/EngineLog.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#ifndef ORVANTA_VERSION
+#error "ORVANTA_VERSION must be defined by the build (the CMake project version)"
+#endif
+
+namespace engine {
+
+namespace {
+
+bool StartsWithIgnoringCase(const std::string& text, const std::string& prefix) {
+    if (text.size() < prefix.size()) {
+        return false;
+    }
+    return std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+bool IsWebLink(const std::string& url) {
+    for (const std::string scheme : {"http://", "https://"}) {
+        if (StartsWithIgnoringCase(url, scheme) && url.size() > scheme.size()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+ApplicationServices::ApplicationServices(Engine& engine)
+    : _engine(engine), _urlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }) {}
+
+std::string ApplicationServices::DataPath() {
+    if (_dataPath.empty()) {
+        char* pref = SDL_GetPrefPath("Orvanta", "orvanta");
+        if (pref != nullptr) {
+            std::string path = pref;
+            SDL_free(pref);
+            UseDataPath(path);
+        } else {
+            EngineLog::Warning("No preferences path ({}); using the working directory for data",
+                               SDL_GetError());
+            UseDataPath(std::filesystem::current_path().string());
+        }
+    }
+    return _dataPath;
+}
+
+void ApplicationServices::SetDataPath(std::string path) {
+    UseDataPath(path);
+}
+
+void ApplicationServices::UseDataPath(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) {
+        EngineLog::Error("Data folder {} could not be created: {}", path, error.message());
+    }
+    _dataPath = path;
+    if (!error) {
+        EngineLog::AttachFile((std::filesystem::path(path) / "orvanta.log").string());
+    }
+}
+
+std::string ApplicationServices::Version() const {
+    return ORVANTA_VERSION;
+}
+
+bool ApplicationServices::OpenUrl(const std::string& url) {
+    if (!IsWebLink(url)) {
+        EngineLog::Warning("Refused to open '{}': only http and https links are opened", url);
+        return false;
+    }
+    const bool opened = _urlOpener && _urlOpener(url);
+    if (!opened) {
+        EngineLog::Warning("Could not open '{}'", url);
+    }
+    return opened;
+}
+
+void ApplicationServices::SetUrlOpener(UrlOpener opener) {
+    _urlOpener = std::move(opener);
+}
+
+void ApplicationServices::Quit() {
+    _engine.RequestQuit();
+}
+
+std::uint64_t ApplicationServices::AddPauseListener(PauseListener listener) {
+    const std::uint64_t id = _nextListener++;
+    _pauseListeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void ApplicationServices::RemovePauseListener(std::uint64_t id) {
+    _pauseListeners.erase(id);
+}
+
+void ApplicationServices::NotifyPause(bool paused) {
+    auto listeners = _pauseListeners;
+    for (auto& [id, listener] : listeners) {
+        Engine::Guard("pause listener", [&] { listener(paused); });
+    }
+}
+
+} // namespace engine

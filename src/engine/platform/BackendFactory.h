@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/platform/IBackend.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct BackendOptions {
+    glm::ivec2 windowSize{540, 960};
+    std::string title = "Orvanta";
+};
+
+class BackendUnavailable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// kind is "window", "offscreen" or "null". Throws BackendUnavailable for a kind this build lacks.
+std::unique_ptr<IBackend> CreateBackend(const std::string& kind, const BackendOptions& options = {});
+bool IsBackendAvailable(const std::string& kind);
+std::vector<std::string> AvailableBackends();
+
+} // namespace engine

@@ -1,0 +1,123 @@
+#include "engine/platform/CommandLine.h"
+
+#include "engine/core/ApplicationServices.h"
+#include "engine/core/AssetLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineLog.h"
+#include "engine/platform/BackendFactory.h"
+#include "engine/platform/GameLoop.h"
+#include "engine/platform/ScriptRunner.h"
+
+#include <CLI/CLI.hpp>
+
+#include <ostream>
+
+namespace engine {
+
+namespace {
+
+constexpr int EXIT_STARTUP_FAILURE = 1;
+constexpr int EXIT_BAD_INPUT = 2;
+
+} // namespace
+
+std::optional<LaunchOptions> CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
+                                                std::ostream& err, int& exitCode) {
+    LaunchOptions options;
+    CLI::App app{"Orvanta: pick berries, grow a garden.", "orvanta"};
+    app.add_option("--backend", options.backend, "window (default), offscreen or null (no video, no audio)")
+        ->check(CLI::IsMember({"window", "offscreen", "null"}));
+    app.add_option("--data-dir", options.dataDir, "folder for the save file and the log");
+    app.add_option("--assets-dir", options.assetsDir, "folder of the game's assets");
+    app.add_option("--seed", options.seed, "seed of the random generator, for reproducible runs");
+    app.add_option("--frames", options.frames, "stop after N frames")->check(CLI::NonNegativeNumber);
+    app.add_option("--seconds", options.seconds, "stop after S seconds")->check(CLI::NonNegativeNumber);
+    app.add_option("--script", options.scriptPath, "automation script (see docs/AUTOMATION.md)");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        exitCode = 0;
+        return std::nullopt;
+    } catch (const CLI::ParseError& e) {
+        err << "orvanta: " << e.what() << "\n"
+            << "Run with --help for more information.\n";
+        exitCode = EXIT_BAD_INPUT;
+        return std::nullopt;
+    }
+    options.backendChosen = app.count("--backend") > 0;
+    exitCode = 0;
+    return options;
+}
+
+int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std::ostream& out,
+                     std::ostream& err) {
+    int exitCode = 0;
+    auto parsed = Parse(argc, argv, out, err, exitCode);
+    if (!parsed) {
+        return exitCode;
+    }
+    LaunchOptions options = *parsed;
+
+    if (!IsBackendAvailable(options.backend)) {
+        if (options.backendChosen) {
+            err << "orvanta: backend '" << options.backend << "' is not available in this build\n";
+            return EXIT_STARTUP_FAILURE;
+        }
+        EngineLog::Warning("backend '{}' is not available in this build; running with the null backend",
+                           options.backend);
+        options.backend = "null";
+    }
+
+    // The backend outlives the engine: the engine's clock reads it until the end.
+    std::unique_ptr<IBackend> backend;
+    Engine engine;
+    try {
+        if (options.dataDir.empty()) {
+            engine.application().DataPath();
+        } else {
+            engine.application().SetDataPath(options.dataDir);
+        }
+        if (!options.assetsDir.empty()) {
+            engine.assets().SetRootOverride(options.assetsDir);
+        }
+        if (options.seed && hooks.seed) {
+            hooks.seed(*options.seed);
+        }
+        backend = CreateBackend(options.backend);
+        backend->Create(engine);
+    } catch (const std::exception& e) {
+        err << "orvanta: " << e.what() << "\n";
+        return EXIT_STARTUP_FAILURE;
+    }
+    EngineLog::Info("Orvanta {} on the {} backend", engine.application().Version(), backend->Name());
+
+    ScriptRunner& runner = engine.AddSystem(std::make_unique<ScriptRunner>(out));
+    try {
+        if (hooks.compose) {
+            hooks.compose(engine, runner, options);
+        }
+    } catch (const std::exception& e) {
+        err << "orvanta: start-up failed: " << e.what() << "\n";
+        backend->Destroy(engine);
+        return EXIT_STARTUP_FAILURE;
+    }
+    if (!options.scriptPath.empty()) {
+        try {
+            runner.LoadFile(options.scriptPath);
+        } catch (const ScriptError& e) {
+            err << "orvanta: " << e.what() << "\n";
+            backend->Destroy(engine);
+            return EXIT_BAD_INPUT;
+        }
+    }
+
+    GameLoop loop(engine, *backend);
+    loop.SetLimits({options.frames, options.seconds});
+    runner.Begin(engine);
+    loop.RunUntilQuit();
+    backend->Destroy(engine);
+    return runner.Failed() ? EXIT_STARTUP_FAILURE : 0;
+}
+
+} // namespace engine

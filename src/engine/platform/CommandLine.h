@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class Engine;
+class ScriptRunner;
+
+struct LaunchOptions {
+    std::string backend = "window";
+    bool backendChosen = false;
+    std::string dataDir;
+    std::string assetsDir;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::int64_t> frames;
+    std::optional<double> seconds;
+    std::string scriptPath;
+};
+
+// The command line of the orvanta executable:
+//   orvanta [--backend window|offscreen|null] [--data-dir DIR] [--assets-dir DIR] [--seed N]
+//           [--frames N] [--seconds S] [--script FILE]
+// Exit codes: 0 done, 1 start-up failure or a failed script command, 2 bad flag or bad script.
+class CommandLine {
+public:
+    struct Hooks {
+        // --seed N: seeds the game's random facade (the engine knows nothing of it).
+        std::function<void(std::uint64_t)> seed;
+        // Registers scenes, templates, script commands and state fields, and starts the first scene load.
+        std::function<void(Engine&, ScriptRunner&, const LaunchOptions&)> compose;
+    };
+
+    // Returns the options, or nothing with exitCode set when the run ends here (--help or a bad flag).
+    static std::optional<LaunchOptions> Parse(int argc, const char* const* argv, std::ostream& out,
+                                              std::ostream& err, int& exitCode);
+    static int Run(int argc, const char* const* argv, const Hooks& hooks, std::ostream& out,
+                   std::ostream& err);
+};
+
+} // namespace engine

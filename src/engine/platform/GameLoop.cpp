@@ -1,0 +1,38 @@
+#include "engine/platform/GameLoop.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/platform/IBackend.h"
+
+namespace engine {
+
+GameLoop::GameLoop(Engine& engine, IBackend& backend) : _engine(engine), _backend(backend) {}
+
+bool GameLoop::RunOneFrame() {
+    if (ShouldStop()) {
+        return false;
+    }
+    _backend.PollEvents(_engine);
+    _engine.RunOneFrame();
+    _backend.Present(_engine);
+    ++_framesRun;
+    return !ShouldStop();
+}
+
+bool GameLoop::ShouldStop() const {
+    if (_engine.QuitRequested()) {
+        return true;
+    }
+    if (_limits.frames && _framesRun >= *_limits.frames) {
+        return true;
+    }
+    return _limits.seconds && _engine.time().UnscaledTimeSeconds() >= *_limits.seconds;
+}
+
+void GameLoop::RunUntilQuit() {
+    while (RunOneFrame()) {
+    }
+    _engine.Quit();
+}
+
+} // namespace engine

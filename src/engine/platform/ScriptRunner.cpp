@@ -1,0 +1,290 @@
+#include "engine/platform/ScriptRunner.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/EngineLog.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+class InstantCommand : public IScriptCommand {
+public:
+    InstantCommand(ScriptRunner::InstantAction action, ScriptArgs args)
+        : _action(std::move(action)), _args(std::move(args)) {}
+    std::optional<ScriptResult> Begin(Engine& engine) override { return _action(engine, _args); }
+    std::optional<ScriptResult> Step(Engine& engine) override { return _action(engine, _args); }
+
+private:
+    ScriptRunner::InstantAction _action;
+    ScriptArgs _args;
+};
+
+// Game seconds; in the null backend frames run without pacing, so this is instant.
+class WaitCommand : public IScriptCommand {
+public:
+    explicit WaitCommand(double seconds) : _seconds(seconds) {}
+    std::optional<ScriptResult> Begin(Engine& engine) override {
+        _until = engine.time().TimeMicros() + std::llround(_seconds * 1e6);
+        return Step(engine);
+    }
+    std::optional<ScriptResult> Step(Engine& engine) override {
+        if (engine.time().TimeMicros() < _until) {
+            return std::nullopt;
+        }
+        return ScriptResult{{"seconds", _seconds}, {"frame", engine.time().FrameCount()}};
+    }
+
+private:
+    double _seconds;
+    std::int64_t _until = 0;
+};
+
+class FramesCommand : public IScriptCommand {
+public:
+    explicit FramesCommand(std::int64_t count) : _count(count) {}
+    std::optional<ScriptResult> Begin(Engine& engine) override {
+        _until = engine.time().FrameCount() + _count;
+        return Step(engine);
+    }
+    std::optional<ScriptResult> Step(Engine& engine) override {
+        if (engine.time().FrameCount() < _until) {
+            return std::nullopt;
+        }
+        return ScriptResult{{"count", _count}, {"frame", engine.time().FrameCount()}};
+    }
+
+private:
+    std::int64_t _count;
+    std::int64_t _until = 0;
+};
+
+std::string Trim(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) {
+        return {};
+    }
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+} // namespace
+
+double ScriptNumber(const ScriptArgs& args, std::size_t index, const std::string& name) {
+    if (index >= args.size()) {
+        throw ScriptError("missing " + name);
+    }
+    std::size_t used = 0;
+    double value = 0.0;
+    try {
+        value = std::stod(args[index], &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != args[index].size() || !std::isfinite(value)) {
+        throw ScriptError(name + " must be a number, not '" + args[index] + "'");
+    }
+    return value;
+}
+
+std::int64_t ScriptInteger(const ScriptArgs& args, std::size_t index, const std::string& name) {
+    if (index >= args.size()) {
+        throw ScriptError("missing " + name);
+    }
+    std::size_t used = 0;
+    long long value = 0;
+    try {
+        value = std::stoll(args[index], &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != args[index].size()) {
+        throw ScriptError(name + " must be a whole number, not '" + args[index] + "'");
+    }
+    return value;
+}
+
+void ExpectArgCount(const ScriptArgs& args, std::size_t count, const std::string& usage) {
+    if (args.size() != count) {
+        throw ScriptError("usage: " + usage);
+    }
+}
+
+ScriptRunner::ScriptRunner(std::ostream& out) : _out(out) {
+    RegisterCommand("wait", [](const ScriptArgs& args) {
+        ExpectArgCount(args, 1, "wait SECONDS");
+        const double seconds = ScriptNumber(args, 0, "SECONDS");
+        if (seconds < 0.0) {
+            throw ScriptError("SECONDS must not be negative");
+        }
+        return std::make_unique<WaitCommand>(seconds);
+    });
+    RegisterCommand("frames", [](const ScriptArgs& args) {
+        ExpectArgCount(args, 1, "frames N");
+        const std::int64_t count = ScriptInteger(args, 0, "N");
+        if (count < 0) {
+            throw ScriptError("N must not be negative");
+        }
+        return std::make_unique<FramesCommand>(count);
+    });
+    RegisterInstantCommand("quit", 0, [](Engine& engine, const ScriptArgs&) {
+        engine.RequestQuit();
+        return ScriptResult{{"frame", engine.time().FrameCount()}};
+    });
+    RegisterInstantCommand("state", 0, [this](Engine& engine, const ScriptArgs&) { return State(engine); });
+
+    RegisterStateProvider("frame", [](Engine& engine) { return engine.time().FrameCount(); });
+    RegisterStateProvider("scene", [](Engine& engine) { return engine.scenes().ActiveSceneIndex(); });
+    RegisterStateProvider("time", [](Engine& engine) { return engine.time().TimeSeconds(); });
+}
+
+void ScriptRunner::RegisterCommand(const std::string& name, CommandFactory factory) {
+    _factories[name] = std::move(factory);
+}
+
+void ScriptRunner::RegisterInstantCommand(const std::string& name, std::size_t argCount,
+                                          InstantAction action) {
+    RegisterCommand(name,
+                    [name, argCount, action](const ScriptArgs& args) -> std::unique_ptr<IScriptCommand> {
+                        if (args.size() != argCount) {
+                            throw ScriptError(name + " takes " + std::to_string(argCount) + " argument(s)");
+                        }
+                        return std::make_unique<InstantCommand>(action, args);
+                    });
+}
+
+bool ScriptRunner::HasCommand(const std::string& name) const {
+    return _factories.count(name) != 0;
+}
+
+void ScriptRunner::RegisterStateProvider(const std::string& key, StateProvider provider) {
+    for (auto& entry : _stateProviders) {
+        if (entry.first == key) {
+            entry.second = std::move(provider);
+            return;
+        }
+    }
+    _stateProviders.emplace_back(key, std::move(provider));
+}
+
+nlohmann::ordered_json ScriptRunner::State(Engine& engine) const {
+    nlohmann::ordered_json state = nlohmann::ordered_json::object();
+    for (const auto& [key, provider] : _stateProviders) {
+        state[key] = provider(engine);
+    }
+    return state;
+}
+
+void ScriptRunner::Load(std::istream& script, const std::string& sourceName) {
+    std::vector<Line> commands;
+    std::string text;
+    int number = 0;
+    while (std::getline(script, text)) {
+        ++number;
+        std::istringstream tokens(Trim(text));
+        std::vector<std::string> words;
+        for (std::string word; tokens >> word;) {
+            if (word[0] == '#') {
+                break;
+            }
+            words.push_back(word);
+        }
+        if (words.empty()) {
+            continue;
+        }
+        const std::string where = sourceName + ":" + std::to_string(number);
+        auto factory = _factories.find(words[0]);
+        if (factory == _factories.end()) {
+            throw ScriptError(where + ": unknown command '" + words[0] + "'");
+        }
+        const ScriptArgs args(words.begin() + 1, words.end());
+        try {
+            commands.push_back(Line{words[0], where, factory->second(args)});
+        } catch (const ScriptError& e) {
+            throw ScriptError(where + ": " + words[0] + ": " + e.what());
+        }
+    }
+    _commands = std::move(commands);
+    _loaded = true;
+    _current = 0;
+    _began = false;
+    _running = false;
+    _finished = false;
+    _failed = false;
+}
+
+void ScriptRunner::LoadFile(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) {
+        throw ScriptError("cannot read script " + path);
+    }
+    Load(file, path);
+}
+
+void ScriptRunner::Begin(Engine& engine) {
+    if (_began || !_loaded) {
+        return;
+    }
+    _began = true;
+    Advance(engine, false);
+}
+
+void ScriptRunner::EndFrame(Engine& engine) {
+    if (_began && !_finished) {
+        Advance(engine, true);
+    }
+}
+
+void ScriptRunner::Advance(Engine& engine, bool stepCurrent) {
+    while (_current < _commands.size()) {
+        Line& line = _commands[_current];
+        std::optional<ScriptResult> result;
+        try {
+            result = stepCurrent && _running ? line.command->Step(engine) : line.command->Begin(engine);
+        } catch (const std::exception& e) {
+            Fail(engine, line, e.what());
+            return;
+        }
+        if (!result) {
+            _running = true;
+            return;
+        }
+        _running = false;
+        Emit(line.name, std::move(*result));
+        ++_current;
+        if (engine.QuitRequested()) {
+            break;
+        }
+    }
+    // A script that ends without "quit" ends the run too.
+    _finished = true;
+    engine.RequestQuit();
+}
+
+void ScriptRunner::Emit(const std::string& name, ScriptResult fields) {
+    ScriptResult line = ScriptResult::object();
+    line["cmd"] = name;
+    if (fields.is_object()) {
+        for (auto& [key, value] : fields.items()) {
+            line[key] = value;
+        }
+    }
+    _out << line.dump() << '\n' << std::flush;
+}
+
+void ScriptRunner::Fail(Engine& engine, const Line& line, const std::string& message) {
+    EngineLog::Error("Script command failed at {}: {}", line.source, message);
+    ScriptResult fields = ScriptResult::object();
+    fields["error"] = message;
+    Emit(line.name, std::move(fields));
+    _failed = true;
+    _finished = true;
+    engine.RequestQuit();
+}
+
+} // namespace engine

@@ -1,0 +1,225 @@
+#include "engine/platform/CommandLine.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/EngineLog.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    CommandLineTest() {
+        folder =
+            std::filesystem::temp_directory_path() /
+            ("orvanta-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        EngineLog::SetStderrEnabled(false);
+    }
+    ~CommandLineTest() override {
+        EngineLog::DetachFile();
+        EngineLog::SetStderrEnabled(true);
+        std::filesystem::remove_all(folder);
+    }
+
+    int Run(std::vector<std::string> args) {
+        std::vector<const char*> argv{"orvanta"};
+        for (const auto& arg : args) {
+            argv.push_back(arg.c_str());
+        }
+        return CommandLine::Run(static_cast<int>(argv.size()), argv.data(), hooks, out, err);
+    }
+    std::string Script(const std::string& text) {
+        const auto path = folder / "script.txt";
+        std::ofstream(path) << text;
+        return path.string();
+    }
+    std::vector<nlohmann::json> OutputLines() const {
+        std::vector<nlohmann::json> lines;
+        std::istringstream stream(out.str());
+        for (std::string line; std::getline(stream, line);) {
+            lines.push_back(nlohmann::json::parse(line));
+        }
+        return lines;
+    }
+
+    std::filesystem::path folder;
+    CommandLine::Hooks hooks;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(CommandLineTest, BadFlagsExitWithTwoAndAClearMessage) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"}, {"--backend", "vulkan"}, {"--frames", "-3"}, {"--seed", "many"}, {"--seconds"}};
+    for (const auto& args : cases) {
+        err.str("");
+        EXPECT_EQ(Run(args), 2) << args[0];
+        EXPECT_NE(err.str().find("orvanta: "), std::string::npos) << args[0];
+    }
+}
+
+TEST_F(CommandLineTest, HelpListsTheFlagsAndExitsWithZero) {
+    EXPECT_EQ(Run({"--help"}), 0);
+    for (const char* flag :
+         {"--backend", "--data-dir", "--assets-dir", "--seed", "--frames", "--seconds", "--script"}) {
+        EXPECT_NE(out.str().find(flag), std::string::npos) << flag;
+    }
+}
+
+TEST_F(CommandLineTest, ParsedOptionsCarryEveryFlag) {
+    int exitCode = -1;
+    const char* argv[] = {"orvanta",      "--backend", "null",   "--data-dir", "d",
+                          "--assets-dir", "a",         "--seed", "42",         "--frames",
+                          "10",           "--seconds", "2.5",    "--script",   "s.txt"};
+    auto options = CommandLine::Parse(static_cast<int>(std::size(argv)), argv, out, err, exitCode);
+    ASSERT_TRUE(options);
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(options->backend, "null");
+    EXPECT_TRUE(options->backendChosen);
+    EXPECT_EQ(options->dataDir, "d");
+    EXPECT_EQ(options->assetsDir, "a");
+    EXPECT_EQ(options->seed, 42u);
+    EXPECT_EQ(options->frames, 10);
+    EXPECT_EQ(options->seconds, 2.5);
+    EXPECT_EQ(options->scriptPath, "s.txt");
+}
+
+TEST_F(CommandLineTest, ScriptRunsWaitFramesStateAndQuitAsJsonLines) {
+    std::uint64_t seeded = 0;
+    hooks.seed = [&](std::uint64_t seed) { seeded = seed; };
+    hooks.compose = [](Engine& engine, ScriptRunner& runner, const LaunchOptions&) {
+        engine.scenes().RegisterScene(BuildIndex::GARDEN, "garden",
+                                      [](Engine& e) { e.CreateObject("Garden"); });
+        engine.scenes().LoadSceneAsync(BuildIndex::GARDEN);
+        runner.RegisterStateProvider("objects", [](Engine& e) { return e.AllObjects().size(); });
+    };
+    const auto script = Script("# a short visit\nwait 0.5\nframes 3\nstate\nquit\nframes 100\n");
+
+    EXPECT_EQ(Run({"--backend", "null", "--data-dir", folder.string(), "--seed", "9", "--script", script}),
+              0);
+
+    EXPECT_EQ(seeded, 9u);
+    const auto lines = OutputLines();
+    ASSERT_EQ(lines.size(), 4u) << out.str();
+    EXPECT_EQ(lines[0], nlohmann::json::parse(R"({"cmd":"wait","seconds":0.5,"frame":30})"));
+    EXPECT_EQ(lines[1], nlohmann::json::parse(R"({"cmd":"frames","count":3,"frame":33})"));
+    EXPECT_EQ(lines[2]["cmd"], "state");
+    EXPECT_EQ(lines[2]["frame"], 33);
+    EXPECT_EQ(lines[2]["scene"], BuildIndex::GARDEN);
+    EXPECT_EQ(lines[2]["objects"], 1);
+    EXPECT_EQ(lines[3], nlohmann::json::parse(R"({"cmd":"quit","frame":33})"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "orvanta.log"));
+}
+
+TEST_F(CommandLineTest, SameScriptGivesTheSameOutputTwice) {
+    const auto script = Script("wait 2\nstate\nwait 0.25\nstate\n");
+    std::string first;
+    for (int run = 0; run < 2; ++run) {
+        out.str("");
+        EXPECT_EQ(Run({"--backend", "null", "--data-dir", folder.string(), "--script", script}), 0);
+        if (run == 0) {
+            first = out.str();
+        }
+    }
+    EXPECT_EQ(out.str(), first);
+    EXPECT_NE(first.find(R"("frame":135)"), std::string::npos) << first;
+}
+
+TEST_F(CommandLineTest, ScriptOfOnlyCommentsEndsTheRunAtOnce) {
+    const auto script = Script("# nothing to do\n\n");
+    EXPECT_EQ(Run({"--backend", "null", "--data-dir", folder.string(), "--script", script}), 0);
+    EXPECT_TRUE(out.str().empty());
+}
+
+TEST_F(CommandLineTest, BadScriptStopsBeforeTheFirstFrame) {
+    struct Case {
+        std::string script;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"wait 1\ndance\n", "script.txt:2: unknown command 'dance'"},
+        {"wait soon\n", "script.txt:1: wait: SECONDS must be a number"},
+        {"frames 2 3\n", "usage: frames N"},
+        {"quit now\n", "quit takes 0 argument(s)"},
+    };
+    for (const Case& c : cases) {
+        out.str("");
+        err.str("");
+        const auto script = Script(c.script);
+        EXPECT_EQ(Run({"--backend", "null", "--data-dir", folder.string(), "--script", script}), 2)
+            << c.script;
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        EXPECT_TRUE(out.str().empty()) << c.script;
+    }
+}
+
+TEST_F(CommandLineTest, MissingScriptFileIsABadInput) {
+    EXPECT_EQ(
+        Run({"--backend", "null", "--data-dir", folder.string(), "--script", (folder / "none").string()}), 2);
+    EXPECT_NE(err.str().find("cannot read script"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, FailingCommandIsReportedAndEndsTheRunWithOne) {
+    hooks.compose = [](Engine&, ScriptRunner& runner, const LaunchOptions&) {
+        runner.RegisterInstantCommand("tap", 2, [](Engine&, const ScriptArgs& args) -> ScriptResult {
+            throw ScriptError("nothing at " + args[0] + "," + args[1]);
+        });
+    };
+    const auto script = Script("frames 1\ntap 10 20\nstate\n");
+    EXPECT_EQ(Run({"--backend", "null", "--data-dir", folder.string(), "--script", script}), 1);
+    const auto lines = OutputLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], nlohmann::json::parse(R"({"cmd":"tap","error":"nothing at 10,20"})"));
+}
+
+TEST_F(CommandLineTest, FrameAndSecondLimitsEndTheRun) {
+    struct Case {
+        std::vector<std::string> limit;
+        std::int64_t frames;
+    };
+    for (const Case& c : {Case{{"--frames", "12"}, 12}, Case{{"--seconds", "0.5"}, 30}}) {
+        std::int64_t ran = 0;
+        hooks.compose = [&ran](Engine& engine, ScriptRunner& runner, const LaunchOptions&) {
+            runner.RegisterStateProvider("unused", [](Engine&) { return 0; });
+            engine.scenes().RegisterScene(BuildIndex::BOOTSTRAP, "counter", [&ran](Engine& e) {
+                class Counter : public Component {
+                public:
+                    explicit Counter(std::int64_t& frames) : _frames(frames) {}
+                    void OnApplicationQuit() override { _frames = gameObject().engine().time().FrameCount(); }
+
+                private:
+                    std::int64_t& _frames;
+                };
+                e.CreateObject("Counter").AddComponent<Counter>(ran);
+            });
+            engine.scenes().LoadSceneAsync(BuildIndex::BOOTSTRAP);
+        };
+        std::vector<std::string> args{"--backend", "null", "--data-dir", folder.string()};
+        args.insert(args.end(), c.limit.begin(), c.limit.end());
+        EXPECT_EQ(Run(args), 0);
+        EXPECT_EQ(ran, c.frames) << c.limit[0];
+    }
+}
+
+TEST_F(CommandLineTest, ComposeFailureEndsStartUpWithOne) {
+    hooks.compose = [](Engine&, ScriptRunner&, const LaunchOptions&) {
+        throw std::runtime_error("no content");
+    };
+    EXPECT_EQ(Run({"--backend", "null", "--data-dir", folder.string()}), 1);
+    EXPECT_NE(err.str().find("start-up failed: no content"), std::string::npos);
+}
+
+} // namespace
+} // namespace engine
