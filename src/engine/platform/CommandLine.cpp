@@ -1,12 +1,21 @@
 #include "engine/platform/CommandLine.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/ApplicationServices.h"
 #include "engine/core/AssetLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineLog.h"
+#include "engine/input/InputCommands.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/BackendFactory.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/platform/ScriptRunner.h"
+#include "engine/platform/gl/GlBackend.h"
+#include "engine/platform/gl/RenderScriptCommands.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UISystem.h"
 
 #include <CLI/CLI.hpp>
 
@@ -18,6 +27,26 @@ namespace {
 
 constexpr int EXIT_STARTUP_FAILURE = 1;
 constexpr int EXIT_BAD_INPUT = 2;
+
+// Systems run their hooks in the order they are added: physics before the UI and input that cast rays into
+// it. Cameras and the UI read the screen from the render system, so a backend without video still gets one.
+void AddPlatformSystems(Engine& engine, IBackend& backend) {
+    engine.AddSystem(std::make_unique<PhysicsSystem>());
+    engine.AddSystem(std::make_unique<TweenSystem>());
+    if (engine.GetSystem<RenderSystem>() == nullptr) {
+        auto& render = engine.AddSystem(std::make_unique<RenderSystem>(nullptr));
+        ScreenInfo screen;
+        screen.pixelWidth = screen.pointWidth = backend.ScreenSize().x;
+        screen.pixelHeight = screen.pointHeight = backend.ScreenSize().y;
+        screen.dpi = backend.Dpi();
+        render.SetScreen(screen);
+    }
+    engine.AddSystem(AudioSystem::Create(engine, backend.HasAudio()));
+    engine.AddSystem(std::make_unique<UISystem>());
+    // Scripted input is published on the same hub as the window's events, so it takes a finger's path.
+    auto* glBackend = dynamic_cast<GlBackend*>(&backend);
+    engine.AddSystem(std::make_unique<InputSystem>(engine, glBackend ? &glBackend->Events() : nullptr));
+}
 
 } // namespace
 
@@ -86,6 +115,7 @@ int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std:
         }
         backend = CreateBackend(options.backend);
         backend->Create(engine);
+        AddPlatformSystems(engine, *backend);
     } catch (const std::exception& e) {
         err << "orvanta: " << e.what() << "\n";
         return EXIT_STARTUP_FAILURE;
@@ -93,6 +123,8 @@ int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std:
     EngineLog::Info("Orvanta {} on the {} backend", engine.application().Version(), backend->Name());
 
     ScriptRunner& runner = engine.AddSystem(std::make_unique<ScriptRunner>(out));
+    RegisterRenderScriptCommands(runner);
+    RegisterInputCommands(runner);
     try {
         if (hooks.compose) {
             hooks.compose(engine, runner, options);

@@ -1,0 +1,176 @@
+#include "engine/input/EventSystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/EngineLog.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UISystem.h"
+
+#include <exception>
+
+namespace engine {
+
+namespace {
+
+template <typename Handler> std::vector<Handler*> HandlersOn(GameObject& object) {
+    std::vector<Handler*> handlers;
+    for (const auto& component : object.Components()) {
+        if (component->IsDestroyed() || !component->IsActiveAndEnabled()) {
+            continue;
+        }
+        if (auto* handler = dynamic_cast<Handler*>(component.get())) {
+            handlers.push_back(handler);
+        }
+    }
+    return handlers;
+}
+
+// The hit object or its nearest ancestor that handles presses or clicks.
+GameObject* HandlerObject(GameObject* hit) {
+    for (Transform* t = hit ? &hit->transform() : nullptr; t != nullptr; t = t->Parent()) {
+        GameObject& object = t->gameObject();
+        if (!HandlersOn<IPointerDownHandler>(object).empty() ||
+            !HandlersOn<IPointerClickHandler>(object).empty()) {
+            return &object;
+        }
+    }
+    return nullptr;
+}
+
+// Each handler is a callback boundary: one that throws is logged and the others still run.
+template <typename Handler, typename Call>
+void Dispatch(GameObject& object, const char* callback, Call&& call) {
+    for (Handler* handler : HandlersOn<Handler>(object)) {
+        try {
+            call(*handler);
+        } catch (const std::exception& e) {
+            EngineLog::Error("Exception in {} of {}: {}", callback,
+                             Engine::OwnerName(dynamic_cast<Component&>(*handler)), e.what());
+        } catch (...) {
+            EngineLog::Error("Exception in {} of {}: unknown exception", callback,
+                             Engine::OwnerName(dynamic_cast<Component&>(*handler)));
+        }
+    }
+}
+
+} // namespace
+
+EventSystem::EventSystem(Engine& engine) : _engine(engine) {}
+
+float EventSystem::ScreenDpi() const {
+    return UiScreen(_engine).dpi;
+}
+
+EventSystem::Hit EventSystem::HitTest(const glm::vec2& position) const {
+    Hit hit;
+    if (auto* ui = _engine.GetSystem<UISystem>()) {
+        if (Graphic* graphic = ui->RaycastGraphic(_engine, position)) {
+            hit.kind = "ui";
+            hit.object = &graphic->gameObject();
+            return hit;
+        }
+    }
+    auto* physics = _engine.GetSystem<PhysicsSystem>();
+    Camera* camera = Camera::Main();
+    if (physics == nullptr || camera == nullptr) {
+        return hit;
+    }
+    const Ray ray = camera->ScreenPointToRay(position);
+    if (auto nearest = physics->Raycast(ray.origin, ray.direction, camera->farClipPlane,
+                                        camera->cullingMask & eventMask)) {
+        hit.kind = "world";
+        hit.object = &nearest->gameObject();
+        hit.worldPosition = nearest->point;
+    }
+    return hit;
+}
+
+bool EventSystem::IsPointOverUI(const glm::vec2& screenPoint) const {
+    auto* ui = _engine.GetSystem<UISystem>();
+    return ui != nullptr && ui->IsPointOverUI(_engine, screenPoint);
+}
+
+bool EventSystem::IsPointerOverUI(int pointerId) const {
+    auto it = _pointers.find(pointerId);
+    return it != _pointers.end() && IsPointOverUI(it->second.data.position);
+}
+
+bool EventSystem::IsDragging(int pointerId) const {
+    auto it = _pointers.find(pointerId);
+    return it != _pointers.end() && it->second.data.dragging;
+}
+
+void EventSystem::PointerDown(int pointerId, const glm::vec2& position) {
+    if (_pointers.count(pointerId) != 0) {
+        PointerCancel(pointerId);
+    }
+    PointerState& state = _pointers[pointerId];
+    state.data.pointerId = pointerId;
+    state.data.position = state.data.pressPosition = position;
+    const Hit hit = HitTest(position);
+    state.data.worldPosition = hit.worldPosition;
+    state.result.kind = hit.kind;
+    state.result.target = hit.object ? hit.object->Name() : std::string();
+    GameObject* handler = HandlerObject(hit.object);
+    state.data.pointerPress = handler;
+    if (handler == nullptr) {
+        return;
+    }
+    state.press = handler->weak_from_this();
+    state.result.handler = handler->Name();
+    Dispatch<IPointerDownHandler>(*handler, "OnPointerDown",
+                                  [&](IPointerDownHandler& h) { h.OnPointerDown(state.data); });
+}
+
+void EventSystem::PointerMove(int pointerId, const glm::vec2& position) {
+    auto it = _pointers.find(pointerId);
+    if (it == _pointers.end()) {
+        return;
+    }
+    PointerEventData& data = it->second.data;
+    data.position = position;
+    if (!data.dragging && glm::length(position - data.pressPosition) > _dragThreshold) {
+        data.dragging = true;
+        it->second.result.dragged = true;
+    }
+}
+
+void EventSystem::PointerUp(int pointerId, const glm::vec2& position) {
+    auto it = _pointers.find(pointerId);
+    if (it == _pointers.end()) {
+        return;
+    }
+    PointerMove(pointerId, position);
+    PointerState state = std::move(it->second);
+    _pointers.erase(it);
+    auto press = state.press.lock();
+    if (press && !press->IsDestroyed()) {
+        Dispatch<IPointerUpHandler>(*press, "OnPointerUp",
+                                    [&](IPointerUpHandler& h) { h.OnPointerUp(state.data); });
+        if (!state.data.dragging && HandlerObject(HitTest(position).object) == press.get() &&
+            !press->IsDestroyed()) {
+            state.result.clicked = true;
+            Dispatch<IPointerClickHandler>(*press, "OnPointerClick",
+                                           [&](IPointerClickHandler& h) { h.OnPointerClick(state.data); });
+        }
+    }
+    _lastResult = state.result;
+}
+
+void EventSystem::PointerCancel(int pointerId) {
+    auto it = _pointers.find(pointerId);
+    if (it == _pointers.end()) {
+        return;
+    }
+    PointerState state = std::move(it->second);
+    _pointers.erase(it);
+    if (auto press = state.press.lock(); press && !press->IsDestroyed()) {
+        Dispatch<IPointerUpHandler>(*press, "OnPointerUp",
+                                    [&](IPointerUpHandler& h) { h.OnPointerUp(state.data); });
+    }
+    _lastResult = state.result;
+}
+
+} // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/ui/PointerEvents.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Engine;
+class GameObject;
+
+// Routes presses and releases to what is under the pointer: UI first (the topmost raycast-target graphic),
+// else the nearest collider on the main camera's ray. The handler object is the hit object or its nearest
+// ancestor with an enabled pointer handler, as mainstream engines bubble. A click is a press and release on
+// the same handler object without the pointer having moved beyond the drag threshold from where it pressed.
+class EventSystem {
+public:
+    static constexpr float DEFAULT_DRAG_THRESHOLD = 10.0f;
+
+    // What the last released pointer did, for scripts and logs.
+    struct PointerResult {
+        // "ui", "world" or "none": what the press landed on.
+        std::string kind = "none";
+        // Name of the object the press hit (the graphic's or the collider's object), empty for none.
+        std::string target;
+        // Name of the object whose handlers got the press, empty when nothing handles it.
+        std::string handler;
+        bool clicked = false;
+        bool dragged = false;
+    };
+
+    explicit EventSystem(Engine& engine);
+
+    // Pixels a press may move and still count as a tap. Not scaled here: the game scales it by the dpi.
+    float PixelDragThreshold() const { return _dragThreshold; }
+    void SetPixelDragThreshold(float pixels) { _dragThreshold = pixels; }
+    // The screen's dots per inch as the platform reports it (0 when it cannot tell).
+    float ScreenDpi() const;
+    // Physics layers that 3D presses can hit (besides the camera's culling mask).
+    std::uint32_t eventMask = 0xFFFFFFFFu;
+
+    bool IsPointOverUI(const glm::vec2& screenPoint) const;
+    // Whether the pointer (if down) is over UI now.
+    bool IsPointerOverUI(int pointerId) const;
+    // Whether a held pointer has moved beyond the drag threshold.
+    bool IsDragging(int pointerId) const;
+
+    void PointerDown(int pointerId, const glm::vec2& position);
+    void PointerMove(int pointerId, const glm::vec2& position);
+    void PointerUp(int pointerId, const glm::vec2& position);
+    // The press ends without a click (the app went to the background).
+    void PointerCancel(int pointerId);
+
+    const PointerResult& LastResult() const { return _lastResult; }
+
+private:
+    struct Hit {
+        std::string kind = "none";
+        GameObject* object = nullptr;
+        std::optional<glm::vec3> worldPosition;
+    };
+    struct PointerState {
+        PointerEventData data;
+        std::weak_ptr<GameObject> press;
+        PointerResult result;
+    };
+
+    Hit HitTest(const glm::vec2& position) const;
+
+    Engine& _engine;
+    float _dragThreshold = DEFAULT_DRAG_THRESHOLD;
+    std::map<int, PointerState> _pointers;
+    PointerResult _lastResult;
+};
+
+} // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/platform/ScriptRunner.h"
+#include "engine/render/ScreenInfo.h"
+
+#include <glm/glm.hpp>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+
+// Script coordinates are points of the 1080x1920 reference screen, scaled per axis to the real one, so a
+// script taps the same spot of a portrait layout whatever the window size.
+glm::vec2 ReferenceToScreen(const ScreenInfo& screen, const glm::vec2& referencePoint);
+// The screen point of a named active object: the centre of its UI rectangle, else its position through the
+// main camera. Throws ScriptError when there is no such object or it is behind the camera.
+glm::vec2 ScreenPointOfObject(Engine& engine, const std::string& name);
+
+// The input commands of automation scripts, each printing what it hit:
+//   tap X Y                      press and release (a finger) at a reference point
+//   drag X1 Y1 X2 Y2 SECONDS     press, move over SECONDS of game time, release
+//   tap-object NAME              tap at the named object's screen point
+// They publish finger events through the input system's hub, like a real finger.
+std::vector<std::pair<std::string, ScriptRunner::CommandFactory>> InputCommandFactories();
+
+// Defined here so the platform library, which owns the runner, links it; input sits below platform.
+inline void RegisterInputCommands(ScriptRunner& runner) {
+    for (auto& [name, factory] : InputCommandFactories()) {
+        runner.RegisterCommand(name, std::move(factory));
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/ui/Text.h"
+
+#include "engine/render/Texture.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+Text::Key Text::MakeKey(float widthUnits, bool wrapped) const {
+    const float scale = rectTransform().CanvasScale();
+    Key key;
+    key.text = _text;
+    key.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+    key.maxWidth = wrapped ? std::max(1, static_cast<int>(std::floor(widthUnits * scale + 0.01f))) : 0;
+    key.bold = bold;
+    key.richText = richText;
+    key.lineSpacing = lineSpacing;
+    return key;
+}
+
+const TextLayout& Text::LayoutFor(const Key& key, CachedLayout& cache) {
+    if (!cache.valid || !(cache.key == key)) {
+        const std::vector<TextRun> runs = key.richText
+                                              ? ParseRichText(key.text, key.bold)
+                                              : std::vector<TextRun>{TextRun{key.text, key.bold, {}}};
+        cache.layout = TextLayout::Build(runs, key.pixelSize, key.maxWidth, key.lineSpacing);
+        cache.key = key;
+        cache.valid = true;
+    }
+    return cache.layout;
+}
+
+const Texture* Text::Rasterise() {
+    const Key key = MakeKey(rectTransform().Size().x, wrap);
+    const TextLayout& layout = LayoutFor(key, _layout);
+    if (layout.width <= 0 || layout.height <= 0) {
+        _texture.reset();
+        return nullptr;
+    }
+    const glm::vec4 color{_color.r, _color.g, _color.b, 1.0f};
+    if (!_texture || !(_rasterKey == key) || _rasterAlign != horizontalAlign || _rasterColor != color) {
+        auto pixels = layout.Rasterise(key.pixelSize, horizontalAlign, color);
+        if (_texture) {
+            _texture->Update(layout.width, layout.height, std::move(pixels));
+        } else {
+            _texture = std::make_shared<Texture>(layout.width, layout.height, std::move(pixels));
+        }
+        _rasterKey = key;
+        _rasterAlign = horizontalAlign;
+        _rasterColor = color;
+        ++_rasterCount;
+    }
+    return _texture.get();
+}
+
+int Text::LineCount() {
+    const Key key = MakeKey(rectTransform().Size().x, wrap);
+    return static_cast<int>(LayoutFor(key, _layout).lines.size());
+}
+
+glm::ivec2 Text::RasterSize() {
+    const Key key = MakeKey(rectTransform().Size().x, wrap);
+    const TextLayout& layout = LayoutFor(key, _layout);
+    return {layout.width, layout.height};
+}
+
+void Text::Populate(std::vector<UiDrawItem>& out) {
+    const Texture* texture = Rasterise();
+    if (!texture) {
+        return;
+    }
+    RectTransform& rt = rectTransform();
+    const ScreenRect rect = rt.GetScreenRect();
+    // The texture is made at the canvas scale; the Transform's own scale (a growing window) only stretches
+    // it.
+    const glm::vec2 stretch = rt.LocalToScreen().scale / rt.CanvasScale();
+    const float w = texture->Width() * stretch.x;
+    const float h = texture->Height() * stretch.y;
+    float x = rect.x;
+    if (horizontalAlign == TextHorizontalAlign::CENTER) {
+        x += (rect.w - w) * 0.5f;
+    } else if (horizontalAlign == TextHorizontalAlign::RIGHT) {
+        x += rect.w - w;
+    }
+    float y = rect.y;
+    if (verticalAlign == TextVerticalAlign::MIDDLE) {
+        y += (rect.h - h) * 0.5f;
+    } else if (verticalAlign == TextVerticalAlign::BOTTOM) {
+        y += rect.h - h;
+    }
+    const glm::vec4 draw = DrawColor();
+    out.push_back(UiDrawItem{ScreenRect{std::round(x), std::round(y), w, h}, texture,
+                             glm::vec4(_stateTint.r, _stateTint.g, _stateTint.b, draw.a)});
+}
+
+std::optional<glm::vec2> Text::PreferredSize(float width) {
+    const float scale = rectTransform().CanvasScale();
+    const Key unwrapped = MakeKey(0.0f, false);
+    const float preferredWidth = LayoutFor(unwrapped, _unwrappedMeasure).width / scale;
+    const Key wrapped = MakeKey(width, wrap && width > 0.0f);
+    const float preferredHeight = LayoutFor(wrapped, _wrappedMeasure).height / scale;
+    return glm::vec2(preferredWidth, preferredHeight);
+}
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/ui/RichText.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class TextHorizontalAlign { LEFT, CENTER, RIGHT };
+
+// Text broken into lines and measured with the real font at one pixel size; everything in screen pixels.
+struct TextLayout {
+    struct Segment {
+        TextRun run;
+        int width = 0;
+    };
+    struct Line {
+        std::vector<Segment> segments;
+        int width = 0;
+    };
+
+    std::vector<Line> lines;
+    int width = 0;  // widest line
+    int height = 0; // lines x line height
+    int lineHeight = 0;
+
+    // maxWidth <= 0 breaks only at newlines. Words move to the next line when they do not fit; a word wider
+    // than a whole line is broken between characters.
+    static TextLayout Build(const std::vector<TextRun>& runs, int pixelSize, int maxWidth, float lineSpacing);
+
+    // RGBA rows top to bottom, width x height; runs without a colour get baseColor.
+    std::vector<std::uint8_t> Rasterise(int pixelSize, TextHorizontalAlign align,
+                                        const glm::vec4& baseColor) const;
+};
+
+} // namespace engine

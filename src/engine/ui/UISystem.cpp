@@ -1,0 +1,132 @@
+#include "engine/ui/UISystem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/EngineLog.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace engine {
+
+namespace {
+
+void CollectGraphics(GameObject& object, std::vector<Graphic*>& out) {
+    if (!object.ActiveSelf() || object.IsDestroyed()) {
+        return;
+    }
+    for (Graphic* graphic : object.GetComponents<Graphic>()) {
+        if (graphic->Enabled()) {
+            out.push_back(graphic);
+        }
+    }
+    for (Transform* child : object.transform().Children()) {
+        CollectGraphics(child->gameObject(), out);
+    }
+}
+
+} // namespace
+
+std::vector<Canvas*> UISystem::CanvasesInOrder(Engine& engine) const {
+    std::vector<Canvas*> canvases;
+    for (Canvas* canvas : engine.FindObjectsOfType<Canvas>()) {
+        // A canvas nested in another canvas's hierarchy is drawn as part of it.
+        if (canvas->Enabled() && canvas->gameObject().GetComponent<RectTransform>() &&
+            RectTransform::Of(canvas->gameObject()).ParentRect() == nullptr) {
+            canvases.push_back(canvas);
+        }
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    return canvases;
+}
+
+void UISystem::LayoutSubtree(GameObject& object) {
+    if (!object.ActiveSelf() || object.IsDestroyed()) {
+        return;
+    }
+    if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->Enabled()) {
+        fitter->ApplyFit();
+    }
+    if (auto* group = object.GetComponent<LayoutGroup>(); group && group->Enabled()) {
+        group->ApplyLayout();
+    }
+    for (Transform* child : object.transform().Children()) {
+        LayoutSubtree(child->gameObject());
+    }
+}
+
+void UISystem::UpdateLayout(Engine& engine) {
+    for (Canvas* canvas : CanvasesInOrder(engine)) {
+        LayoutSubtree(canvas->gameObject());
+    }
+}
+
+std::vector<Graphic*> UISystem::GraphicsInDrawOrder(Engine& engine) const {
+    std::vector<Graphic*> graphics;
+    for (Canvas* canvas : CanvasesInOrder(engine)) {
+        CollectGraphics(canvas->gameObject(), graphics);
+    }
+    return graphics;
+}
+
+std::vector<UiDrawItem> UISystem::BuildDrawList(Engine& engine) {
+    UpdateLayout(engine);
+    std::vector<UiDrawItem> items;
+    for (Graphic* graphic : GraphicsInDrawOrder(engine)) {
+        try {
+            graphic->Populate(items);
+        } catch (const std::exception& e) {
+            EngineLog::Error("Exception in Populate of {}: {}", Engine::OwnerName(*graphic), e.what());
+        }
+    }
+    _lastQuadCount = items.size();
+    return items;
+}
+
+Graphic* UISystem::RaycastGraphic(Engine& engine, const glm::vec2& screenPoint) const {
+    const std::vector<Graphic*> graphics = GraphicsInDrawOrder(engine);
+    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+        Graphic* graphic = *it;
+        if (graphic->raycastTarget &&
+            graphic->rectTransform().GetScreenRect().Contains(screenPoint.x, screenPoint.y) &&
+            graphic->IsRaycastable()) {
+            return graphic;
+        }
+    }
+    return nullptr;
+}
+
+bool UISystem::IsPointOverUI(Engine& engine, const glm::vec2& screenPoint) const {
+    return RaycastGraphic(engine, screenPoint) != nullptr;
+}
+
+void UISystem::BeginFrame(Engine& engine) {
+    if (_render != nullptr) {
+        return;
+    }
+    _render = engine.GetSystem<RenderSystem>();
+    if (_render == nullptr) {
+        return;
+    }
+    // The pass runs inside the render system's Render, after LateUpdate, so it sees this frame's changes.
+    _overlayHandle = _render->AddOverlayPass(OVERLAY_SORT_KEY, [this, &engine](Renderer2D& renderer) {
+        for (const UiDrawItem& item : BuildDrawList(engine)) {
+            renderer.DrawQuad(item.rect, item.texture, item.tint, item.uv);
+        }
+    });
+}
+
+void UISystem::Shutdown(Engine& /*engine*/) {
+    if (_render != nullptr) {
+        _render->RemoveOverlayPass(_overlayHandle);
+        _render = nullptr;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,142 @@
+#include "InputTestScene.h"
+
+#include "engine/core/EngineLog.h"
+#include "engine/ui/CanvasGroup.h"
+
+#include <stdexcept>
+
+namespace engine::test {
+namespace {
+
+class EventSystemTest : public InputTestScene {};
+
+TEST_F(EventSystemTest, TapOnAButtonRunsItsListenerAndNotTheObjectBehind) {
+    // Covers the screen centre, where the berry is.
+    Button& button = MakeButton("Play", {340.0f, 760.0f}, {400.0f, 400.0f});
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    Tap(CENTRE);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(bushClicks->clicks, 0);
+    EXPECT_EQ(input->Events().LastResult().kind, "ui");
+    EXPECT_EQ(input->Events().LastResult().handler, "Play");
+}
+
+TEST_F(EventSystemTest, TapOnA3DObjectReachesTheClickHandlerOfItsAncestor) {
+    Tap(CENTRE);
+    EXPECT_EQ(bushClicks->clicks, 1);
+    ASSERT_TRUE(bushClicks->last.worldPosition.has_value());
+    EXPECT_NEAR(bushClicks->last.worldPosition->z, -1.0f, 0.01f);
+    EXPECT_EQ(input->Events().LastResult().kind, "world");
+    EXPECT_EQ(input->Events().LastResult().target, "Berry");
+    EXPECT_EQ(input->Events().LastResult().handler, "Bush");
+}
+
+TEST_F(EventSystemTest, TapBesideEverythingHitsNothing) {
+    Tap({10.0f, 10.0f});
+    EXPECT_EQ(bushClicks->clicks, 0);
+    EXPECT_EQ(input->Events().LastResult().kind, "none");
+    EXPECT_FALSE(input->Events().LastResult().clicked);
+}
+
+TEST_F(EventSystemTest, ReleaseAwayFromThePressedObjectIsNoClick) {
+    Button& button = MakeButton("Shop", {0.0f, 0.0f}, {200.0f, 200.0f});
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    // Press on the button, release on the berry: neither clicks.
+    input->Events().SetPixelDragThreshold(1000.0f);
+    Gesture({{50.0f, 50.0f}, CENTRE});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(bushClicks->clicks, 0);
+    EXPECT_FALSE(button.IsPressed());
+}
+
+struct DragCase {
+    const char* name;
+    float distance;
+    float threshold;
+    bool click;
+};
+
+class DragThreshold : public EventSystemTest, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(DragThreshold, MovingBeyondTheThresholdIsADragNotAClick) {
+    input->Events().SetPixelDragThreshold(GetParam().threshold);
+    const glm::vec2 end = CENTRE + glm::vec2(GetParam().distance, 0.0f);
+    Gesture({CENTRE, CENTRE + (end - CENTRE) * 0.5f, end});
+    EXPECT_EQ(bushClicks->clicks, GetParam().click ? 1 : 0);
+    EXPECT_EQ(input->Events().LastResult().dragged, !GetParam().click);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, DragThreshold,
+                         ::testing::Values(DragCase{"still", 0.0f, 10.0f, true},
+                                           DragCase{"belowDefault", 9.0f, 10.0f, true},
+                                           DragCase{"atThreshold", 10.0f, 10.0f, true},
+                                           DragCase{"beyondDefault", 12.0f, 10.0f, false},
+                                           DragCase{"withinRaised", 25.0f, 30.0f, true},
+                                           DragCase{"beyondRaised", 35.0f, 30.0f, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(EventSystemTest, DragThatComesBackIsStillADrag) {
+    Gesture({CENTRE, CENTRE + glm::vec2(40.0f, 0.0f), CENTRE});
+    EXPECT_EQ(bushClicks->clicks, 0);
+}
+
+TEST_F(EventSystemTest, CanvasGroupThatDoesNotBlockRaycastsLetsTheTapThrough) {
+    Button& button = MakeButton("Card", {340.0f, 760.0f}, {400.0f, 400.0f});
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    auto& group = canvas->AddComponent<CanvasGroup>();
+    group.blocksRaycasts = false;
+    Tap(CENTRE);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(bushClicks->clicks, 1);
+    group.blocksRaycasts = true;
+    Tap(CENTRE);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(bushClicks->clicks, 1);
+}
+
+TEST_F(EventSystemTest, ButtonIsTintedWhileTheFingerIsDown) {
+    Button& button = MakeButton("Cook", {0.0f, 0.0f}, {200.0f, 200.0f});
+    input->InjectPointerDown({50.0f, 50.0f}, 0);
+    RunFrame();
+    EXPECT_TRUE(button.IsPressed());
+    EXPECT_EQ(button.TargetGraphic()->StateTint(), button.pressedColor);
+    input->InjectPointerUp({50.0f, 50.0f}, 0);
+    RunFrame();
+    EXPECT_FALSE(button.IsPressed());
+    EXPECT_EQ(button.TargetGraphic()->StateTint(), button.normalColor);
+}
+
+TEST_F(EventSystemTest, ThrowingListenerIsLoggedAndInputGoesOn) {
+    Button& button = MakeButton("Broken", {0.0f, 0.0f}, {200.0f, 200.0f});
+    button.onClick.AddListener([] { throw std::runtime_error("boom"); });
+    LogCapture log;
+    Tap({50.0f, 50.0f});
+    EXPECT_EQ(log.Count(LogLevel::ERROR, "boom"), 1u);
+    Tap(CENTRE);
+    EXPECT_EQ(bushClicks->clicks, 1);
+}
+
+TEST_F(EventSystemTest, PressedObjectDestroyedBeforeReleaseGetsNoClick) {
+    input->InjectPointerDown(CENTRE, 0);
+    RunFrame();
+    engine.Destroy(bushClicks->gameObject());
+    RunFrame();
+    input->InjectPointerUp(CENTRE, 0);
+    RunFrame();
+    EXPECT_FALSE(input->Events().LastResult().clicked);
+}
+
+TEST_F(EventSystemTest, ReportsPointerOverUIAndTheDpi) {
+    MakeButton("Menu", {0.0f, 0.0f}, {200.0f, 200.0f});
+    EXPECT_TRUE(input->Events().IsPointOverUI({50.0f, 50.0f}));
+    EXPECT_FALSE(input->Events().IsPointOverUI(CENTRE));
+    EXPECT_FLOAT_EQ(input->Events().PixelDragThreshold(), EventSystem::DEFAULT_DRAG_THRESHOLD);
+    render->SetScreen(ScreenInfo{540, 960, 540, 960, 480.0f});
+    EXPECT_FLOAT_EQ(input->Events().ScreenDpi(), 480.0f);
+}
+
+} // namespace
+} // namespace engine::test
