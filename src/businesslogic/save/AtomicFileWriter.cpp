@@ -1,0 +1,107 @@
+#include "businesslogic/save/AtomicFileWriter.h"
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace ov::businesslogic {
+namespace {
+
+[[noreturn]] void Fail(const std::string& step, const std::filesystem::path& path, int error) {
+    throw std::system_error(error, std::generic_category(), "Cannot " + step + " " + path.string());
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : _fd(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (_fd >= 0) {
+            ::close(_fd);
+        }
+    }
+
+    int Get() const { return _fd; }
+    // Closing reports errors of delayed writes, so it is checked rather than left to the destructor.
+    int Close() {
+        const int result = ::close(_fd);
+        _fd = -1;
+        return result;
+    }
+
+private:
+    int _fd;
+};
+
+void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& path) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            Fail("write", path, errno);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void SyncFolder(const std::filesystem::path& path) {
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() < 0) {
+        Fail("open the folder", folder, errno);
+    }
+    if (::fsync(dir.Get()) != 0) {
+        Fail("sync the folder", folder, errno);
+    }
+}
+
+void WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes,
+                    FileDurability durability) {
+    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (file.Get() < 0) {
+        Fail("create", temporary, errno);
+    }
+    WriteAll(file.Get(), bytes, temporary);
+    if (durability == FileDurability::Synced && ::fsync(file.Get()) != 0) {
+        Fail("sync", temporary, errno);
+    }
+    if (file.Close() != 0) {
+        Fail("close", temporary, errno);
+    }
+}
+
+} // namespace
+
+std::filesystem::path AtomicFileWriter::TemporaryPathFor(const std::filesystem::path& path) {
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    return temporary;
+}
+
+void AtomicFileWriter::Write(const std::filesystem::path& path, std::string_view bytes,
+                             FileDurability durability) {
+    const std::filesystem::path temporary = TemporaryPathFor(path);
+    try {
+        WriteTemporary(temporary, bytes, durability);
+        if (::rename(temporary.c_str(), path.c_str()) != 0) {
+            Fail("rename " + temporary.string() + " to", path, errno);
+        }
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    if (durability == FileDurability::Synced) {
+        SyncFolder(path);
+    }
+}
+
+} // namespace ov::businesslogic

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "businesslogic/debug/IDebugService.h"
+#include "businesslogic/save/AtomicFileWriter.h"
+#include "businesslogic/save/IFileService.h"
+#include "common/locator/ILocator.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace ov::businesslogic {
+
+// Keeps save containers in the application's data folder. Absolute paths are used as given; relative
+// ones are taken inside the data folder.
+class FileService : public IFileService {
+public:
+    // Looks up IDebugService at once.
+    FileService(std::shared_ptr<common::ILocator> locator, std::filesystem::path dataFolder,
+                FileDurability durability = FileDurability::Synced);
+
+    bool SaveDataToFile(const std::string& data, const std::string& savePath) override;
+    std::optional<std::string> ReadDataFromFile(const std::string& filePath) override;
+    std::string CombinePath(const std::string& p0, const std::string& p1) const override;
+    FileReadResult ReadFile(const std::string& filePath) override;
+    std::string MoveAside(const std::string& filePath, const std::string& suffix) override;
+
+    const std::filesystem::path& DataFolder() const { return _dataFolder; }
+
+    std::shared_ptr<common::ILocator> GetLocator() const override { return _locator.lock(); }
+    void SetLocator(std::shared_ptr<common::ILocator> locator) override { _locator = locator; }
+
+private:
+    std::filesystem::path Resolve(const std::string& path) const;
+
+    std::weak_ptr<common::ILocator> _locator;
+    std::shared_ptr<IDebugService> _debugService;
+    std::filesystem::path _dataFolder;
+    FileDurability _durability;
+};
+
+} // namespace ov::businesslogic

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "businesslogic/save/IEncryptionService.h"
+#include "businesslogic/save/IJsonService.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ov::businesslogic {
+
+// The save file's layers as the orvanta-save tool uses them: on bytes in memory, touching no files.
+class SaveFileCodec {
+public:
+    // The JSON text inside a save file's bytes. Throws SaveFormatError of the layer that refuses them;
+    // with checkProfile, a text that is not a profile is refused by the JSON layer.
+    static std::string Decode(std::string_view fileBytes, IEncryptionService& encryption,
+                              const IJsonService& json, bool checkProfile);
+    // A save file's bytes for a profile's JSON text, written with the game's key order. Throws JsonError.
+    static std::string Encode(const std::string& jsonText, IEncryptionService& encryption,
+                              const IJsonService& json);
+    // The "_securityKey" of a player settings file; nothing when there is no such file. A file that is
+    // not JSON or lacks a text field of that name throws std::runtime_error naming the file and field.
+    static std::optional<std::string> ReadSecurityKey(const std::filesystem::path& playerSettings);
+};
+
+} // namespace ov::businesslogic

@@ -1,0 +1,47 @@
+#include "businesslogic/save/JsonService.h"
+
+#include "data/profile/ProfileJson.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ov::businesslogic {
+namespace {
+
+TEST(JsonServiceTest, ProfileRoundTripsThroughTheSameText) {
+    const JsonService service;
+    const std::string text =
+        R"({"_entityID":9,"_goldData":30,"_ingredientsData":[{"ID":201,"Count":4}],"_bushesMetaData":[],)"
+        R"("_recipes":[251],"_adsTrackingConsent":1,"_tutorialPassedSteps":[0],"_musicOn":true,"_soundOn":false,)"
+        R"("_privacyPolicyConsent":true,"_rewardedGoldDelay":3000000000})";
+    const auto profile = service.FromJson<data::PlayerProfileEntity>(text);
+    EXPECT_EQ(service.ToJson<data::IPlayerProfileEntity>(profile), text);
+}
+
+class JsonServiceRejectTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(JsonServiceRejectTest, TextThatIsNotAProfileThrowsJsonError) {
+    const JsonService service;
+    EXPECT_THROW(service.FromJson<data::PlayerProfileEntity>(GetParam()), JsonError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, JsonServiceRejectTest,
+                         ::testing::Values("", "{", R"({"_goldData":1} trailing)", "null", R"("profile")",
+                                           R"({"_goldData":"many"})", "{\"_x\":\"\xFF\"}"));
+
+TEST(JsonServiceTest, PlainValuesUseTheLibraryMapping) {
+    const JsonService service;
+    EXPECT_EQ(service.FromJson<std::vector<int>>("[1, 2,\n 3]"), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(service.ToJson(std::vector<std::string>{"a", "b"}), R"(["a","b"])");
+    EXPECT_THROW(service.FromJson<std::vector<int>>(R"(["a"])"), JsonError);
+}
+
+TEST(JsonServiceTest, TextThatIsNotUtf8IsNotWrittenDamaged) {
+    const JsonService service;
+    EXPECT_THROW(service.ToJson(std::string("\xC3")), JsonError);
+}
+
+} // namespace
+} // namespace ov::businesslogic

@@ -1,0 +1,68 @@
+#include "businesslogic/save/SaveFileCodec.h"
+
+#include "SaveTestSupport.h"
+#include "businesslogic/save/BinaryStringContainer.h"
+#include "businesslogic/save/EncryptionService.h"
+#include "businesslogic/save/JsonService.h"
+#include "businesslogic/save/SaveFormatError.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace ov::businesslogic {
+namespace {
+
+using ::testing::HasSubstr;
+using namespace ov::businesslogic::testing;
+
+class SaveFileCodecTest : public ::testing::Test {
+protected:
+    EncryptionService encryption{nullptr, "0123456789abcdef0123456789abcdef"};
+    JsonService json;
+    TemporaryFolder folder;
+};
+
+TEST_F(SaveFileCodecTest, EncodeWritesTheGameKeyOrderAndDecodeReadsIt) {
+    const std::string bytes = SaveFileCodec::Encode(R"({"_soundOn":true, "_goldData":7})", encryption, json);
+    EXPECT_EQ(SaveFileCodec::Decode(bytes, encryption, json, true),
+              R"({"_entityID":0,"_goldData":7,"_ingredientsData":[],"_bushesMetaData":[],"_recipes":[],)"
+              R"("_adsTrackingConsent":0,"_tutorialPassedSteps":[],"_musicOn":false,"_soundOn":true,)"
+              R"("_privacyPolicyConsent":false,"_rewardedGoldDelay":0})");
+    EXPECT_THROW(SaveFileCodec::Encode(R"({"_soundOn":"yes"})", encryption, json), JsonError);
+}
+
+TEST_F(SaveFileCodecTest, TextThatIsNotAProfileIsRefusedOnlyWhenChecked) {
+    const std::string bytes = BinaryStringContainer::Write(encryption.Encrypt("not json"));
+    EXPECT_EQ(SaveFileCodec::Decode(bytes, encryption, json, false), "not json");
+    try {
+        SaveFileCodec::Decode(bytes, encryption, json, true);
+        FAIL() << "accepted a text that is not a profile";
+    } catch (const SaveFormatError& error) {
+        EXPECT_EQ(error.Layer(), SaveLayer::Json);
+    }
+}
+
+TEST_F(SaveFileCodecTest, SecurityKeyComesFromThePlayerSettingsField) {
+    const auto settings = folder.Path() / "player_settings.json";
+    EXPECT_EQ(SaveFileCodec::ReadSecurityKey(settings), std::nullopt);
+
+    WriteBytes(settings, R"({"_defaultProfile":"DefaultProfile","_securityKey":"0123456789abcdef"})");
+    EXPECT_EQ(SaveFileCodec::ReadSecurityKey(settings), "0123456789abcdef");
+
+    for (const std::string& broken :
+         {std::string(R"({"_securityKey":16})"), std::string("{}"), std::string("{")}) {
+        WriteBytes(settings, broken);
+        try {
+            SaveFileCodec::ReadSecurityKey(settings);
+            FAIL() << "accepted " << broken;
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), HasSubstr("player_settings.json"));
+        }
+    }
+}
+
+} // namespace
+} // namespace ov::businesslogic
