@@ -191,7 +191,8 @@ std::string TimeSpan::Format(std::string_view pattern) const {
         }
         text += FormatCustom(magnitude, "hh\\:mm\\:ss");
         if (hasFraction) {
-            text += "." + FormatCustom(magnitude, "fffffff");
+            text += '.';
+            text += FormatCustom(magnitude, "fffffff");
         }
         return text;
     }
@@ -202,7 +203,8 @@ std::string TimeSpan::Format(std::string_view pattern) const {
         }
         text += FormatCustom(magnitude, "%h\\:mm\\:ss");
         if (hasFraction) {
-            text += "." + TrimmedFraction(magnitude, MAX_FRACTION_DIGITS);
+            text += '.';
+            text += TrimmedFraction(magnitude, MAX_FRACTION_DIGITS);
         }
         return text;
     }
