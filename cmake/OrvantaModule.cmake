@@ -4,6 +4,11 @@ function(orvanta_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow)
     if(ORVANTA_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
+        # GCC 12 reports false overflows inside the standard library at -O3; keep them visible, not fatal.
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            target_compile_options(${target} PRIVATE
+                -Wno-error=stringop-overflow -Wno-error=restrict -Wno-error=array-bounds)
+        endif()
     endif()
 endfunction()
 
