@@ -1,0 +1,40 @@
+#pragma once
+
+#include "data/entity/IBerryStateEntity.h"
+#include "main/content/AssetReference.h"
+
+#include <memory>
+#include <string>
+
+namespace ov::main {
+
+// One state of a berry's chain. States are not identified: berries reference them by asset name.
+class BerryStateSO : public data::IBerryStateEntity {
+public:
+    explicit BerryStateSO(std::string assetName);
+
+    // A fresh draw between the authored bounds on every read.
+    float LifeTime() const override;
+    std::shared_ptr<data::IBerryStateEntity> NextState() const override;
+    bool IsValid() const override { return _isValidToWin; }
+    data::BerryStateType StateType() const override { return _stateType; }
+
+    // The effect spawned where a berry is picked in this state.
+    const AssetReference& FX() const { return _fx; }
+    float LifeTimeMin() const { return _lifeTimeMin; }
+    float LifeTimeMax() const { return _lifeTimeMax; }
+    const std::string& Name() const { return _name; }
+
+private:
+    friend class ContentLoader;
+
+    std::string _name;
+    float _lifeTimeMin = 0.0f;
+    float _lifeTimeMax = 0.0f;
+    std::shared_ptr<BerryStateSO> _nextState;
+    bool _isValidToWin = false;
+    AssetReference _fx;
+    data::BerryStateType _stateType = data::BerryStateType::NULL_;
+};
+
+} // namespace ov::main

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "main/content/BushSO.h"
+
+namespace ov::main {
+
+// The bush class of the game: a level's quota and a full bush's berries are authored.
+class BushSmallSO : public BushSO {
+public:
+    static constexpr int ID_INDEX = 10;
+    // The editor's limits of the two counts.
+    static constexpr int LEVEL_COUNT_MIN = 10;
+    static constexpr int LEVEL_COUNT_MAX = 30;
+    static constexpr int TOTAL_COUNT_MIN = 30;
+    static constexpr int TOTAL_COUNT_MAX = 50;
+
+    using BushSO::BushSO;
+
+    int GetIdIndex() const override { return ID_INDEX; }
+    int BerriesCountLevel() const override { return _berriesCountLevel; }
+    int BerriesCountTotal() const override { return _berriesCountTotal; }
+    // A rewarded advertisement restores a full bush.
+    int BerriesCountToRestore() const override { return _berriesCountTotal; }
+
+private:
+    friend class ContentLoader;
+
+    int _berriesCountLevel = LEVEL_COUNT_MIN;
+    int _berriesCountTotal = TOTAL_COUNT_MIN;
+};
+
+} // namespace ov::main

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "main/content/ContentReport.h"
+#include "main/content/GameContent.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ov::main {
+
+class JsonFields;
+
+// Reads the content files (JSON, one file per kind of asset, see docs/CONTENT.md) into the asset classes
+// and resolves the references between assets by asset name. Every problem is reported with its file and
+// field; a chain of states, recipes or tutorial steps that comes back to itself is reported and cut there,
+// so what is built always ends.
+class ContentLoader {
+public:
+    // The text of a content file by its name; none when there is no such file.
+    using FileSource = std::function<std::optional<std::string>(const std::string& fileName)>;
+
+    static constexpr const char* BERRY_STATES_FILE = "berry_states.json";
+    static constexpr const char* BERRIES_FILE = "berries.json";
+    static constexpr const char* INGREDIENTS_FILE = "ingredients.json";
+    static constexpr const char* EMITTING_DELAY_SETTINGS_FILE = "emitting_delay_settings.json";
+    static constexpr const char* BUSHES_FILE = "bushes.json";
+    static constexpr const char* RECIPES_FILE = "recipes.json";
+    static constexpr const char* PRODUCTS_FILE = "products.json";
+    static constexpr const char* PLAYER_PROFILES_FILE = "player_profiles.json";
+    static constexpr const char* TUTORIAL_STEPS_FILE = "tutorial_steps.json";
+    static constexpr const char* GAME_SETTINGS_FILE = "game_settings.json";
+    static constexpr const char* SHOP_DATABASE_FILE = "shop_database.json";
+    static constexpr const char* PLAYER_SETTINGS_FILE = "player_settings.json";
+    static constexpr const char* TUTORIAL_SETTINGS_FILE = "tutorial_settings.json";
+    static constexpr const char* I18N_DATABASE_FILE = "i18n_database.json";
+
+    // Files of a folder such as assets/content.
+    static FileSource DirectorySource(const std::filesystem::path& contentFolder);
+
+    explicit ContentLoader(FileSource source);
+
+    // Builds what it can and adds every problem to the report.
+    GameContent Load(ContentReport& report);
+    // Throws ContentError listing every problem.
+    GameContent Load();
+
+private:
+    struct Pending {
+        std::string file;
+        nlohmann::json object;
+    };
+    struct State;
+
+    std::optional<nlohmann::json> ReadFile(State& state, const std::string& file);
+    std::vector<Pending> ReadList(State& state, const std::string& file, const char* listKey);
+    std::optional<Pending> ReadSingle(State& state, const std::string& file);
+    bool Declare(State& state, const Pending& pending, const std::string& name, const char* kind);
+
+    void CreateAssets(State& state);
+    void LinkBerryStates(State& state);
+    void LinkIngredients(State& state);
+    void LinkBerries(State& state);
+    void LinkEmittingDelaySettings(State& state);
+    void LinkBushes(State& state);
+    void LinkRecipes(State& state);
+    void LinkProducts(State& state);
+    void LinkProfiles(State& state);
+    void LinkTutorialSteps(State& state);
+    void LinkGameSettings(State& state);
+    void LinkShopDatabase(State& state);
+    void LinkPlayerSettings(State& state);
+    void LinkTutorialSettings(State& state);
+    void LinkI18nDatabase(State& state);
+    void CutEndlessChains(State& state);
+
+    void ReadIngredientFields(JsonFields& fields, BaseIngredientSO& ingredient);
+    std::vector<std::shared_ptr<IngredientData>> ReadIngredientList(State& state, JsonFields& fields,
+                                                                    const char* name);
+
+    FileSource _source;
+};
+
+} // namespace ov::main

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "businesslogic/i18n/II18nDatabase.h"
+#include "main/content/AssetReference.h"
+
+#include <string>
+#include <vector>
+
+namespace ov::main {
+
+// One text table: its locale and the text asset that holds it.
+struct I18nAsset {
+    std::string locale;
+    AssetReference asset;
+};
+
+// The text tables of the game by locale.
+class I18nDatabaseSO : public businesslogic::II18nDatabase<AssetReference> {
+public:
+    explicit I18nDatabaseSO(std::string assetName);
+
+    AssetReference GetI18nAsset(const std::string& locale) const override;
+    const std::vector<I18nAsset>& I18nAssets() const { return i18nAssets; }
+    const std::string& Name() const { return _name; }
+
+private:
+    friend class ContentLoader;
+
+    std::string _name;
+    std::vector<I18nAsset> i18nAssets;
+};
+
+} // namespace ov::main

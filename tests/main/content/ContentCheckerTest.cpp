@@ -1,0 +1,273 @@
+#include "ContentTestSupport.h"
+
+#include "main/content/ContentChecker.h"
+#include "main/content/ContentTool.h"
+
+#include <sstream>
+
+namespace ov::main::test {
+namespace {
+
+using Loader = ContentLoader;
+using Json = nlohmann::json;
+
+// A copy of the shipped assets folder that a test may break.
+class AssetsCopy {
+public:
+    AssetsCopy() {
+        _root = std::filesystem::temp_directory_path() /
+                ("orvanta-content-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(_root);
+        std::filesystem::create_directories(_root);
+        std::filesystem::copy(ShippedAssets() / "content", _root / "content",
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::copy(ShippedAssets() / "i18n", _root / "i18n",
+                              std::filesystem::copy_options::recursive);
+    }
+    ~AssetsCopy() { std::filesystem::remove_all(_root); }
+
+    void Edit(const std::string& relativePath, const std::function<void(Json&)>& edit) {
+        const std::filesystem::path path = _root / relativePath;
+        Json document;
+        {
+            std::ifstream in(path);
+            document = Json::parse(in);
+        }
+        edit(document);
+        std::ofstream(path) << document.dump(2);
+    }
+
+    const std::filesystem::path& Root() const { return _root; }
+
+private:
+    std::filesystem::path _root;
+};
+
+std::string Content(const char* file) {
+    return std::string("content/") + file;
+}
+
+struct Breakage {
+    const char* what;
+    std::function<void(AssetsCopy&)> edit;
+    std::string file;
+    std::string field;
+    std::string message;
+};
+
+TEST(ContentChecker, ShippedContentHasNoProblems) {
+    const ContentReport report = ContentChecker::CheckFolder(ShippedAssets());
+    EXPECT_TRUE(report.Empty()) << report.Text();
+}
+
+TEST(ContentChecker, ReportsEachBreakageWithItsFileAndField) {
+    const std::vector<Breakage> cases = {
+        {"two bushes of one type",
+         [](AssetsCopy& a) {
+             a.Edit(Content(Loader::BUSHES_FILE),
+                    [](Json& d) { Named(d["bushes"], "CherryBush")["_bushType"] = "BLUE0"; });
+         },
+         Loader::BUSHES_FILE, "CherryBush._bushType", "EntityID 101 is already used by \"BlueberryBush\""},
+        {"an ingredient with a berry's identity",
+         [](AssetsCopy& a) {
+             a.Edit(Content(Loader::INGREDIENTS_FILE),
+                    [](Json& d) { Named(d["ingredients"], "Sugar")["_entityId"] = "BLUBE"; });
+         },
+         Loader::BERRIES_FILE, "Blueberry._entityId", "EntityID 201 is already used by \"Sugar\""},
+        {"two recipes of one number",
+         [](AssetsCopy& a) {
+             a.Edit(Content(Loader::RECIPES_FILE),
+                    [](Json& d) { Named(d["recipes"], "CherryCompote")["_entityID"] = 1; });
+         },
+         Loader::RECIPES_FILE, "CherryCompote._entityID",
+         "EntityID 251 is already used by \"BlueberryLemonade\""},
+        {"two products of one item and quantity",
+         [](AssetsCopy& a) {
+             a.Edit(Content(Loader::PRODUCTS_FILE),
+                    [](Json& d) { Named(d["products"], "CherryBasket")["_item"] = "Blueberry"; });
+         },
+         Loader::PRODUCTS_FILE, "CherryBasket._quantity",
+         "EntityID 201305 is already used by \"BlueberryBasket\""},
+        {"a berry among the ingredients",
+         [](AssetsCopy& a) {
+             a.Edit(Content(Loader::GAME_SETTINGS_FILE),
+                    [](Json& d) { d["_ingredients"].push_back("Cherry"); });
+         },
+         Loader::GAME_SETTINGS_FILE, "GameSettings._ingredients[38]", "\"Cherry\" is a berry"},
+        {"a state chain that does not end",
+         [](AssetsCopy& a) {
+             a.Edit(Content(Loader::BERRY_STATES_FILE),
+                    [](Json& d) { Named(d["states"], "StrawberryRotten")["_nextState"] = "StrawberryRipe"; });
+         },
+         Loader::BERRY_STATES_FILE, "StrawberryRotten._nextState", "the state chain never ends"},
+        {"a recipe chain with a cycle",
+         [](AssetsCopy& a) {
+             a.Edit(Content(Loader::RECIPES_FILE), [](Json& d) {
+                 Named(d["recipes"], "CranberryTea")["_nextRecipeToOpen"] = "CherryCompote";
+             });
+         },
+         Loader::RECIPES_FILE, "CranberryTea._nextRecipeToOpen", "the recipe chain has a cycle"},
+        {"a product without an item",
+         [](AssetsCopy& a) {
+             a.Edit(Content(Loader::PRODUCTS_FILE),
+                    [](Json& d) { Named(d["products"], "HoneyPack")["_item"] = nullptr; });
+         },
+         Loader::PRODUCTS_FILE, "HoneyPack._item", "the product has no item"},
+        {"a product of a recipe",
+         [](AssetsCopy& a) {
+             a.Edit(Content(Loader::PRODUCTS_FILE),
+                    [](Json& d) { Named(d["products"], "HoneyPack")["_item"] = "CherryCompote"; });
+         },
+         Loader::PRODUCTS_FILE, "HoneyPack._item", "is neither an ingredient nor a bush"},
+        {"bands that stop before the quota",
+         [](AssetsCopy& a) {
+             a.Edit(Content(Loader::EMITTING_DELAY_SETTINGS_FILE), [](Json& d) {
+                 Named(d["settings"], "BlueberryBushPacing")["_emittingDelaySettings"][2]["count"] = 10;
+             });
+         },
+         Loader::BUSHES_FILE, "BlueberryBush._emittingDelaySettingsSO",
+         "collected count 11 of the quota 12 has no band in \"BlueberryBushPacing\""},
+        {"a first band of count 0 only",
+         [](AssetsCopy& a) {
+             a.Edit(Content(Loader::EMITTING_DELAY_SETTINGS_FILE), [](Json& d) {
+                 Json& bands = Named(d["settings"], "CherryBushPacing")["_emittingDelaySettings"];
+                 bands = Json::array({bands[0]});
+                 bands[0]["count"] = 0;
+             });
+         },
+         Loader::BUSHES_FILE, "CherryBush._emittingDelaySettingsSO",
+         "collected count 0 of the quota 14 has no band"},
+        {"a band without a rule for the largest crowd",
+         [](AssetsCopy& a) {
+             a.Edit(Content(Loader::EMITTING_DELAY_SETTINGS_FILE), [](Json& d) {
+                 Named(d["settings"], "RaspberryBushPacing")["_emittingDelaySettings"][1]["rules"].erase(2);
+             });
+         },
+         Loader::EMITTING_DELAY_SETTINGS_FILE, "RaspberryBushPacing._emittingDelaySettings[1].rules",
+         "no rule for 6 berries on the bush (bush \"RaspberryBush\" reaches 6)"},
+        {"a band without rules",
+         [](AssetsCopy& a) {
+             a.Edit(Content(Loader::EMITTING_DELAY_SETTINGS_FILE), [](Json& d) {
+                 Named(d["settings"], "RaspberryBushPacing")["_emittingDelaySettings"][0]["rules"] =
+                     Json::array();
+             });
+         },
+         Loader::EMITTING_DELAY_SETTINGS_FILE, "RaspberryBushPacing._emittingDelaySettings[0].rules",
+         "no rule for 0 berries on the bush"},
+        {"a delay range upside down",
+         [](AssetsCopy& a) {
+             a.Edit(Content(Loader::EMITTING_DELAY_SETTINGS_FILE), [](Json& d) {
+                 Named(d["settings"],
+                       "RaspberryBushPacing")["_emittingDelaySettings"][0]["rules"][0]["delayMin"] = 9;
+             });
+         },
+         Loader::EMITTING_DELAY_SETTINGS_FILE,
+         "RaspberryBushPacing._emittingDelaySettings[0].rules[0].delayMin", "0 <= delayMin <= delayMax"},
+        {"a quota beyond the bush limits",
+         [](AssetsCopy& a) {
+             a.Edit(Content(Loader::BUSHES_FILE),
+                    [](Json& d) { Named(d["bushes"], "CherryBush")["_berriesCountTotal"] = 60; });
+         },
+         Loader::BUSHES_FILE, "CherryBush._berriesCountTotal", "must be within 30..50"},
+        {"a text key the table lacks",
+         [](AssetsCopy& a) {
+             a.Edit("i18n/en.json", [](Json& d) {
+                 Json kept = Json::array();
+                 for (const Json& item : d["items"]) {
+                     if (item["k"] != "Kiwi") {
+                         kept.push_back(item);
+                     }
+                 }
+                 d["items"] = kept;
+             });
+         },
+         Loader::INGREDIENTS_FILE, "Kiwi._title", "text key \"Kiwi\" is missing from i18n/en.json"},
+        {"a key that comes twice in the table",
+         [](AssetsCopy& a) { a.Edit("i18n/en.json", [](Json& d) { d["items"].push_back(d["items"][0]); }); },
+         "i18n/en.json", "items[207].k", "comes twice"},
+        {"a save key of the wrong length",
+         [](AssetsCopy& a) {
+             a.Edit(Content(Loader::PLAYER_SETTINGS_FILE), [](Json& d) { d["_securityKey"] = "short"; });
+         },
+         Loader::PLAYER_SETTINGS_FILE, "PlayerSettings._securityKey",
+         "must be 16, 24 or 32 bytes long, not 5"},
+        {"a recipe ingredient the game does not list",
+         [](AssetsCopy& a) {
+             a.Edit(Content(Loader::GAME_SETTINGS_FILE), [](Json& d) {
+                 Json kept = Json::array();
+                 for (const Json& name : d["_ingredients"]) {
+                     if (name != "Lemon") {
+                         kept.push_back(name);
+                     }
+                 }
+                 d["_ingredients"] = kept;
+             });
+         },
+         Loader::RECIPES_FILE, "BlueberryLemonade._ingredients[1]._ingredient",
+         "\"Lemon\" is not listed in game_settings.json"},
+        {"no text table for the game's locale",
+         [](AssetsCopy& a) {
+             a.Edit(Content(Loader::I18N_DATABASE_FILE),
+                    [](Json& d) { d["i18nAssets"][0]["locale"] = "de"; });
+         },
+         Loader::I18N_DATABASE_FILE, "I18nDatabase.i18nAssets", "no text table for locale \"en\""},
+    };
+    for (const Breakage& c : cases) {
+        AssetsCopy assets;
+        c.edit(assets);
+        const ContentReport report = ContentChecker::CheckFolder(assets.Root());
+        EXPECT_TRUE(HasProblem(report, c.file, c.field, c.message)) << c.what << "\n" << report.Text();
+    }
+}
+
+TEST(ContentChecker, ReportsEveryProblemNotOnlyTheFirst) {
+    AssetsCopy assets;
+    assets.Edit(Content(Loader::BUSHES_FILE), [](Json& d) {
+        Named(d["bushes"], "CherryBush")["_berriesCountTotal"] = 60;
+        Named(d["bushes"], "RaspberryBush")["_berriesCountTotal"] = 20;
+    });
+    const ContentReport report = ContentChecker::CheckFolder(assets.Root());
+    EXPECT_TRUE(HasProblem(report, Loader::BUSHES_FILE, "CherryBush._berriesCountTotal", "30..50"));
+    EXPECT_TRUE(HasProblem(report, Loader::BUSHES_FILE, "RaspberryBush._berriesCountTotal", "30..50"));
+}
+
+TEST(ContentChecker, NeverPrintsTheSaveKey) {
+    AssetsCopy assets;
+    assets.Edit(Content(Loader::PLAYER_SETTINGS_FILE),
+                [](Json& d) { d["_securityKey"] = "secret-but-wrong"; });
+    const ContentReport report = ContentChecker::CheckFolder(assets.Root());
+    EXPECT_EQ(report.Text().find("secret-but-wrong"), std::string::npos);
+}
+
+struct ToolCase {
+    const char* what;
+    std::vector<std::string> args;
+    int exitCode;
+    std::string outFragment;
+    std::string errFragment;
+};
+
+TEST(ContentTool, ExitCodesTellSoundBrokenAndBadCommandLines) {
+    AssetsCopy broken;
+    broken.Edit(Content(Loader::GAME_SETTINGS_FILE), [](Json& d) { d["_ingredients"].push_back("Cherry"); });
+    const std::vector<ToolCase> cases = {
+        {"shipped content by default", {"check"}, 0, "ok: ", ""},
+        {"shipped content by folder", {"check", ShippedAssets().string()}, 0, "ok: ", ""},
+        {"broken content", {"check", broken.Root().string()}, 1, "GameSettings._ingredients[38]", ""},
+        {"unknown flag", {"check", "--fast"}, 2, "", "--fast"},
+        {"no subcommand", {}, 2, "", "subcommand"},
+        {"unknown subcommand", {"fix"}, 2, "", "unknown command \"fix\""},
+        {"help", {"--help"}, 0, "check", ""},
+    };
+    for (const ToolCase& c : cases) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(ContentTool::Run(c.args, out, err), c.exitCode) << c.what << "\n" << out.str() << err.str();
+        EXPECT_NE(out.str().find(c.outFragment), std::string::npos) << c.what << "\n" << out.str();
+        EXPECT_NE(err.str().find(c.errFragment), std::string::npos) << c.what << "\n" << err.str();
+    }
+}
+
+} // namespace
+} // namespace ov::main::test
