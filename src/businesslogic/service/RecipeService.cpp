@@ -1,0 +1,39 @@
+#include "businesslogic/service/RecipeService.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace ov::businesslogic {
+
+RecipeService::RecipeService(std::shared_ptr<IMetaContext> metaContext,
+                             const std::shared_ptr<common::ILocator>& locator)
+    : _metaContext(std::move(metaContext)), _locator(locator) {
+    if (_metaContext == nullptr) {
+        throw std::invalid_argument("RecipeService: the meta context is null");
+    }
+}
+
+const std::vector<int>& RecipeService::GetUnlockedRecipes() const {
+    return _metaContext->Recipes();
+}
+
+bool RecipeService::UnlockRecipe(const std::shared_ptr<data::IRecipeEntity>& recipe) {
+    if (recipe == nullptr) {
+        return false;
+    }
+    std::vector<int> recipes = _metaContext->Recipes();
+    recipes.push_back(recipe->EntityID());
+    _metaContext->UpdateRecipes(std::move(recipes));
+    _onUnlockRecipe.Invoke(recipe);
+    return true;
+}
+
+bool RecipeService::IsRecipeUnlocked(const data::IRecipeEntity& /*recipe*/) const {
+    return true;
+}
+
+void RecipeService::UpdateRecipes(const std::vector<int>& recipes) {
+    _metaContext->UpdateRecipes(recipes);
+}
+
+} // namespace ov::businesslogic

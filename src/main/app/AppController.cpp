@@ -1,0 +1,227 @@
+#include "main/app/AppController.h"
+
+#include "businesslogic/context/AppContext.h"
+#include "businesslogic/context/MetaContext.h"
+#include "businesslogic/debug/DebugService.h"
+#include "businesslogic/i18n/I18nService.h"
+#include "businesslogic/profile/PlayerProfileService.h"
+#include "businesslogic/save/FileService.h"
+#include "businesslogic/save/JsonService.h"
+#include "businesslogic/save/SerializeService.h"
+#include "businesslogic/service/BushService.h"
+#include "businesslogic/service/DateTimeService.h"
+#include "businesslogic/service/GameLoopService.h"
+#include "businesslogic/service/GardenService.h"
+#include "businesslogic/service/RecipeService.h"
+#include "businesslogic/service/StorageService.h"
+#include "businesslogic/trigger/TriggerService.h"
+#include "common/log/Log.h"
+#include "data/entity/impl/GardenEntity.h"
+#include "data/entity/impl/StorageEntity.h"
+#include "data/factory/GameSettingsFactory.h"
+#include "data/locator/SimpleLocator.h"
+#include "engine/core/ApplicationServices.h"
+#include "engine/core/AssetLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineLog.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "main/app/DelayedTaskService.h"
+#include "main/app/SceneLoadingService.h"
+#include "main/app/TimerServiceRunner.h"
+#include "main/content/PlayerProfileFactory.h"
+#include "main/i18n/I18nFactory.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace ov::main {
+
+namespace {
+
+constexpr int TARGET_FRAME_RATE = 60;
+
+// A service component of the controller's object, shared so the locator can hold it.
+template <typename T> std::shared_ptr<T> SiblingService(engine::GameObject& object) {
+    T* component = object.GetComponent<T>();
+    if (component == nullptr) {
+        throw std::logic_error("AppController: its object lacks " + std::string(typeid(T).name()));
+    }
+    return std::dynamic_pointer_cast<T>(component->shared_from_this());
+}
+
+template <typename T> std::shared_ptr<T> Required(std::shared_ptr<T> asset, const char* name) {
+    if (asset == nullptr) {
+        throw std::logic_error(std::string("AppController: the configuration asset is missing: ") + name);
+    }
+    return asset;
+}
+
+} // namespace
+
+AppController::AppController(GameContent content) : _content(std::move(content)) {}
+
+void AppController::Awake() {
+    try {
+        StartUp();
+    } catch (...) {
+        _startUpError = std::current_exception();
+        throw;
+    }
+}
+
+void AppController::StartUp() {
+    Required(_content.playerSettings, "player settings");
+    Required(_content.gameSettings, "game settings");
+    Required(_content.i18nDatabase, "i18n database");
+
+    // 1. The game's log goes into the engine log.
+    businesslogic::DebugService::SetSink([](businesslogic::LogLevel level, const std::string& message) {
+        if (level == businesslogic::LogLevel::Warning) {
+            engine::EngineLog::Warning(message);
+        } else {
+            engine::EngineLog::Info(message);
+        }
+    });
+    const auto debugService = std::make_shared<businesslogic::DebugService>();
+    common::Log::Init(debugService);
+    common::Log::Enable();
+
+    // 2. The contexts.
+    const auto metaContext = std::make_shared<businesslogic::MetaContext>(
+        std::make_shared<data::StorageEntity>(), std::make_shared<data::GardenEntity>());
+    _appContext = std::make_shared<businesslogic::AppContext>(metaContext);
+
+    // 3. The application locator.
+    _appLocator = std::make_shared<data::SimpleLocator>();
+    _appLocator->Add<businesslogic::IDebugService>(debugService);
+
+    // 4. Scene loading.
+    const auto sceneLoadingService = SiblingService<SceneLoadingService>(gameObject());
+    sceneLoadingService->Init(_appContext);
+
+    // 5, 6. The services, in the order their constructors look each other up.
+    RegisterServices(sceneLoadingService);
+    // 7. The profile: loaded from the save file, or the default one.
+    CreateProfileService();
+    // 8. The text table starts loading; the first scene load waits for it.
+    CreateLocalization();
+    // 9-11: the consent view factory and the ad service with its settings join here.
+    // 12. Fed before the save subscriptions, so start-up writes nothing.
+    FeedProfileIntoContexts();
+    // 13-15: the tutorial services and analytics join here.
+    // 16. From here on every change of the recipes or the storage writes the save file.
+    SubscribeSaves();
+    // 17. The object and its services outlive every scene load.
+    gameObject().engine().DontDestroyOnLoad(gameObject());
+    // 18. Waits for the text table before the garden starts loading.
+    sceneLoadingService->UpdateProcesses(*_appLocator);
+    sceneLoadingService->LoadMainMenu();
+}
+
+void AppController::RegisterServices(const std::shared_ptr<SceneLoadingService>& sceneLoadingService) {
+    engine::Engine& engine = gameObject().engine();
+    const auto metaContext = _appContext->GetMetaContext();
+    const auto storageService = std::make_shared<businesslogic::StorageService>(metaContext, _appLocator);
+    const auto recipeService = std::make_shared<businesslogic::RecipeService>(metaContext, _appLocator);
+    const auto timerService = SiblingService<TimerServiceRunner>(gameObject())->Service();
+    engine::Time* time = &engine.time();
+
+    auto& locator = *_appLocator;
+    locator.Add<businesslogic::IAppContext>(_appContext);
+    locator.Add<businesslogic::ISceneLoadingService>(sceneLoadingService);
+    locator.Add<businesslogic::IStorageService>(storageService);
+    locator.Add<businesslogic::IDateTimeService>(std::make_shared<businesslogic::DateTimeService>(
+        [time] { return common::DateTime(time->UtcNowTicks()); }));
+    locator.Add<businesslogic::IFileService>(
+        std::make_shared<businesslogic::FileService>(_appLocator, engine.application().DataPath()));
+    locator.Add<businesslogic::IJsonService>(std::make_shared<businesslogic::JsonService>());
+    locator.Add<data::IGameSettingsFactory>(
+        std::make_shared<data::GameSettingsFactory>(_content.gameSettings));
+    locator.Add<businesslogic::ISerializeService>(
+        std::make_shared<businesslogic::SerializeService>(_appLocator));
+    // The message service (9) joins here.
+    locator.Add<businesslogic::IDelayedTaskService>(SiblingService<DelayedTaskService>(gameObject()));
+    locator.Add<businesslogic::ITimerService>(timerService);
+    // The touch-events observer (12) joins here.
+    locator.Add<businesslogic::IRecipeService>(recipeService);
+    // The shop service (14) joins here.
+    locator.Add<businesslogic::IGardenService>(std::make_shared<businesslogic::GardenService>(_appLocator));
+    locator.Add<businesslogic::IGameLoopService>(
+        std::make_shared<businesslogic::GameLoopService>([time](float scale) { time->SetTimeScale(scale); }));
+    locator.Add<businesslogic::IBushService>(std::make_shared<businesslogic::BushService>(_appLocator));
+    locator.Add<businesslogic::ITriggerService>(std::make_shared<businesslogic::TriggerService>(_appLocator));
+    for (const auto& locatable : locator.GetAll()) {
+        if (auto service = std::dynamic_pointer_cast<common::IService>(locatable)) {
+            service->SetLocator(_appLocator);
+        }
+    }
+}
+
+void AppController::CreateProfileService() {
+    _content.playerSettings->SetPersistentDataPath(gameObject().engine().application().DataPath());
+    const auto factory = std::make_shared<PlayerProfileFactory>(_content.playerSettings, _appLocator);
+    auto service = std::make_shared<businesslogic::PlayerProfileService>(_appLocator, factory);
+    _playerProfileService = service;
+    _appLocator->Add<businesslogic::IPlayerProfileService>(_playerProfileService);
+}
+
+void AppController::CreateLocalization() {
+    auto& assets = gameObject().engine().assets();
+    _appLocator->Add<businesslogic::II18nFactory>(
+        std::make_shared<I18nFactory>(_appLocator, _content.i18nDatabase, assets));
+    _appLocator->Add<businesslogic::II18nService>(std::make_shared<businesslogic::I18nService>(_appLocator));
+}
+
+void AppController::FeedProfileIntoContexts() {
+    const auto metaContext = _appContext->GetMetaContext();
+    metaContext->UpdateGoldContext(*_playerProfileService->PlayerProfile());
+    _appLocator->Get<businesslogic::IStorageService>()->UpdateStorage(
+        _playerProfileService->GetStorageData());
+    _appLocator->Get<businesslogic::IRecipeService>()->UpdateRecipes(
+        _playerProfileService->PlayerProfile()->Recipes());
+    // The garden is filled now rather than when the garden scene opens: a save in between (quitting on the
+    // first loading screen) rebuilds the bushes from the garden and would otherwise write none.
+    const auto gardenService = _appLocator->Get<businesslogic::IGardenService>();
+    gardenService->KeepUnknownBushes(_playerProfileService->GetUnknownBushes());
+    gardenService->UpdateGarden(*_playerProfileService->GetGardenData());
+}
+
+void AppController::SubscribeSaves() {
+    using Action = common::Action<>;
+    const auto save =
+        Action::Bind(_playerProfileService, &businesslogic::IPlayerProfileService::UpdateAndSave);
+    _appContext->OnChanged().Add(save);
+    _appLocator->Get<businesslogic::IStorageService>()->OnUpdateStorage().Add(save);
+}
+
+void AppController::OnEnable() {
+    if (_enabledOnce) {
+        return;
+    }
+    _enabledOnce = true;
+    gameObject().engine().application().SetTargetFrameRate(TARGET_FRAME_RATE);
+    // The audio controller registers the audio service here.
+}
+
+void AppController::OnApplicationQuit() {
+    SaveOnExit("quit");
+}
+
+void AppController::OnApplicationPause(bool paused) {
+    if (paused) {
+        SaveOnExit("pause");
+    }
+}
+
+void AppController::SaveOnExit(const char* reason) {
+    // Nothing to save when start-up did not get as far as the profile.
+    if (_playerProfileService == nullptr || _startUpError != nullptr) {
+        return;
+    }
+    engine::EngineLog::Info("Saving the profile on {}", reason);
+    _playerProfileService->UpdateAndSave();
+}
+
+} // namespace ov::main

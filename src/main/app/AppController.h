@@ -1,0 +1,54 @@
+#pragma once
+
+#include "businesslogic/context/IAppContext.h"
+#include "businesslogic/profile/IPlayerProfileService.h"
+#include "common/locator/ILocator.h"
+#include "engine/core/Component.h"
+#include "main/content/GameContent.h"
+
+#include <exception>
+#include <memory>
+
+namespace ov::main {
+
+class SceneLoadingService;
+
+// The composition root, on the bootstrap scene's object next to the scene-loading, delayed-task and timer
+// services. Creating it builds the application context, the application locator and every application
+// service in a fixed order: several constructors look their collaborators up at once.
+class AppController : public engine::Component {
+public:
+    explicit AppController(GameContent content);
+
+    const std::shared_ptr<common::ILocator>& AppLocator() const { return _appLocator; }
+    const std::shared_ptr<businesslogic::IAppContext>& AppContext() const { return _appContext; }
+    const GameContent& Content() const { return _content; }
+    std::shared_ptr<data::ITutorialEntity> TutorialSettings() const { return _content.tutorialSettings; }
+    // Set when start-up threw; the error also went to the engine log.
+    std::exception_ptr StartUpError() const { return _startUpError; }
+
+    void Awake() override;
+    void OnEnable() override;
+    // The profile is rebuilt from the live services and written.
+    void OnApplicationQuit() override;
+    // A phone may kill a game in the background without warning, so going there saves too.
+    void OnApplicationPause(bool paused) override;
+
+private:
+    void StartUp();
+    void RegisterServices(const std::shared_ptr<SceneLoadingService>& sceneLoadingService);
+    void CreateProfileService();
+    void CreateLocalization();
+    void FeedProfileIntoContexts();
+    void SubscribeSaves();
+    void SaveOnExit(const char* reason);
+
+    GameContent _content;
+    std::shared_ptr<common::ILocator> _appLocator;
+    std::shared_ptr<businesslogic::IAppContext> _appContext;
+    std::shared_ptr<businesslogic::IPlayerProfileService> _playerProfileService;
+    std::exception_ptr _startUpError;
+    bool _enabledOnce = false;
+};
+
+} // namespace ov::main

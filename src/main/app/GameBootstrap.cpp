@@ -1,0 +1,126 @@
+#include "main/app/GameBootstrap.h"
+
+#include "businesslogic/i18n/II18nFactory.h"
+#include "businesslogic/i18n/II18nService.h"
+#include "businesslogic/service/IStorageService.h"
+#include "common/time/DateTime.h"
+#include "engine/core/AssetLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/ScriptRunner.h"
+#include "main/app/AppController.h"
+#include "main/app/DelayedTaskService.h"
+#include "main/app/LoadingScreenView.h"
+#include "main/app/SceneLoadingService.h"
+#include "main/app/TimerServiceRunner.h"
+#include "main/content/ContentLoader.h"
+
+#include <filesystem>
+#include <memory>
+#include <utility>
+
+namespace ov::main {
+
+namespace {
+
+// The loading title waits for the text table, so the screen never shows a bracketed key.
+LoadingScreenView::TitleSource TitleFrom(const std::shared_ptr<common::ILocator>& locator) {
+    std::weak_ptr<common::ILocator> weakLocator = locator;
+    return [weakLocator]() -> std::string {
+        const auto appLocator = weakLocator.lock();
+        if (appLocator == nullptr ||
+            appLocator->Get<businesslogic::II18nFactory>()->GetLoadingState() != data::LoadingState::READY) {
+            return {};
+        }
+        return appLocator->Get<businesslogic::II18nService>()->GetLocalizedTextByKey(
+            LoadingScreenView::TITLE_KEY);
+    };
+}
+
+AppController* FindApplication(engine::Engine& engine) {
+    return engine.FindObjectOfType<AppController>(true);
+}
+
+} // namespace
+
+GameContent GameBootstrap::LoadContent(engine::Engine& engine) {
+    const std::filesystem::path folder = std::filesystem::path(engine.assets().Root()) / "content";
+    return ContentLoader(ContentLoader::DirectorySource(folder)).Load();
+}
+
+void GameBootstrap::RegisterScenes(engine::Engine& engine) {
+    // The garden is built in a later step of the game; until then its scene opens empty.
+    engine.scenes().RegisterScene(businesslogic::ISceneLoadingService::MAIN_MENU_SCENE, "garden",
+                                  [](engine::Engine&) {});
+}
+
+AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameContent content) {
+    engine::GameObject& object = engine.CreateObject(APP_OBJECT_NAME);
+    SceneLoadingService& sceneLoading = object.AddComponent<SceneLoadingService>();
+    object.AddComponent<DelayedTaskService>();
+    object.AddComponent<TimerServiceRunner>();
+    LoadingScreenView& loadingScreen = LoadingScreenView::Create(engine, object);
+    loadingScreen.gameObject().SetActive(false);
+    sceneLoading.SetLoadingScreen(loadingScreen.gameObject());
+
+    AppController& controller = object.AddComponent<AppController>(std::move(content));
+    if (const std::exception_ptr error = controller.StartUpError()) {
+        std::rethrow_exception(error);
+    }
+    loadingScreen.SetTitleSource(TitleFrom(controller.AppLocator()));
+    return controller;
+}
+
+void GameBootstrap::RegisterState(engine::ScriptRunner& runner) {
+    for (const char* key : STATE_KEYS) {
+        const std::string field = key;
+        runner.RegisterStateProvider(field, [field](engine::Engine& engine) {
+            const nlohmann::ordered_json state = DescribeState(engine);
+            return state.contains(field) ? state[field] : nlohmann::ordered_json();
+        });
+    }
+}
+
+nlohmann::ordered_json GameBootstrap::DescribeState(engine::Engine& engine) {
+    nlohmann::ordered_json state = nlohmann::ordered_json::object();
+    AppController* controller = FindApplication(engine);
+    if (controller == nullptr || controller->AppContext() == nullptr) {
+        return state;
+    }
+    const auto& locator = *controller->AppLocator();
+    const auto metaContext = controller->AppContext()->GetMetaContext();
+    state["loading"] = locator.Get<businesslogic::ISceneLoadingService>() != nullptr &&
+                       engine.FindObjectOfType<SceneLoadingService>(true)->IsLoading();
+    state["gold"] = metaContext->Gold().Field();
+
+    nlohmann::ordered_json storage = nlohmann::ordered_json::array();
+    for (const auto& [ingredient, amount] : metaContext->Storage()->Ingredients()) {
+        storage.push_back({{"id", ingredient->EntityID()}, {"amount", amount}});
+    }
+    state["storage"] = std::move(storage);
+
+    const common::DateTime now(engine.time().UtcNowTicks());
+    nlohmann::ordered_json bushes = nlohmann::ordered_json::array();
+    for (const auto& [entityID, bush] : metaContext->Garden()->BushesMetaData()) {
+        const double restoringIn = (bush->RestoringTime() - now).TotalSeconds();
+        bushes.push_back({{"entityID", entityID},
+                          {"bushID", bush->BushEntity() == nullptr ? 0 : bush->BushEntity()->EntityID()},
+                          {"position", bush->Position()},
+                          {"restoringTime", bush->RestoringTime().Ticks()},
+                          {"restoringInSeconds", restoringIn > 0.0 ? restoringIn : 0.0}});
+    }
+    state["bushes"] = std::move(bushes);
+    state["recipes"] = metaContext->Recipes();
+    return state;
+}
+
+void GameBootstrap::Compose(engine::Engine& engine, engine::ScriptRunner& runner) {
+    GameContent content = LoadContent(engine);
+    RegisterScenes(engine);
+    RegisterState(runner);
+    CreateApplication(engine, std::move(content));
+}
+
+} // namespace ov::main

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "main/content/GameContent.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class Engine;
+class ScriptRunner;
+} // namespace engine
+
+namespace ov::main {
+
+class AppController;
+
+// Puts the game on the engine: its scenes, the application object of the bootstrap scene with its
+// services and loading screen, and the game's fields of the automation "state" line. Everything runs
+// before the first frame, so a failure here ends the program with its message.
+class GameBootstrap {
+public:
+    static constexpr const char* APP_OBJECT_NAME = "AppController";
+    // The game's fields of the "state" line, after the engine's frame, scene and time.
+    static constexpr const char* STATE_KEYS[] = {"loading", "gold", "storage", "bushes", "recipes"};
+
+    // Loads the content from the asset root's "content" folder; a content problem throws.
+    static GameContent LoadContent(engine::Engine& engine);
+    static void RegisterScenes(engine::Engine& engine);
+    // Creates the application object and runs the start-up; rethrows what start-up threw.
+    static AppController& CreateApplication(engine::Engine& engine, GameContent content);
+    static void RegisterState(engine::ScriptRunner& runner);
+    // The game's part of the "state" line; empty fields before the application exists.
+    static nlohmann::ordered_json DescribeState(engine::Engine& engine);
+
+    // All of the above, as the command line's composition step.
+    static void Compose(engine::Engine& engine, engine::ScriptRunner& runner);
+};
+
+} // namespace ov::main

@@ -1,0 +1,275 @@
+#include "businesslogic/debug/DebugService.h"
+#include "businesslogic/i18n/II18nFactory.h"
+#include "businesslogic/i18n/II18nService.h"
+#include "businesslogic/profile/IPlayerProfileService.h"
+#include "businesslogic/save/FileService.h"
+#include "businesslogic/save/JsonService.h"
+#include "businesslogic/save/SerializeService.h"
+#include "businesslogic/service/IBushService.h"
+#include "businesslogic/service/IDateTimeService.h"
+#include "businesslogic/service/IDelayedTaskService.h"
+#include "businesslogic/service/IGameLoopService.h"
+#include "businesslogic/service/IGardenService.h"
+#include "businesslogic/service/IRecipeService.h"
+#include "businesslogic/service/ISceneLoadingService.h"
+#include "businesslogic/service/IStorageService.h"
+#include "businesslogic/service/ITimerService.h"
+#include "businesslogic/trigger/ITriggerService.h"
+#include "data/factory/GameSettingsFactory.h"
+#include "data/locator/SimpleLocator.h"
+#include "data/profile/PlayerProfileEntity.h"
+#include "engine/core/ApplicationServices.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "main/app/AppController.h"
+#include "main/app/GameBootstrap.h"
+#include "main/app/LoadingScreenView.h"
+#include "main/content/PlayerProfileFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ov::main {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real game's start-up on an engine without a backend: the clock steps 1/60 s per frame and the data
+// folder is a fresh temporary one.
+class AppStartUpTest : public ::testing::Test {
+protected:
+    AppStartUpTest() {
+        static std::atomic<int> counter{0};
+        dataDir = fs::temp_directory_path() /
+                  ("orvanta-startup-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::remove_all(dataDir);
+        fs::create_directories(dataDir);
+        engine.time().SetClock([this] { return clockMicros; });
+        engine.application().SetDataPath(dataDir.string());
+        content = GameBootstrap::LoadContent(engine);
+    }
+
+    ~AppStartUpTest() override {
+        std::error_code ignored;
+        fs::remove_all(dataDir, ignored);
+    }
+
+    AppController& Start() {
+        GameBootstrap::RegisterScenes(engine);
+        controller = &GameBootstrap::CreateApplication(engine, content);
+        return *controller;
+    }
+
+    void RunFrame() {
+        clockMicros += 16667;
+        engine.RunOneFrame();
+    }
+
+    void RunUntilGardenOpens() {
+        for (int frame = 0; frame < 120 && engine.scenes().ActiveSceneIndex() != engine::BuildIndex::GARDEN;
+             ++frame) {
+            RunFrame();
+        }
+        ASSERT_EQ(engine.scenes().ActiveSceneIndex(), engine::BuildIndex::GARDEN);
+    }
+
+    fs::path SavePath() const { return dataDir / "orvanta_save_1"; }
+
+    // A profile factory of its own, reading what the game wrote.
+    std::shared_ptr<PlayerProfileFactory> Factory() {
+        auto locator = std::make_shared<data::SimpleLocator>();
+        locator->Add<businesslogic::IDebugService>(std::make_shared<businesslogic::DebugService>());
+        locator->Add<businesslogic::IFileService>(
+            std::make_shared<businesslogic::FileService>(locator, dataDir));
+        locator->Add<businesslogic::IJsonService>(std::make_shared<businesslogic::JsonService>());
+        locator->Add<data::IGameSettingsFactory>(
+            std::make_shared<data::GameSettingsFactory>(content.gameSettings));
+        locator->Add<businesslogic::ISerializeService>(
+            std::make_shared<businesslogic::SerializeService>(locator));
+        content.playerSettings->SetPersistentDataPath(dataDir.string());
+        factoryLocator = locator;
+        return std::make_shared<PlayerProfileFactory>(content.playerSettings, locator);
+    }
+
+    std::shared_ptr<data::IPlayerProfileEntity> Saved() { return Factory()->Create(); }
+
+    template <typename T> std::shared_ptr<T> Get() const { return controller->AppLocator()->Get<T>(); }
+
+    engine::Engine engine;
+    std::int64_t clockMicros = 0;
+    fs::path dataDir;
+    GameContent content;
+    AppController* controller = nullptr;
+    std::shared_ptr<common::ILocator> factoryLocator;
+};
+
+TEST_F(AppStartUpTest, RegistersTheServicesInTheirFixedOrder) {
+    Start();
+    using Check = std::function<bool(const std::shared_ptr<common::ILocatable>&)>;
+    auto is = [](auto* typed) -> Check {
+        using T = std::remove_pointer_t<decltype(typed)>;
+        return [](const std::shared_ptr<common::ILocatable>& l) {
+            return std::dynamic_pointer_cast<T>(l) != nullptr;
+        };
+    };
+    const std::vector<std::pair<const char*, Check>> expected = {
+        {"IDebugService", is((businesslogic::IDebugService*)nullptr)},
+        {"IAppContext", is((businesslogic::IAppContext*)nullptr)},
+        {"ISceneLoadingService", is((businesslogic::ISceneLoadingService*)nullptr)},
+        {"IStorageService", is((businesslogic::IStorageService*)nullptr)},
+        {"IDateTimeService", is((businesslogic::IDateTimeService*)nullptr)},
+        {"IFileService", is((businesslogic::IFileService*)nullptr)},
+        {"IJsonService", is((businesslogic::IJsonService*)nullptr)},
+        {"IGameSettingsFactory", is((data::IGameSettingsFactory*)nullptr)},
+        {"ISerializeService", is((businesslogic::ISerializeService*)nullptr)},
+        {"IDelayedTaskService", is((businesslogic::IDelayedTaskService*)nullptr)},
+        {"ITimerService", is((businesslogic::ITimerService*)nullptr)},
+        {"IRecipeService", is((businesslogic::IRecipeService*)nullptr)},
+        {"IGardenService", is((businesslogic::IGardenService*)nullptr)},
+        {"IGameLoopService", is((businesslogic::IGameLoopService*)nullptr)},
+        {"IBushService", is((businesslogic::IBushService*)nullptr)},
+        {"ITriggerService", is((businesslogic::ITriggerService*)nullptr)},
+        {"IPlayerProfileService", is((businesslogic::IPlayerProfileService*)nullptr)},
+        {"II18nFactory", is((businesslogic::II18nFactory*)nullptr)},
+        {"II18nService", is((businesslogic::II18nService*)nullptr)},
+    };
+    const auto all = controller->AppLocator()->GetAll();
+    ASSERT_EQ(all.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_TRUE(expected[i].second(all[i])) << "entry " << i << " should be " << expected[i].first;
+    }
+}
+
+TEST_F(AppStartUpTest, FirstRunTakesTheDefaultProfileAndWritesNothingUpToTheGarden) {
+    Start();
+    const auto& defaults = *content.playerSettings->DefaultPlayerProfile();
+    const auto metaContext = controller->AppContext()->GetMetaContext();
+    EXPECT_EQ(metaContext->Gold().Field(), defaults.GoldData());
+
+    const auto& profileAsset = dynamic_cast<const PlayerProfileSO&>(defaults);
+    const auto& stored = metaContext->Storage()->Ingredients();
+    ASSERT_EQ(stored.Count(), profileAsset.DefaultIngredientsData().size());
+    auto entry = stored.begin();
+    for (const auto& ingredient : profileAsset.DefaultIngredientsData()) {
+        EXPECT_EQ(entry->first, ingredient->Ingredient());
+        EXPECT_EQ(entry->second, ingredient->Amount());
+        ++entry;
+    }
+    ASSERT_EQ(metaContext->Recipes().size(), profileAsset.DefaultRecipes().size());
+    EXPECT_EQ(metaContext->Recipes().front(), profileAsset.DefaultRecipes().front()->EntityID());
+
+    RunUntilGardenOpens();
+    EXPECT_FALSE(fs::exists(SavePath()));
+    EXPECT_EQ(engine.application().TargetFrameRate(), 60);
+}
+
+TEST_F(AppStartUpTest, GardenStartsLoadingOnlyInTheFrameAfterTheTextTableIsReady) {
+    Start();
+    const auto i18nFactory = Get<businesslogic::II18nFactory>();
+    ASSERT_EQ(i18nFactory->GetLoadingState(), data::LoadingState::LOADING);
+    int readyFrame = -1;
+    int loadRequestedFrame = -1;
+    for (int frame = 1; frame <= 30 && loadRequestedFrame < 0; ++frame) {
+        RunFrame();
+        if (engine.scenes().IsLoading() || engine.scenes().ActiveSceneIndex() == engine::BuildIndex::GARDEN) {
+            loadRequestedFrame = frame;
+        }
+        if (readyFrame < 0 && i18nFactory->GetLoadingState() == data::LoadingState::READY) {
+            readyFrame = frame;
+        }
+    }
+    ASSERT_GT(readyFrame, 0);
+    EXPECT_EQ(loadRequestedFrame, readyFrame + 1);
+}
+
+TEST_F(AppStartUpTest, LoadingScreenShowsTheLocalizedTitleUntilTheGardenOpens) {
+    Start();
+    auto* screen = engine.FindObjectOfType<LoadingScreenView>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Title(), "") << "no bracketed key while the table loads";
+    RunFrame();
+    RunFrame();
+    EXPECT_EQ(screen->Title(), Get<businesslogic::II18nService>()->GetLocalizedTextByKey("loading.title"));
+    EXPECT_NE(screen->Title().front(), '[');
+    std::vector<data::GameStage> stages;
+    Get<businesslogic::ISceneLoadingService>()->OnSceneChanged().Add(
+        common::Action<data::GameStage>::From([&stages](data::GameStage stage) { stages.push_back(stage); }));
+    RunUntilGardenOpens();
+    EXPECT_NE(engine.FindObjectOfType<LoadingScreenView>(), nullptr)
+        << "up until the loaded scene is announced";
+    RunFrame();
+    EXPECT_EQ(stages, (std::vector<data::GameStage>{data::GameStage::META}));
+    EXPECT_EQ(engine.FindObjectOfType<LoadingScreenView>(), nullptr);
+}
+
+TEST_F(AppStartUpTest, UnlockingARecipeWritesTheSaveFile) {
+    Start();
+    RunUntilGardenOpens();
+    const auto& recipes = content.gameSettings ? Get<data::IGameSettingsFactory>()->Recipes()
+                                               : std::vector<std::shared_ptr<data::IRecipeEntity>>{};
+    ASSERT_FALSE(recipes.empty());
+    ASSERT_FALSE(fs::exists(SavePath()));
+    Get<businesslogic::IRecipeService>()->UnlockRecipe(recipes.back());
+    ASSERT_TRUE(fs::exists(SavePath()));
+    EXPECT_EQ(Saved()->Recipes().back(), recipes.back()->EntityID());
+}
+
+TEST_F(AppStartUpTest, QuitDuringTheFirstLoadingScreenSavesTheStoredBushes) {
+    Start();
+    Get<businesslogic::IStorageService>()->AddGold(5);
+    fs::remove(SavePath());
+    engine.Quit();
+    ASSERT_TRUE(fs::exists(SavePath()));
+    const auto saved = Saved();
+    const auto& defaults =
+        dynamic_cast<const PlayerProfileSO&>(*content.playerSettings->DefaultPlayerProfile());
+    EXPECT_EQ(saved->GoldData(), defaults.GoldData() + 5);
+    ASSERT_EQ(saved->BushesMetaData().size(), 1u);
+    EXPECT_EQ(saved->BushesMetaData()[0].BushID, defaults.DefaultBush()->EntityID());
+}
+
+TEST_F(AppStartUpTest, GoingToTheBackgroundSaves) {
+    Start();
+    RunUntilGardenOpens();
+    engine.SetPaused(true);
+    EXPECT_TRUE(fs::exists(SavePath()));
+}
+
+TEST_F(AppStartUpTest, RecordsOfUnknownContentSurviveAndKeepTheirIdentity) {
+    const auto factory = Factory();
+    const auto defaults = factory->GetDefaultProfile();
+    const int knownBush = defaults->BushesMetaData()[0].BushID;
+    data::PlayerProfileEntity stored(defaults->EntityID(), 40, {{-424242, 6}},
+                                     {{0, knownBush, 0, 0}, {3, -515151, 1, 0}}, defaults->Recipes(), 0,
+                                     false, std::make_shared<std::vector<int>>(), true, true, 0);
+    factory->Save(stored);
+
+    Start();
+    const auto metaContext = controller->AppContext()->GetMetaContext();
+    EXPECT_TRUE(metaContext->Storage()->Ingredients().Empty());
+    EXPECT_EQ(metaContext->Garden()->BushesMetaData().Count(), 1u);
+    EXPECT_GT(Get<businesslogic::IGardenService>()->NextBushEntityID(), 3);
+
+    Get<businesslogic::IStorageService>()->AddGold(1);
+    const auto saved = Saved();
+    EXPECT_EQ(saved->GoldData(), 41);
+    EXPECT_EQ(saved->IngredientsData(), (std::vector<data::SerializableIngredientData>{{-424242, 6}}));
+    ASSERT_EQ(saved->BushesMetaData().size(), 2u);
+    EXPECT_EQ(saved->BushesMetaData()[1], (data::SerializableBushMetaData{3, -515151, 1, 0}));
+}
+
+TEST_F(AppStartUpTest, MissingConfigurationEndsStartUpWithItsError) {
+    content.playerSettings.reset();
+    GameBootstrap::RegisterScenes(engine);
+    EXPECT_THROW(GameBootstrap::CreateApplication(engine, content), std::logic_error);
+}
+
+} // namespace
+} // namespace ov::main
