@@ -9,6 +9,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/BackendFactory.h"
+#include "engine/platform/ClockScriptCommands.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/platform/gl/GlBackend.h"
@@ -124,6 +125,7 @@ int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std:
 
     ScriptRunner& runner = engine.AddSystem(std::make_unique<ScriptRunner>(out));
     RegisterRenderScriptCommands(runner);
+    RegisterClockScriptCommands(runner);
     RegisterInputCommands(runner);
     try {
         if (hooks.compose) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/tween/IColorTarget.h"
 
 #include <glm/glm.hpp>
 
@@ -19,10 +20,14 @@ struct Material {
     bool IsTransparent() const { return color.a < 1.0f; }
 };
 
-// Draws the mesh of the MeshFilter on the same object with a colour material.
-class MeshRenderer : public Component {
+// Draws the mesh of the MeshFilter on the same object with a colour material. Colour and fade tweens drive
+// the material's colour; a fade below alpha 1 draws the mesh as transparent for as long as it lasts.
+class MeshRenderer : public Component, public IColorTarget {
 public:
     Material material;
+
+    glm::vec4 GetColor() const override { return material.color; }
+    void SetColor(const glm::vec4& color) override { material.color = color; }
 
     // The MeshFilter's mesh, or nullptr when there is none (nothing is drawn then).
     std::shared_ptr<Mesh> GetMesh() const;

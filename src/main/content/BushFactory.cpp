@@ -1,6 +1,7 @@
 #include "main/content/BushFactory.h"
 
 #include "businesslogic/positioning/IMetaPositioningFactory.h"
+#include "businesslogic/service/IGardenService.h"
 #include "data/entity/impl/BushMetaData.h"
 
 #include <stdexcept>
@@ -23,8 +24,9 @@ BushFactory::CreateMetaData(const std::shared_ptr<data::IBushEntity>& bushEntity
     if (!position.has_value()) {
         return nullptr;
     }
-    return std::make_shared<data::BushMetaData>(static_cast<int>(_gardenEntity->BushesMetaData().Count()),
-                                                bushEntity, positioning->GetIDByPosition(*position),
+    // The garden service also counts saved bushes the content lacks, so their identities are never reused.
+    const int entityID = locator->Get<businesslogic::IGardenService>()->NextBushEntityID();
+    return std::make_shared<data::BushMetaData>(entityID, bushEntity, positioning->GetIDByPosition(*position),
                                                 common::DateTime::MinValue());
 }
 
