@@ -1,0 +1,44 @@
+#pragma once
+
+#include "icons/IconCanvas.h"
+
+#include <string>
+#include <vector>
+
+namespace ov::assetgen {
+
+struct GeneratedIcon {
+    // Path below the generated assets' root, e.g. "icons/ui/menu.png"; the picture key the game uses.
+    std::string file;
+    IconCanvas canvas;
+};
+
+// Every icon of the game, drawn from shapes in one style: a soft outline, balls lit from the top left, and for
+// the buttons a cream badge with a plum glyph. An "off" state differs by a stroke across the glyph, not only by
+// colour.
+class IconBank {
+public:
+    static constexpr int ICON_SIZE = 160;
+
+    static std::vector<GeneratedIcon> All();
+
+    // The berries by the name of their picture ("blueberry" for icons/berries/blueberry.png).
+    static std::vector<std::string> BerryNames();
+    static IconCanvas Berry(const std::string& name);
+    // The storage's picture of a berry not owned yet: the same drawing, greyed and lighter.
+    static IconCanvas InactiveBerry(const std::string& name);
+
+    static IconCanvas Menu();
+    static IconCanvas Sound(bool on);
+    static IconCanvas Music(bool on);
+    static IconCanvas Exit();
+    // The result panel's card and its wide button face.
+    static IconCanvas Card();
+    static IconCanvas ButtonFace();
+
+    static constexpr int CARD_SIZE = 512;
+    static constexpr int BUTTON_WIDTH = 600;
+    static constexpr int BUTTON_HEIGHT = 170;
+};
+
+} // namespace ov::assetgen
