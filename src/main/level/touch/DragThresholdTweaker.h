@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace ov::main {
+
+// Scales the engine's drag threshold by the screen density once, when its object starts, so a finger on a
+// dense screen must move as far (in millimetres) as on a 160 dpi one before a tap becomes a drag.
+class DragThresholdTweaker : public engine::Component {
+public:
+    // The larger of the threshold and its dpi-scaled value; a dpi of 0 leaves it as it is.
+    static float Tweak(float thresholdPixels, float dpi);
+
+    void Start() override;
+};
+
+} // namespace ov::main

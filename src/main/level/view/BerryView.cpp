@@ -1,0 +1,186 @@
+#include "main/level/view/BerryView.h"
+
+#include "audio/IAudioService.h"
+#include "data/entity/IHaveDelay.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "main/animation/ViewAnimationController.h"
+#include "main/level/view/OVVector3Extensions.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include <algorithm>
+#include <string>
+
+namespace ov::main {
+
+void BerryView::SetStateDataList(std::vector<StateData> stateDataList) {
+    _stateDataList = std::move(stateDataList);
+    _states.clear();
+}
+
+void BerryView::EnsureStates() {
+    if (!_states.empty()) {
+        return;
+    }
+    for (std::size_t i = 0; i < _stateDataList.size(); ++i) {
+        if (_stateDataList[i].State != nullptr) {
+            _states.emplace(_stateDataList[i].State->StateType(), i);
+        }
+    }
+}
+
+BerryView::StateData* BerryView::Find(const std::shared_ptr<data::IBerryStateEntity>& state) {
+    if (state == nullptr) {
+        return nullptr;
+    }
+    const auto found = _states.find(state->StateType());
+    return found == _states.end() ? nullptr : &_stateDataList[found->second];
+}
+
+engine::Rigidbody* BerryView::Body() const {
+    return Alive() ? gameObject().GetComponent<engine::Rigidbody>() : nullptr;
+}
+
+std::optional<data::OVVector3> BerryView::Position() const {
+    if (!Alive()) {
+        return std::nullopt;
+    }
+    return ToSystemVector3(transform().Position());
+}
+
+void BerryView::UpdatePosition(float x, float y, float z) {
+    if (Alive()) {
+        transform().SetLocalPosition({x, y, z});
+    }
+}
+
+void BerryView::UpdateRotation(const data::OVVector3& direction) {
+    _gizmoNormal = direction;
+    if (!Alive()) {
+        return;
+    }
+    const glm::vec3 world = _parent != nullptr
+                                ? ToEngineVector3(_parent->TransformLocalToWorldDirection(direction))
+                                : ToEngineVector3(direction);
+    const float length = glm::length(world);
+    // No normal (a slot without a direction) leaves the berry as it stands.
+    if (length <= 0.0f) {
+        return;
+    }
+    const glm::vec3 up = transform().Up();
+    transform().SetRotation(glm::rotation(up, world / length) * transform().Rotation());
+}
+
+void BerryView::UpdateParent(std::shared_ptr<adapter::IBushView> newParent) {
+    _parent = std::move(newParent);
+    if (_parent == nullptr || !Alive()) {
+        return;
+    }
+    auto* parentComponent = dynamic_cast<engine::Component*>(_parent.get());
+    if (parentComponent == nullptr || parentComponent->IsDestroyed()) {
+        return;
+    }
+    engine::Transform& parentTransform = parentComponent->transform();
+    transform().SetParent(&parentTransform, true);
+    const auto& siblings = parentTransform.Children();
+    const auto index = std::find(siblings.begin(), siblings.end(), &transform()) - siblings.begin();
+    gameObject().SetName("Berry" + std::to_string(index));
+}
+
+void BerryView::UpdateState(std::shared_ptr<data::IBerryStateEntity> newState,
+                            const std::vector<float>& options) {
+    EnsureStates();
+    const std::shared_ptr<data::IBerryStateEntity> old = _currentState;
+    _currentState = newState;
+    if (newState == nullptr) {
+        UpdateParent(nullptr);
+        if (engine::Rigidbody* body = Body()) {
+            body->SetIsKinematic(false);
+        }
+        return;
+    }
+    StateData* next = Find(newState);
+    if (next != nullptr && !options.empty()) {
+        next->LifeTime = options.front();
+    }
+    if (StateData* previous = Find(old)) {
+        if (auto object = previous->GO.lock(); object && !object->IsDestroyed()) {
+            object->SetActive(false);
+            for (ViewAnimationController* controller : object->GetComponents<ViewAnimationController>()) {
+                controller->ResetAnimation();
+            }
+        }
+    }
+    if (next != nullptr) {
+        if (auto object = next->GO.lock(); object && !object->IsDestroyed()) {
+            object->SetActive(true);
+            for (ViewAnimationController* controller : object->GetComponents<ViewAnimationController>()) {
+                if (auto* delayed = dynamic_cast<data::IHaveDelay*>(controller)) {
+                    delayed->SetDelay(next->LifeTime);
+                }
+                controller->AnimateView();
+            }
+        }
+    }
+}
+
+void BerryView::Click() {
+    if (_onClick) {
+        _onClick();
+    }
+}
+
+void BerryView::Show() {
+    if (Alive()) {
+        gameObject().SetActive(true);
+    }
+    _onShow.Invoke();
+}
+
+void BerryView::Hide() {
+    if (!Alive()) {
+        return;
+    }
+    for (const StateData& entry : _stateDataList) {
+        if (auto object = entry.GO.lock(); object && !object->IsDestroyed()) {
+            object->SetActive(false);
+        }
+    }
+    if (engine::Rigidbody* body = Body()) {
+        body->SetIsKinematic(true);
+    }
+    gameObject().SetActive(false);
+    _onHide.Invoke();
+}
+
+bool BerryView::IsHidden() const {
+    return !Alive() || !gameObject().ActiveSelf();
+}
+
+void BerryView::PlaySound(std::shared_ptr<common::ILocator> locator) {
+    EnsureStates();
+    StateData* entry = Find(_currentState);
+    if (entry == nullptr || entry->sound == nullptr || locator == nullptr) {
+        return;
+    }
+    if (auto audioService = locator->Get<audio::IAudioService>()) {
+        audioService->PlaySound(entry->sound, common::Action<bool>{}, false);
+    }
+}
+
+void BerryView::OnPointerClick(engine::PointerEventData&) {
+    if (_currentState != nullptr) {
+        Click();
+    }
+}
+
+void BerryView::OnTriggerEnter(engine::Collider& other) {
+    if (other.gameObject().CompareTag(GROUND_TAG)) {
+        _onDestroyEvent.Invoke();
+    }
+}
+
+} // namespace ov::main

@@ -1,0 +1,28 @@
+#include "main/level/view/FXSystemController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+
+namespace ov::main {
+
+void FXSystemController::OnEnable() {
+    auto* particles = gameObject().GetComponent<engine::ParticleSystem>();
+    if (particles == nullptr || particles->onStopped) {
+        return;
+    }
+    std::weak_ptr<engine::Component> weak = weak_from_this();
+    particles->onStopped = [weak](engine::ParticleSystem&) {
+        auto self = std::static_pointer_cast<FXSystemController>(weak.lock());
+        if (self != nullptr && !self->IsDestroyed()) {
+            self->_onStopped.Invoke(self->gameObject().shared_from_this());
+        }
+    };
+}
+
+void FXSystemController::Play() {
+    if (auto* particles = gameObject().GetComponent<engine::ParticleSystem>()) {
+        particles->Play();
+    }
+}
+
+} // namespace ov::main

@@ -1,0 +1,308 @@
+#include "main/level/view/LevelViewSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace ov::main {
+
+namespace {
+
+using nlohmann::json;
+
+class Reader {
+public:
+    explicit Reader(std::string fileName) : _fileName(std::move(fileName)) {}
+
+    [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
+        throw std::runtime_error(_fileName + ": field '" + field + "' " + problem);
+    }
+
+    const json& Field(const json& object, const std::string& name, const std::string& path) const {
+        if (!object.is_object() || !object.contains(name)) {
+            Fail(path + name, "is missing");
+        }
+        return object.at(name);
+    }
+
+    float Float(const json& object, const std::string& name, const std::string& path, float fallback,
+                bool required = false) const {
+        if (!object.contains(name)) {
+            if (required) {
+                Fail(path + name, "is missing");
+            }
+            return fallback;
+        }
+        const json& value = object.at(name);
+        if (!value.is_number()) {
+            Fail(path + name, "must be a number");
+        }
+        return value.get<float>();
+    }
+
+    int Int(const json& object, const std::string& name, const std::string& path, int fallback) const {
+        if (!object.contains(name)) {
+            return fallback;
+        }
+        const json& value = object.at(name);
+        if (!value.is_number_integer()) {
+            Fail(path + name, "must be a whole number");
+        }
+        return value.get<int>();
+    }
+
+    std::string Text(const json& object, const std::string& name, const std::string& path) const {
+        const json& value = Field(object, name, path);
+        if (!value.is_string() || value.get<std::string>().empty()) {
+            Fail(path + name, "must be a non-empty text");
+        }
+        return value.get<std::string>();
+    }
+
+    // "#RRGGBB" or "#RRGGBBAA".
+    glm::vec4 Color(const json& object, const std::string& name, const std::string& path) const {
+        const std::string text = Text(object, name, path);
+        if (text.front() != '#' || (text.size() != 7 && text.size() != 9) ||
+            text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
+            Fail(path + name, "must be a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+        }
+        glm::vec4 color{1.0f};
+        for (std::size_t channel = 0; channel * 2 + 1 < text.size(); ++channel) {
+            color[static_cast<int>(channel)] =
+                static_cast<float>(std::stoi(text.substr(1 + channel * 2, 2), nullptr, 16)) / 255.0f;
+        }
+        return color;
+    }
+
+    glm::vec3 Vector(const json& object, const std::string& name, const std::string& path,
+                     const glm::vec3& fallback) const {
+        if (!object.contains(name)) {
+            return fallback;
+        }
+        const json& value = object.at(name);
+        if (!value.is_array() || value.size() != 3 || !value[0].is_number() || !value[1].is_number() ||
+            !value[2].is_number()) {
+            Fail(path + name, "must be three numbers");
+        }
+        return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+    }
+
+    // [min, max]
+    void Range(const json& object, const std::string& name, const std::string& path, float& min,
+               float& max) const {
+        if (!object.contains(name)) {
+            return;
+        }
+        const json& value = object.at(name);
+        if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
+            Fail(path + name, "must be two numbers [min, max]");
+        }
+        min = value[0].get<float>();
+        max = value[1].get<float>();
+        if (min > max) {
+            Fail(path + name, "must not start above its end");
+        }
+    }
+
+    const json& Array(const json& object, const std::string& name, const std::string& path) const {
+        const json& value = Field(object, name, path);
+        if (!value.is_array()) {
+            Fail(path + name, "must be a list");
+        }
+        return value;
+    }
+
+private:
+    std::string _fileName;
+};
+
+std::string Index(const std::string& list, std::size_t i) {
+    return list + "[" + std::to_string(i) + "].";
+}
+
+data::BerryStateType StateTypeNamed(const Reader& reader, const std::string& name, const std::string& path) {
+    if (name == "FLOWER") {
+        return data::BerryStateType::FLOWER;
+    }
+    if (name == "READY") {
+        return data::BerryStateType::READY;
+    }
+    if (name == "ROTTEN") {
+        return data::BerryStateType::ROTTEN;
+    }
+    reader.Fail(path + name, "is not a berry state type (FLOWER, READY, ROTTEN)");
+}
+
+} // namespace
+
+LevelViewSettings LevelViewSettings::Parse(const std::string& text, const std::string& fileName) {
+    const Reader reader(fileName);
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& error) {
+        throw std::runtime_error(fileName + ": not valid JSON: " + error.what());
+    }
+    if (!root.is_object()) {
+        reader.Fail("(root)", "must be an object");
+    }
+
+    LevelViewSettings settings;
+    settings.rotationSpeed = reader.Float(root, "rotationSpeed", "", settings.rotationSpeed, true);
+    settings.foliageLayer = reader.Int(root, "foliageLayer", "", settings.foliageLayer);
+    settings.berryLayer = reader.Int(root, "berryLayer", "", settings.berryLayer);
+    for (const auto& [name, layer] :
+         {std::pair{"foliageLayer", settings.foliageLayer}, std::pair{"berryLayer", settings.berryLayer}}) {
+        if (layer < 0 || layer > 31) {
+            reader.Fail(name, "must be a layer from 0 to 31");
+        }
+    }
+
+    if (root.contains("ground")) {
+        const json& ground = root.at("ground");
+        settings.ground.key = reader.Text(ground, "key", "ground.");
+        settings.ground.depth = reader.Float(ground, "depth", "ground.", settings.ground.depth);
+        settings.ground.size = reader.Float(ground, "size", "ground.", settings.ground.size);
+    }
+
+    if (root.contains("berryShape")) {
+        const json& shape = root.at("berryShape");
+        BerryShapeSettings& s = settings.berryShape;
+        const std::string p = "berryShape.";
+        s.colliderRadius = reader.Float(shape, "colliderRadius", p, s.colliderRadius);
+        s.ripeRadius = reader.Float(shape, "ripeRadius", p, s.ripeRadius);
+        s.rottenRadius = reader.Float(shape, "rottenRadius", p, s.rottenRadius);
+        s.petalCount = reader.Int(shape, "petalCount", p, s.petalCount);
+        s.petalLength = reader.Float(shape, "petalLength", p, s.petalLength);
+        s.petalWidth = reader.Float(shape, "petalWidth", p, s.petalWidth);
+        s.flowerCenterRadius = reader.Float(shape, "flowerCenterRadius", p, s.flowerCenterRadius);
+        s.popDuration = reader.Float(shape, "popDuration", p, s.popDuration);
+        s.mass = reader.Float(shape, "mass", p, s.mass);
+        if (s.mass <= 0.0f) {
+            reader.Fail(p + "mass", "must be greater than 0");
+        }
+    }
+
+    if (root.contains("stateSounds")) {
+        const json& sounds = root.at("stateSounds");
+        if (!sounds.is_object()) {
+            reader.Fail("stateSounds", "must be an object of state type to sound name");
+        }
+        for (const auto& [type, name] : sounds.items()) {
+            if (!name.is_string()) {
+                reader.Fail("stateSounds." + type, "must be a sound name");
+            }
+            settings.stateSounds[StateTypeNamed(reader, type, "stateSounds.")] = name.get<std::string>();
+        }
+    }
+
+    const json& berries = reader.Array(root, "berryViews", "");
+    for (std::size_t i = 0; i < berries.size(); ++i) {
+        const std::string p = Index("berryViews", i);
+        BerryLookSettings look;
+        look.key = reader.Text(berries[i], "key", p);
+        look.berry = reader.Color(berries[i], "berry", p);
+        look.overripe = reader.Color(berries[i], "overripe", p);
+        look.rotten = reader.Color(berries[i], "rotten", p);
+        look.petal = reader.Color(berries[i], "petal", p);
+        look.flowerCenter = reader.Color(berries[i], "flowerCenter", p);
+        look.crown = reader.Color(berries[i], "crown", p);
+        settings.berryViews.push_back(look);
+    }
+
+    const json& parts = reader.Array(root, "bushParts", "");
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::string p = Index("bushParts", i);
+        BushPartSettings part;
+        part.key = reader.Text(parts[i], "key", p);
+        part.radius = reader.Float(parts[i], "radius", p, part.radius, true);
+        part.lumps = reader.Int(parts[i], "lumps", p, part.lumps);
+        part.seed = static_cast<std::uint32_t>(reader.Int(parts[i], "seed", p, static_cast<int>(part.seed)));
+        part.subdivisions = reader.Int(parts[i], "subdivisions", p, part.subdivisions);
+        part.color = reader.Color(parts[i], "color", p);
+        settings.bushParts.push_back(part);
+    }
+
+    const json& layouts = reader.Array(root, "bushLayouts", "");
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+        const std::string p = Index("bushLayouts", i);
+        BushLayoutSettings layout;
+        layout.name = reader.Text(layouts[i], "name", p);
+        layout.trunkHeight = reader.Float(layouts[i], "trunkHeight", p, layout.trunkHeight);
+        layout.trunkRadius = reader.Float(layouts[i], "trunkRadius", p, layout.trunkRadius);
+        const json& points = reader.Array(layouts[i], "points", p);
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            const std::string q = Index(p + "points", j);
+            AttachmentPointSettings point;
+            point.position = reader.Vector(points[j], "position", q, point.position);
+            reader.Range(points[j], "scale", q, point.scaleMin, point.scaleMax);
+            point.rotationMin = reader.Vector(points[j], "rotationMin", q, point.rotationMin);
+            point.rotationMax = reader.Vector(points[j], "rotationMax", q, point.rotationMax);
+            layout.points.push_back(point);
+        }
+        settings.bushLayouts.push_back(layout);
+    }
+
+    const json& bushes = reader.Array(root, "bushViews", "");
+    for (std::size_t i = 0; i < bushes.size(); ++i) {
+        const std::string p = Index("bushViews", i);
+        BushViewSettings bush;
+        bush.key = reader.Text(bushes[i], "key", p);
+        bush.layout = reader.Text(bushes[i], "layout", p);
+        if (settings.FindLayout(bush.layout) == nullptr) {
+            reader.Fail(p + "layout", "names no layout of bushLayouts: \"" + bush.layout + "\"");
+        }
+        const json& variants = reader.Array(bushes[i], "variants", p);
+        for (std::size_t j = 0; j < variants.size(); ++j) {
+            if (!variants[j].is_string()) {
+                reader.Fail(p + "variants[" + std::to_string(j) + "]", "must be a part key");
+            }
+            bush.variants.push_back(variants[j].get<std::string>());
+        }
+        if (bush.variants.empty()) {
+            reader.Fail(p + "variants", "must name at least one part");
+        }
+        bush.trunk = reader.Color(bushes[i], "trunk", p);
+        settings.bushViews.push_back(bush);
+    }
+
+    const json& effects = reader.Array(root, "effects", "");
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        const std::string p = Index("effects", i);
+        EffectSettings effect;
+        effect.key = reader.Text(effects[i], "key", p);
+        effect.start = reader.Color(effects[i], "start", p);
+        effect.end = reader.Color(effects[i], "end", p);
+        effect.count = reader.Int(effects[i], "count", p, effect.count);
+        reader.Range(effects[i], "speed", p, effect.speedMin, effect.speedMax);
+        effect.lifetime = reader.Float(effects[i], "lifetime", p, effect.lifetime);
+        effect.size = reader.Float(effects[i], "size", p, effect.size);
+        effect.gravity = reader.Float(effects[i], "gravity", p, effect.gravity);
+        settings.effects.push_back(effect);
+    }
+    return settings;
+}
+
+LevelViewSettings LevelViewSettings::Load(const std::string& assetRoot) {
+    const std::string path = assetRoot + "/" + CONTENT_KEY;
+    std::ifstream file(path);
+    if (!file) {
+        throw std::runtime_error(path + ": cannot be read");
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return Parse(text.str(), path);
+}
+
+const BushLayoutSettings* LevelViewSettings::FindLayout(const std::string& name) const {
+    for (const BushLayoutSettings& layout : bushLayouts) {
+        if (layout.name == name) {
+            return &layout;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace ov::main

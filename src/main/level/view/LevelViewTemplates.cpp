@@ -1,0 +1,255 @@
+#include "main/level/view/LevelViewTemplates.h"
+
+#include "engine/core/AssetLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MeshFilter.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "main/animation/ViewDelayMaterialAnimationController.h"
+#include "main/animation/ViewScaleAnimationController.h"
+#include "main/content/GameContent.h"
+#include "main/level/generator/BushGeneratorController.h"
+#include "main/level/view/BushView.h"
+#include "main/level/view/FXSystemController.h"
+#include "main/level/view/LevelMeshes.h"
+
+#include <stdexcept>
+#include <unordered_set>
+
+namespace ov::main {
+
+namespace {
+
+engine::GameObject& MeshObject(engine::Engine& engine, const std::string& name, engine::Transform& parent,
+                               std::shared_ptr<engine::Mesh> mesh, const glm::vec4& color, bool lit = true) {
+    engine::GameObject& object = engine.CreateObject(name, &parent);
+    object.AddComponent<engine::MeshFilter>().mesh = std::move(mesh);
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.material.color = color;
+    renderer.material.lit = lit;
+    return object;
+}
+
+void PopIn(engine::GameObject& object, float fromScale, float duration) {
+    auto& pop = object.AddComponent<ViewScaleAnimationController>();
+    pop.from = glm::vec3(fromScale);
+    pop.to = glm::vec3(1.0f);
+    pop.duration = duration;
+}
+
+// Tints the look towards `to` so that the tint is complete when the state's time is up.
+void TintOverLifeTime(engine::GameObject& object, const glm::vec4& to, float duration) {
+    auto& tint = object.AddComponent<ViewDelayMaterialAnimationController>();
+    engine::Material target;
+    target.color = to;
+    tint.to = target;
+    tint.duration = duration;
+}
+
+engine::GameObject& BuildLook(engine::Engine& engine, engine::Transform& root, data::BerryStateType type,
+                              const BerryShapeSettings& shape, const BerryLookSettings& look) {
+    switch (type) {
+    case data::BerryStateType::FLOWER: {
+        engine::GameObject& flower =
+            MeshObject(engine, "Flower", root,
+                       LevelMeshes::Flower(shape.petalCount, shape.petalLength, shape.petalWidth,
+                                           shape.flowerCenterRadius, look.petal, look.flowerCenter),
+                       glm::vec4(1.0f), false);
+        PopIn(flower, 0.2f, shape.popDuration);
+        return flower;
+    }
+    case data::BerryStateType::READY: {
+        engine::GameObject& berry = MeshObject(
+            engine, "Ripe", root, LevelMeshes::RipeBerry(shape.ripeRadius, look.crown), look.berry);
+        // A small unlit glint reads as gloss without a specular pass.
+        const float r = shape.ripeRadius;
+        engine::GameObject& glint =
+            MeshObject(engine, "Glint", berry.transform(), engine::MeshFactory::UvSphere(r * 0.22f, 10, 8),
+                       glm::vec4(1.0f, 1.0f, 1.0f, 0.9f), false);
+        glint.transform().SetLocalPosition({-r * 0.45f, r * 1.5f, r * 0.55f});
+        PopIn(berry, 0.5f, shape.popDuration);
+        TintOverLifeTime(berry, look.overripe, 1.0f);
+        return berry;
+    }
+    case data::BerryStateType::ROTTEN: {
+        engine::GameObject& rotten =
+            MeshObject(engine, "Rotten", root, LevelMeshes::RottenBerry(shape.rottenRadius, 7u), look.rotten);
+        PopIn(rotten, 1.3f, shape.popDuration);
+        return rotten;
+    }
+    case data::BerryStateType::NULL_:
+        break;
+    }
+    throw std::invalid_argument("a berry state of type NULL has no look");
+}
+
+} // namespace
+
+std::vector<std::shared_ptr<data::IBerryStateEntity>>
+LevelViewTemplates::StateChain(const std::shared_ptr<data::IBerryStateEntity>& initialState) {
+    std::vector<std::shared_ptr<data::IBerryStateEntity>> chain;
+    std::unordered_set<const data::IBerryStateEntity*> seen;
+    for (auto state = initialState; state != nullptr && seen.insert(state.get()).second;
+         state = state->NextState()) {
+        chain.push_back(state);
+    }
+    return chain;
+}
+
+engine::GameObject& LevelViewTemplates::BuildBerry(
+    engine::Engine& engine, const LevelViewSettings& settings, const BerryLookSettings& look,
+    const std::vector<std::shared_ptr<data::IBerryStateEntity>>& states, const SoundLookup& sounds) {
+    const BerryShapeSettings& shape = settings.berryShape;
+    engine::GameObject& root = engine.CreateObject("Berry");
+    root.SetLayer(settings.berryLayer);
+    // A new berry is never made kinematic before it is shown, so it starts so.
+    auto& body = root.AddComponent<engine::Rigidbody>();
+    body.SetIsKinematic(true);
+    body.SetMass(shape.mass);
+    // A trigger: it answers taps and meets the ground but never pushes foliage or other berries.
+    auto& collider = root.AddComponent<engine::SphereCollider>();
+    collider.SetIsTrigger(true);
+    collider.SetRadius(shape.colliderRadius);
+    collider.SetCenter({0.0f, shape.ripeRadius, 0.0f});
+
+    std::vector<BerryView::StateData> stateData;
+    for (const auto& state : states) {
+        if (state->StateType() == data::BerryStateType::NULL_) {
+            continue;
+        }
+        engine::GameObject& lookObject = BuildLook(engine, root.transform(), state->StateType(), shape, look);
+        lookObject.SetLayer(settings.berryLayer);
+        lookObject.SetActive(false);
+        BerryView::StateData entry;
+        entry.State = state;
+        entry.GO = lookObject.shared_from_this();
+        const auto soundName = settings.stateSounds.find(state->StateType());
+        if (soundName != settings.stateSounds.end() && sounds) {
+            entry.sound = sounds(soundName->second);
+        }
+        stateData.push_back(std::move(entry));
+    }
+    root.AddComponent<BerryView>().SetStateDataList(std::move(stateData));
+    return root;
+}
+
+engine::GameObject& LevelViewTemplates::BuildBushPart(engine::Engine& engine,
+                                                      const LevelViewSettings& settings,
+                                                      const BushPartSettings& part,
+                                                      const std::shared_ptr<engine::Mesh>& mesh) {
+    engine::GameObject& object = engine.CreateObject("Leaves");
+    object.SetLayer(settings.foliageLayer);
+    object.SetTag(BushView::RAYCASTED_TAG);
+    object.AddComponent<engine::MeshFilter>().mesh = mesh;
+    object.AddComponent<engine::MeshRenderer>().material.color = part.color;
+    object.AddComponent<engine::MeshCollider>();
+    return object;
+}
+
+engine::GameObject& LevelViewTemplates::BuildBush(engine::Engine& engine, const LevelViewSettings& settings,
+                                                  const BushViewSettings& bush) {
+    const BushLayoutSettings* layout = settings.FindLayout(bush.layout);
+    if (layout == nullptr) {
+        throw std::invalid_argument("bush template " + bush.key + ": no layout " + bush.layout);
+    }
+    engine::GameObject& root = engine.CreateObject("Bush");
+    auto& view = root.AddComponent<BushView>();
+    view.rotationSpeed = settings.rotationSpeed;
+    view.childFilterLayersMask = 1 << settings.foliageLayer;
+
+    float lowest = 0.0f;
+    for (const AttachmentPointSettings& point : layout->points) {
+        lowest = std::min(lowest, point.position.y);
+    }
+    engine::GameObject& trunk =
+        MeshObject(engine, "Trunk", root.transform(),
+                   engine::MeshFactory::Cylinder(layout->trunkRadius, layout->trunkHeight, 12), bush.trunk);
+    trunk.transform().SetLocalPosition({0.0f, lowest - layout->trunkHeight * 0.5f, 0.0f});
+
+    auto& generator = root.AddComponent<BushGeneratorController>();
+    for (std::size_t i = 0; i < layout->points.size(); ++i) {
+        const AttachmentPointSettings& point = layout->points[i];
+        engine::GameObject& anchor = engine.CreateObject("Point" + std::to_string(i), &root.transform());
+        anchor.transform().SetLocalPosition(point.position);
+        auto entry = std::make_shared<VariantData>();
+        entry->pointTransform = anchor.shared_from_this();
+        entry->variants = bush.variants;
+        entry->scaleMin = point.scaleMin;
+        entry->scaleMax = point.scaleMax;
+        entry->rotationMin = point.rotationMin;
+        entry->rotationMax = point.rotationMax;
+        generator.variantsData.push_back(std::move(entry));
+    }
+    return root;
+}
+
+engine::GameObject& LevelViewTemplates::BuildEffect(engine::Engine& engine, const EffectSettings& effect) {
+    engine::GameObject& object = engine.CreateObject("FX");
+    auto& particles = object.AddComponent<engine::ParticleSystem>();
+    particles.startColor = effect.start;
+    particles.endColor = effect.end;
+    particles.burstCount = effect.count;
+    particles.startSpeedMin = effect.speedMin;
+    particles.startSpeedMax = effect.speedMax;
+    particles.lifetime = effect.lifetime;
+    particles.startSize = effect.size;
+    particles.gravity = glm::vec3(0.0f, effect.gravity, 0.0f);
+    object.AddComponent<FXSystemController>();
+    return object;
+}
+
+engine::GameObject& LevelViewTemplates::BuildGround(engine::Engine& engine, const GroundSettings& ground) {
+    engine::GameObject& object = engine.CreateObject("Ground");
+    object.SetTag(BerryView::GROUND_TAG);
+    object.transform().SetPosition({0.0f, -ground.depth, 0.0f});
+    object.AddComponent<engine::BoxCollider>().SetSize({ground.size, 1.0f, ground.size});
+    return object;
+}
+
+void LevelViewTemplates::Register(engine::AssetLoader& loader, const LevelViewSettings& settings,
+                                  const GameContent& content, SoundLookup sounds) {
+    auto shared = std::make_shared<const LevelViewSettings>(settings);
+    for (const BerryLookSettings& look : settings.berryViews) {
+        std::vector<std::shared_ptr<data::IBerryStateEntity>> states;
+        for (const auto& berry : content.berries) {
+            if (berry->GetAssetReference(data::AssetReferenceType::CORE_PREFAB) == look.key) {
+                states = StateChain(berry->InitialState());
+                break;
+            }
+        }
+        loader.RegisterTemplate(
+            look.key, [shared, look, states, sounds](engine::Engine& engine) -> engine::GameObject& {
+                return BuildBerry(engine, *shared, look, states, sounds);
+            });
+    }
+    for (const BushPartSettings& part : settings.bushParts) {
+        // One mesh per part template, shared by every copy.
+        auto mesh = engine::MeshFactory::LeafCluster(part.radius, part.lumps, part.seed, part.subdivisions);
+        loader.RegisterTemplate(part.key,
+                                [shared, part, mesh](engine::Engine& engine) -> engine::GameObject& {
+                                    return BuildBushPart(engine, *shared, part, mesh);
+                                });
+    }
+    for (const BushViewSettings& bush : settings.bushViews) {
+        loader.RegisterTemplate(bush.key, [shared, bush](engine::Engine& engine) -> engine::GameObject& {
+            return BuildBush(engine, *shared, bush);
+        });
+    }
+    for (const EffectSettings& effect : settings.effects) {
+        loader.RegisterTemplate(effect.key, [effect](engine::Engine& engine) -> engine::GameObject& {
+            return BuildEffect(engine, effect);
+        });
+    }
+    loader.RegisterTemplate(settings.ground.key,
+                            [ground = settings.ground](engine::Engine& engine) -> engine::GameObject& {
+                                return BuildGround(engine, ground);
+                            });
+}
+
+} // namespace ov::main

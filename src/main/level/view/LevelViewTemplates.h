@@ -1,0 +1,51 @@
+#pragma once
+
+#include "audio/IAudioSound.h"
+#include "main/level/view/BerryView.h"
+#include "main/level/view/LevelViewSettings.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class AssetLoader;
+class Engine;
+class Mesh;
+class GameObject;
+} // namespace engine
+
+namespace ov::main {
+
+struct GameContent;
+
+// The level's view templates as builder functions registered by key with the asset loader: a berry per
+// berry asset, the bushes, their foliage parts, the pick effects and the ground.
+class LevelViewTemplates {
+public:
+    // Finds a sound asset by name; null when there is none.
+    using SoundLookup = std::function<std::shared_ptr<audio::IAudioSound>(const std::string& name)>;
+
+    // A berry template gets one look per state of the chain of the berry asset that references its key.
+    static void Register(engine::AssetLoader& loader, const LevelViewSettings& settings,
+                         const GameContent& content, SoundLookup sounds);
+
+    // The looks of every state of the chain starting at initialState, each state once.
+    static std::vector<std::shared_ptr<data::IBerryStateEntity>>
+    StateChain(const std::shared_ptr<data::IBerryStateEntity>& initialState);
+
+    static engine::GameObject& BuildBerry(engine::Engine& engine, const LevelViewSettings& settings,
+                                          const BerryLookSettings& look,
+                                          const std::vector<std::shared_ptr<data::IBerryStateEntity>>& states,
+                                          const SoundLookup& sounds);
+    static engine::GameObject& BuildBushPart(engine::Engine& engine, const LevelViewSettings& settings,
+                                             const BushPartSettings& part,
+                                             const std::shared_ptr<engine::Mesh>& mesh);
+    static engine::GameObject& BuildBush(engine::Engine& engine, const LevelViewSettings& settings,
+                                         const BushViewSettings& bush);
+    static engine::GameObject& BuildEffect(engine::Engine& engine, const EffectSettings& effect);
+    static engine::GameObject& BuildGround(engine::Engine& engine, const GroundSettings& ground);
+};
+
+} // namespace ov::main

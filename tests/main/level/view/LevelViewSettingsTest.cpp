@@ -1,0 +1,90 @@
+#include "main/level/view/LevelViewSettings.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+namespace ov::main::test {
+namespace {
+
+nlohmann::json Minimal() {
+    return nlohmann::json::parse(R"({
+      "rotationSpeed": 180.0,
+      "berryViews": [{"key": "core/berry_test", "berry": "#FF0000", "overripe": "#CC0000", "rotten": "#404040",
+                      "petal": "#FFFFFF", "flowerCenter": "#FFFF00", "crown": "#00FF0080"}],
+      "bushParts": [{"key": "core/parts/test", "radius": 0.5, "color": "#00FF00"}],
+      "bushLayouts": [{"name": "round", "points": [{"position": [0, 1, 0], "scale": [0.5, 1.0]}]}],
+      "bushViews": [{"key": "core/testbush", "layout": "round", "variants": ["core/parts/test"], "trunk": "#804020"}],
+      "effects": [{"key": "fx/test", "start": "#FFFFFF", "end": "#FFFFFF00", "speed": [1, 2]}]
+    })");
+}
+
+TEST(LevelViewSettingsTest, AMinimalFileReadsWithColoursAndRanges) {
+    const LevelViewSettings settings = LevelViewSettings::Parse(Minimal().dump(), "views.json");
+    EXPECT_FLOAT_EQ(settings.rotationSpeed, 180.0f);
+    ASSERT_EQ(settings.berryViews.size(), 1u);
+    EXPECT_EQ(settings.berryViews[0].berry, glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_NEAR(settings.berryViews[0].crown.a, 128.0f / 255.0f, 1e-6f);
+    ASSERT_EQ(settings.bushLayouts[0].points.size(), 1u);
+    EXPECT_FLOAT_EQ(settings.bushLayouts[0].points[0].scaleMin, 0.5f);
+    EXPECT_EQ(settings.bushLayouts[0].points[0].position, glm::vec3(0.0f, 1.0f, 0.0f));
+    EXPECT_NE(settings.FindLayout("round"), nullptr);
+}
+
+struct BrokenCase {
+    const char* name;
+    const char* pointer;
+    nlohmann::json value;
+    const char* field;
+};
+
+class BrokenSettings : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenSettings, AFaultNamesTheFileAndTheField) {
+    nlohmann::json document = Minimal();
+    if (GetParam().value.is_discarded()) {
+        document.erase(nlohmann::json::json_pointer(GetParam().pointer).back());
+    } else {
+        document[nlohmann::json::json_pointer(GetParam().pointer)] = GetParam().value;
+    }
+    try {
+        LevelViewSettings::Parse(document.dump(), "views.json");
+        FAIL() << "accepted";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("views.json"));
+        EXPECT_THAT(error.what(), ::testing::HasSubstr(GetParam().field));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, BrokenSettings,
+    ::testing::Values(BrokenCase{"missingRotationSpeed", "/rotationSpeed",
+                                 nlohmann::json(nlohmann::json::value_t::discarded), "rotationSpeed"},
+                      BrokenCase{"badColour", "/berryViews/0/berry", "red", "berryViews[0].berry"},
+                      BrokenCase{"shortColour", "/bushParts/0/color", "#FFF", "bushParts[0].color"},
+                      BrokenCase{"unknownLayout", "/bushViews/0/layout", "square", "bushViews[0].layout"},
+                      BrokenCase{"noVariants", "/bushViews/0/variants", nlohmann::json::array(),
+                                 "bushViews[0].variants"},
+                      BrokenCase{"invertedRange", "/bushLayouts/0/points/0/scale",
+                                 nlohmann::json::array({2, 1}), "bushLayouts[0].points[0].scale"},
+                      BrokenCase{"layerOutOfRange", "/foliageLayer", 40, "foliageLayer"},
+                      BrokenCase{"unknownStateType", "/stateSounds", nlohmann::json::object({{"RIPE", "x"}}),
+                                 "stateSounds.RIPE"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(LevelViewSettingsTest, TextThatIsNotJsonNamesTheFile) {
+    EXPECT_THROW(
+        {
+            try {
+                LevelViewSettings::Parse("{", "views.json");
+            } catch (const std::runtime_error& error) {
+                EXPECT_THAT(error.what(), ::testing::HasSubstr("views.json"));
+                throw;
+            }
+        },
+        std::runtime_error);
+}
+
+} // namespace
+} // namespace ov::main::test
