@@ -1,5 +1,11 @@
 #include "main/app/AppController.h"
 
+#include "audio/IAudioService.h"
+#include "main/audio/AudioController.h"
+#include "main/audio/IAudioMenu.h"
+#include "main/level/touch/FingerUpdate.h"
+#include "main/level/touch/TouchEventsObserver.h"
+
 #include "businesslogic/context/AppContext.h"
 #include "businesslogic/context/MetaContext.h"
 #include "businesslogic/debug/DebugService.h"
@@ -144,7 +150,8 @@ void AppController::RegisterServices(const std::shared_ptr<SceneLoadingService>&
     // The message service (9) joins here.
     locator.Add<businesslogic::IDelayedTaskService>(SiblingService<DelayedTaskService>(gameObject()));
     locator.Add<businesslogic::ITimerService>(timerService);
-    // The touch-events observer (12) joins here.
+    locator.Add<adapter::ITouchEventsObserver>(
+        std::make_shared<TouchEventsObserver>(*SiblingService<FingerUpdate>(gameObject())));
     locator.Add<businesslogic::IRecipeService>(recipeService);
     // The shop service (14) joins here.
     locator.Add<businesslogic::IGardenService>(std::make_shared<businesslogic::GardenService>(_appLocator));
@@ -202,7 +209,15 @@ void AppController::OnEnable() {
     }
     _enabledOnce = true;
     gameObject().engine().application().SetTargetFrameRate(TARGET_FRAME_RATE);
-    // The audio controller registers the audio service here.
+    if (_startUpError != nullptr) {
+        return;
+    }
+    // The menu, when this build has one, shows the sound and music switches.
+    auto* audioController = gameObject().GetComponent<AudioController>();
+    if (audioController != nullptr) {
+        _appLocator->Add<audio::IAudioService>(
+            audioController->Init(_appLocator, gameObject().GetComponent<IAudioMenu>()));
+    }
 }
 
 void AppController::OnApplicationQuit() {

@@ -15,7 +15,13 @@
 #include "main/app/LoadingScreenView.h"
 #include "main/app/SceneLoadingService.h"
 #include "main/app/TimerServiceRunner.h"
+#include "main/audio/AudioContentLoader.h"
+#include "main/audio/AudioController.h"
+#include "main/audio/AudioSoundPlayer.h"
 #include "main/content/ContentLoader.h"
+#include "main/level/touch/FingerUpdate.h"
+#include "main/level/view/LevelViewSettings.h"
+#include "main/level/view/LevelViewTemplates.h"
 
 #include <filesystem>
 #include <memory>
@@ -37,6 +43,15 @@ LoadingScreenView::TitleSource TitleFrom(const std::shared_ptr<common::ILocator>
         return appLocator->Get<businesslogic::II18nService>()->GetLocalizedTextByKey(
             LoadingScreenView::TITLE_KEY);
     };
+}
+
+// One-shot effects, looping effects and music each get a player object under the application's object.
+void AddAudio(engine::Engine& engine, engine::GameObject& object, const AudioContent& audio) {
+    auto player = [&](const char* name) -> AudioSoundPlayer& {
+        return engine.CreateObject(name, &object.transform()).AddComponent<AudioSoundPlayer>();
+    };
+    object.AddComponent<AudioController>().Configure(audio.settings, player("SoundPlayer"),
+                                                     player("LoopSoundPlayer"), player("MusicPlayer"));
 }
 
 AppController* FindApplication(engine::Engine& engine) {
@@ -61,6 +76,14 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
     SceneLoadingService& sceneLoading = object.AddComponent<SceneLoadingService>();
     object.AddComponent<DelayedTaskService>();
     object.AddComponent<TimerServiceRunner>();
+    const AudioContent audio = AudioContentLoader::ForEngine(engine).Load();
+    AddAudio(engine, object, audio);
+    // Per-frame finger deltas for the touch-events observer the start-up registers.
+    object.AddComponent<FingerUpdate>();
+    LevelViewTemplates::Register(engine.assets(), LevelViewSettings::Load(engine.assets().Root()), content,
+                                 [audio](const std::string& name) -> std::shared_ptr<audio::IAudioSound> {
+                                     return audio.FindSound(name);
+                                 });
     LoadingScreenView& loadingScreen = LoadingScreenView::Create(engine, object);
     loadingScreen.gameObject().SetActive(false);
     sceneLoading.SetLoadingScreen(loadingScreen.gameObject());

@@ -1,3 +1,4 @@
+#include "adapter/level/ITouchEventsObserver.h"
 #include "businesslogic/debug/DebugService.h"
 #include "businesslogic/i18n/II18nFactory.h"
 #include "businesslogic/i18n/II18nService.h"
@@ -131,6 +132,7 @@ TEST_F(AppStartUpTest, RegistersTheServicesInTheirFixedOrder) {
         {"ISerializeService", is((businesslogic::ISerializeService*)nullptr)},
         {"IDelayedTaskService", is((businesslogic::IDelayedTaskService*)nullptr)},
         {"ITimerService", is((businesslogic::ITimerService*)nullptr)},
+        {"ITouchEventsObserver", is((adapter::ITouchEventsObserver*)nullptr)},
         {"IRecipeService", is((businesslogic::IRecipeService*)nullptr)},
         {"IGardenService", is((businesslogic::IGardenService*)nullptr)},
         {"IGameLoopService", is((businesslogic::IGameLoopService*)nullptr)},
