@@ -1,11 +1,11 @@
 #include "businesslogic/debug/IDebugService.h"
 #include "businesslogic/save/EncryptionService.h"
+#include "businesslogic/save/FakeGameSettings.h"
 #include "businesslogic/save/FileService.h"
 #include "businesslogic/save/JsonService.h"
 #include "businesslogic/save/SaveFileStore.h"
 #include "businesslogic/save/SerializeService.h"
 #include "common/locator/SimpleLocator.h"
-#include "data/factory/IGameSettingsFactory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,22 +25,6 @@ public:
     void Log(const std::string&) override {}
     std::shared_ptr<common::ILocator> GetLocator() const override { return nullptr; }
     void SetLocator(std::shared_ptr<common::ILocator>) override {}
-};
-
-class EmptyGameSettings : public data::IGameSettingsFactory {
-public:
-    const data::OrderedMap<int, std::shared_ptr<data::IBushEntity>>& Bushes() const override {
-        return _bushes;
-    }
-    const std::vector<std::shared_ptr<data::IRecipeEntity>>& Recipes() const override { return _recipes; }
-    const data::OrderedMap<int, std::shared_ptr<data::IIngredientEntity>>& Ingredients() const override {
-        return _ingredients;
-    }
-
-private:
-    data::OrderedMap<int, std::shared_ptr<data::IBushEntity>> _bushes;
-    std::vector<std::shared_ptr<data::IRecipeEntity>> _recipes;
-    data::OrderedMap<int, std::shared_ptr<data::IIngredientEntity>> _ingredients;
 };
 
 // A well-played profile: every ingredient in the storage, a full garden, a long recipe chain.
@@ -73,7 +57,9 @@ struct SaveSetup {
         locator->Add<businesslogic::IFileService>(
             std::make_shared<businesslogic::FileService>(locator, folder, durability));
         locator->Add<businesslogic::IJsonService>(std::make_shared<businesslogic::JsonService>());
-        locator->Add<data::IGameSettingsFactory>(std::make_shared<EmptyGameSettings>());
+        locator->Add<data::IGameSettingsFactory>(
+            std::make_shared<businesslogic::testing::FakeGameSettingsFactory>(std::vector<int>{},
+                                                                              std::vector<int>{}));
         locator->Add<businesslogic::ISerializeService>(
             std::make_shared<businesslogic::SerializeService>(locator));
         store = std::make_unique<businesslogic::SaveFileStore>(

@@ -3,6 +3,25 @@
 #include <utility>
 
 namespace ov::businesslogic {
+namespace {
+
+// A null listener, one without a list and null entries in its list offer nothing.
+template <typename Apply> void ForEachTrigger(data::ITriggerListener* listener, Apply apply) {
+    if (listener == nullptr) {
+        return;
+    }
+    const auto triggers = listener->Triggers();
+    if (!triggers) {
+        return;
+    }
+    for (const auto& item : *triggers) {
+        if (item != nullptr) {
+            apply(*item);
+        }
+    }
+}
+
+} // namespace
 
 TriggerService::TriggerService(std::shared_ptr<common::ILocator> locator) : _locator(std::move(locator)) {}
 
@@ -42,33 +61,11 @@ void TriggerService::UnregisterTrigger(const data::IOVTrigger& trigger) {
 }
 
 void TriggerService::RegisterTrigger(data::ITriggerListener* trigger) {
-    if (trigger == nullptr) {
-        return;
-    }
-    const auto triggers = trigger->Triggers();
-    if (!triggers) {
-        return;
-    }
-    for (const auto& item : *triggers) {
-        if (item != nullptr) {
-            RegisterTrigger(*item);
-        }
-    }
+    ForEachTrigger(trigger, [this](const data::IOVTrigger& item) { RegisterTrigger(item); });
 }
 
 void TriggerService::UnregisterTrigger(data::ITriggerListener* trigger) {
-    if (trigger == nullptr) {
-        return;
-    }
-    const auto triggers = trigger->Triggers();
-    if (!triggers) {
-        return;
-    }
-    for (const auto& item : *triggers) {
-        if (item != nullptr) {
-            UnregisterTrigger(*item);
-        }
-    }
+    ForEachTrigger(trigger, [this](const data::IOVTrigger& item) { UnregisterTrigger(item); });
 }
 
 void TriggerService::RaiseTrigger(const data::IOVTrigger& trigger) {

@@ -1,6 +1,6 @@
 #include "common/time/DateTime.h"
 
-#include "common/text/FormatError.h"
+#include "common/time/PatternText.h"
 
 #include <algorithm>
 #include <array>
@@ -43,17 +43,7 @@ std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
     return value % divisor < 0 ? quotient - 1 : quotient;
 }
 
-std::size_t RunLength(std::string_view pattern, std::size_t at) {
-    std::size_t end = at;
-    while (end < pattern.size() && pattern[end] == pattern[at]) {
-        ++end;
-    }
-    return end - at;
-}
-
-[[noreturn]] void ThrowBadPattern(std::string_view pattern) {
-    throw FormatError(fmt::format("invalid date-time pattern \"{}\"", pattern));
-}
+constexpr std::string_view PATTERN_KIND = "date-time";
 
 std::string_view StandardPattern(char letter) {
     switch (letter) {
@@ -198,7 +188,7 @@ std::string DateTime::Format(std::string_view pattern) const {
     if (pattern.size() == 1) {
         const std::string_view standard = StandardPattern(pattern[0]);
         if (standard.empty()) {
-            ThrowBadPattern(pattern);
+            ThrowBadPattern(PATTERN_KIND, pattern);
         }
         pattern = standard;
     }
@@ -208,11 +198,7 @@ std::string DateTime::Format(std::string_view pattern) const {
     const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
     const auto fraction = static_cast<std::uint64_t>(_ticks % TimeSpan::TICKS_PER_SECOND);
 
-    std::string out;
-    std::size_t i = 0;
-    while (i < pattern.size()) {
-        const char c = pattern[i];
-        const std::size_t run = RunLength(pattern, i);
+    return FormatPattern(pattern, PATTERN_KIND, [&](char c, std::size_t run, std::string& out) {
         const int width = static_cast<int>(run);
         switch (c) {
         case 'y':
@@ -244,23 +230,12 @@ std::string DateTime::Format(std::string_view pattern) const {
             out += fmt::format("{:0{}}", Second(), std::min(width, 2));
             break;
         case 'f':
-        case 'F': {
-            if (run > 7) {
-                ThrowBadPattern(pattern);
+        case 'F':
+            if (run > MAX_FRACTION_DIGITS) {
+                ThrowBadPattern(PATTERN_KIND, pattern);
             }
-            std::uint64_t digits = fraction;
-            for (std::size_t d = run; d < 7; ++d) {
-                digits /= 10;
-            }
-            std::string text = fmt::format("{:0{}}", digits, width);
-            if (c == 'F') {
-                while (!text.empty() && text.back() == '0') {
-                    text.pop_back();
-                }
-            }
-            out += text;
+            out += FractionDigits(fraction, run, c == 'F');
             break;
-        }
         case 't':
             out += run == 1 ? std::string(hour < 12 ? "A" : "P") : std::string(hour < 12 ? "AM" : "PM");
             break;
@@ -273,36 +248,11 @@ std::string DateTime::Format(std::string_view pattern) const {
         case 'z':
             out += run == 1 ? "+0" : run == 2 ? "+00" : "+00:00";
             break;
-        case '\\':
-            if (i + 1 >= pattern.size()) {
-                ThrowBadPattern(pattern);
-            }
-            out += pattern[i + 1];
-            i += 2;
-            continue;
-        case '\'':
-        case '"': {
-            const std::size_t close = pattern.find(c, i + 1);
-            if (close == std::string_view::npos) {
-                ThrowBadPattern(pattern);
-            }
-            out += pattern.substr(i + 1, close - i - 1);
-            i = close + 1;
-            continue;
-        }
-        case '%':
-            if (i + 1 >= pattern.size() || pattern[i + 1] == '%') {
-                ThrowBadPattern(pattern);
-            }
-            ++i;
-            continue;
         default:
             out += std::string(run, c);
             break;
         }
-        i += run;
-    }
-    return out;
+    });
 }
 
 } // namespace ov::common

@@ -1,9 +1,8 @@
 #include "common/time/TimeSpan.h"
 
-#include "common/text/FormatError.h"
+#include "common/time/PatternText.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 
@@ -12,39 +11,14 @@
 namespace ov::common {
 namespace {
 
-constexpr int MAX_FRACTION_DIGITS = 7;
+constexpr std::string_view PATTERN_KIND = "duration";
 
 std::uint64_t Magnitude(std::int64_t ticks) {
     return ticks < 0 ? static_cast<std::uint64_t>(-(ticks + 1)) + 1 : static_cast<std::uint64_t>(ticks);
 }
 
-// The first `digits` digits of the seven-digit tick fraction.
-std::uint64_t Fraction(std::uint64_t magnitude, int digits) {
-    std::uint64_t fraction = magnitude % static_cast<std::uint64_t>(TimeSpan::TICKS_PER_SECOND);
-    for (int i = digits; i < MAX_FRACTION_DIGITS; ++i) {
-        fraction /= 10;
-    }
-    return fraction;
-}
-
-std::string TrimmedFraction(std::uint64_t magnitude, int digits) {
-    std::string text = fmt::format("{:0{}}", Fraction(magnitude, digits), digits);
-    while (!text.empty() && text.back() == '0') {
-        text.pop_back();
-    }
-    return text;
-}
-
-std::size_t RunLength(std::string_view pattern, std::size_t at) {
-    std::size_t end = at;
-    while (end < pattern.size() && pattern[end] == pattern[at]) {
-        ++end;
-    }
-    return end - at;
-}
-
-[[noreturn]] void ThrowBadPattern(std::string_view pattern) {
-    throw FormatError(fmt::format("invalid duration pattern \"{}\"", pattern));
+std::uint64_t TickFraction(std::uint64_t magnitude) {
+    return magnitude % static_cast<std::uint64_t>(TimeSpan::TICKS_PER_SECOND);
 }
 
 std::string FormatCustom(std::uint64_t magnitude, std::string_view pattern) {
@@ -53,68 +27,33 @@ std::string FormatCustom(std::uint64_t magnitude, std::string_view pattern) {
     const auto minutes = magnitude / static_cast<std::uint64_t>(TimeSpan::TICKS_PER_MINUTE) % 60;
     const auto seconds = magnitude / static_cast<std::uint64_t>(TimeSpan::TICKS_PER_SECOND) % 60;
 
-    std::string out;
-    std::size_t i = 0;
-    while (i < pattern.size()) {
-        const char c = pattern[i];
+    return FormatPattern(pattern, PATTERN_KIND, [&](char c, std::size_t run, std::string& out) {
+        const std::size_t limit = c == 'd' ? 8 : c == 'f' || c == 'F' ? MAX_FRACTION_DIGITS : 2;
+        if (run > limit) {
+            ThrowBadPattern(PATTERN_KIND, pattern);
+        }
+        const int width = static_cast<int>(run);
         switch (c) {
         case 'd':
+            out += fmt::format("{:0{}}", days, width);
+            break;
         case 'h':
+            out += fmt::format("{:0{}}", hours, width);
+            break;
         case 'm':
+            out += fmt::format("{:0{}}", minutes, width);
+            break;
         case 's':
+            out += fmt::format("{:0{}}", seconds, width);
+            break;
         case 'f':
-        case 'F': {
-            const std::size_t run = RunLength(pattern, i);
-            const std::size_t limit = c == 'd' ? 8 : c == 'f' || c == 'F' ? MAX_FRACTION_DIGITS : 2;
-            if (run > limit) {
-                ThrowBadPattern(pattern);
-            }
-            const int width = static_cast<int>(run);
-            if (c == 'd') {
-                out += fmt::format("{:0{}}", days, width);
-            } else if (c == 'h') {
-                out += fmt::format("{:0{}}", hours, width);
-            } else if (c == 'm') {
-                out += fmt::format("{:0{}}", minutes, width);
-            } else if (c == 's') {
-                out += fmt::format("{:0{}}", seconds, width);
-            } else if (c == 'f') {
-                out += fmt::format("{:0{}}", Fraction(magnitude, width), width);
-            } else {
-                out += TrimmedFraction(magnitude, width);
-            }
-            i += run;
-            break;
-        }
-        case '\\':
-            if (i + 1 >= pattern.size()) {
-                ThrowBadPattern(pattern);
-            }
-            out += pattern[i + 1];
-            i += 2;
-            break;
-        case '\'':
-        case '"': {
-            const std::size_t close = pattern.find(c, i + 1);
-            if (close == std::string_view::npos) {
-                ThrowBadPattern(pattern);
-            }
-            out += pattern.substr(i + 1, close - i - 1);
-            i = close + 1;
-            break;
-        }
-        case '%':
-            // "%s" lets one specifier stand alone; it is never followed by another '%'.
-            if (i + 1 >= pattern.size() || pattern[i + 1] == '%') {
-                ThrowBadPattern(pattern);
-            }
-            ++i;
+        case 'F':
+            out += FractionDigits(TickFraction(magnitude), run, c == 'F');
             break;
         default:
-            ThrowBadPattern(pattern);
+            ThrowBadPattern(PATTERN_KIND, pattern);
         }
-    }
-    return out;
+    });
 }
 
 } // namespace
@@ -182,7 +121,7 @@ std::string TimeSpan::Format(std::string_view pattern) const {
     const std::uint64_t magnitude = Magnitude(_ticks);
     const std::string sign = _ticks < 0 ? "-" : "";
     const auto days = magnitude / static_cast<std::uint64_t>(TICKS_PER_DAY);
-    const bool hasFraction = magnitude % static_cast<std::uint64_t>(TICKS_PER_SECOND) != 0;
+    const bool hasFraction = TickFraction(magnitude) != 0;
 
     if (pattern == "c" || pattern == "t" || pattern == "T") {
         std::string text = sign;
@@ -204,7 +143,7 @@ std::string TimeSpan::Format(std::string_view pattern) const {
         text += FormatCustom(magnitude, "%h\\:mm\\:ss");
         if (hasFraction) {
             text += '.';
-            text += TrimmedFraction(magnitude, MAX_FRACTION_DIGITS);
+            text += FractionDigits(TickFraction(magnitude), MAX_FRACTION_DIGITS, true);
         }
         return text;
     }
@@ -212,7 +151,7 @@ std::string TimeSpan::Format(std::string_view pattern) const {
         return sign + FormatCustom(magnitude, "%d\\:hh\\:mm\\:ss\\.fffffff");
     }
     if (pattern.size() == 1) {
-        ThrowBadPattern(pattern);
+        ThrowBadPattern(PATTERN_KIND, pattern);
     }
     return FormatCustom(magnitude, pattern);
 }

@@ -108,8 +108,10 @@ void ApplicationServices::RemovePauseListener(std::uint64_t id) {
 
 void ApplicationServices::NotifyPause(bool paused) {
     auto listeners = _pauseListeners;
-    for (auto& [id, listener] : listeners) {
-        Engine::Guard("pause listener", [&] { listener(paused); });
+    // Not a structured binding: clang 14, which the browser build uses, cannot capture one.
+    for (const auto& entry : listeners) {
+        const auto& listener = entry.second;
+        Engine::Guard("pause listener", [&listener, paused] { listener(paused); });
     }
 }
 

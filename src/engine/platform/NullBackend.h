@@ -1,17 +1,15 @@
 #pragma once
 
 #include "engine/platform/IBackend.h"
+#include "engine/platform/SteppedClock.h"
 
 #include <cstdint>
 
 namespace engine {
 
-// No video, no audio. Its clock moves exactly 1/60 s per frame, so a run with the same seed and script
-// repeats; wall-clock UTC starts at the real time of creation and moves with that clock.
+// No video, no audio; the stepped clock makes every run with the same seed and script repeat.
 class NullBackend : public IBackend {
 public:
-    static constexpr int FRAMES_PER_SECOND = 60;
-
     explicit NullBackend(glm::ivec2 screenSize = {540, 960}, float dpi = 160.0f);
 
     std::string Name() const override { return "null"; }
@@ -25,14 +23,12 @@ public:
     bool HasVideo() const override { return false; }
     bool HasAudio() const override { return false; }
 
-    std::int64_t FramesStepped() const { return _frames; }
-    std::int64_t ClockMicros() const;
+    std::int64_t FramesStepped() const { return _clock.Frames(); }
 
 private:
     glm::ivec2 _screenSize;
     float _dpi;
-    std::int64_t _frames = 0;
-    std::int64_t _utcStart = 0;
+    SteppedClock _clock;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/render/GlContext.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/QuadIndices.h"
 #include "engine/render/ShaderProgram.h"
 
 #include <GLES3/gl3.h>
@@ -95,18 +96,7 @@ std::size_t ParticlePass::Draw(const std::vector<ParticleSystem*>& systems, cons
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
                  _vertices.data(), GL_STREAM_DRAW);
-    if (_iboQuads < quads) {
-        std::size_t capacity = quads * 2;
-        std::vector<std::uint32_t> indices;
-        indices.reserve(capacity * 6);
-        for (std::uint32_t q = 0; q < capacity; ++q) {
-            std::uint32_t b = q * 4;
-            indices.insert(indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
-        }
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                     indices.data(), GL_STATIC_DRAW);
-        _iboQuads = capacity;
-    }
+    _iboQuads = EnsureQuadIndices(_iboQuads, quads, {0, 1, 2, 0, 2, 3});
     _shader->Use();
     glUniformMatrix4fv(_shader->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     glDisable(GL_CULL_FACE);

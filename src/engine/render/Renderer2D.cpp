@@ -1,6 +1,7 @@
 #include "engine/render/Renderer2D.h"
 
 #include "engine/render/GlContext.h"
+#include "engine/render/QuadIndices.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/Texture.h"
 
@@ -125,18 +126,7 @@ void Renderer2D::End() {
     glBindBuffer(GL_ARRAY_BUFFER, _vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)),
                  _vertices.data(), GL_STREAM_DRAW);
-    if (_iboQuads < _quadCount) {
-        std::size_t quads = _quadCount * 2;
-        std::vector<std::uint32_t> indices;
-        indices.reserve(quads * 6);
-        for (std::uint32_t q = 0; q < quads; ++q) {
-            std::uint32_t b = q * 4;
-            indices.insert(indices.end(), {b, b + 2, b + 1, b, b + 3, b + 2});
-        }
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                     indices.data(), GL_STATIC_DRAW);
-        _iboQuads = quads;
-    }
+    _iboQuads = EnsureQuadIndices(_iboQuads, _quadCount, {0, 2, 1, 0, 3, 2});
 
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);

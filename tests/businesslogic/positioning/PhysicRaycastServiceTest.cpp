@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ov::businesslogic {
@@ -134,6 +135,17 @@ TEST_F(PhysicRaycastServiceTest, NullQueryIsRefused) {
     EXPECT_THROW(PhysicRaycastService(nullptr), std::invalid_argument);
 }
 
+// Spiral candidates validated by raycasts, as the berry emitter places them.
+void PlaceOnSpiralWithRaycasts(ParentalPositioningFactory& factory, const IParentTransform& bush,
+                               std::shared_ptr<IRaycastQuery> query) {
+    PhysicRaycastService raycasts(std::move(query));
+    factory.RecalculateInitialPositions(
+        bush, util::MathUtil::GetFibonacciPoint<OVVector3>,
+        [&raycasts](const OVVector3& point, const IParentTransform& parent, bool isLocal, OVVector3& normal) {
+            return raycasts.GetRaycastHit(point, parent, isLocal, normal);
+        });
+}
+
 // The whole placement path on a spherical bush: spiral candidates, raycasts, local positions and normals.
 TEST(BerryPlacementTest, SphericalBushYieldsOnePositionPerCandidateOnItsSurface) {
     fakes::positioning::FakeParent bush;
@@ -141,13 +153,8 @@ TEST(BerryPlacementTest, SphericalBushYieldsOnePositionPerCandidateOnItsSurface)
     const float foliageRadius = 1.5f;
     auto sphere =
         std::make_shared<fakes::positioning::SphereRaycastQuery>(bush.center, foliageRadius, "BushGreens");
-    PhysicRaycastService raycasts(sphere);
     ParentalPositioningFactory factory(120);
-    factory.RecalculateInitialPositions(
-        bush, util::MathUtil::GetFibonacciPoint<OVVector3>,
-        [&raycasts](const OVVector3& point, const IParentTransform& parent, bool isLocal, OVVector3& normal) {
-            return raycasts.GetRaycastHit(point, parent, isLocal, normal);
-        });
+    PlaceOnSpiralWithRaycasts(factory, bush, sphere);
     ASSERT_EQ(factory.ValidPositions().size(), 120u);
     const OVVector3 localCenter = bush.TransformWorldToLocal(bush.center);
     for (const OVVector3& p : factory.ValidPositions()) {
@@ -163,13 +170,8 @@ TEST(BerryPlacementTest, SphericalBushYieldsOnePositionPerCandidateOnItsSurface)
 TEST(BerryPlacementTest, FoliageWithAnotherTagYieldsNoPositions) {
     fakes::positioning::FakeParent bush;
     auto sphere = std::make_shared<fakes::positioning::SphereRaycastQuery>(bush.center, 1.0f, "Trunk");
-    PhysicRaycastService raycasts(sphere);
     ParentalPositioningFactory factory(12);
-    factory.RecalculateInitialPositions(
-        bush, util::MathUtil::GetFibonacciPoint<OVVector3>,
-        [&raycasts](const OVVector3& point, const IParentTransform& parent, bool isLocal, OVVector3& normal) {
-            return raycasts.GetRaycastHit(point, parent, isLocal, normal);
-        });
+    PlaceOnSpiralWithRaycasts(factory, bush, sphere);
     EXPECT_FALSE(factory.IsAnyPositionAvailable());
 }
 

@@ -24,6 +24,8 @@ std::vector<std::uint8_t> Wav(std::uint16_t formatTag, std::uint16_t bits, std::
     };
     const std::uint32_t frameBytes = channels * bits / 8u;
     const std::uint32_t dataBytes = frames * frameBytes;
+    // Reserved up front: inserting into an empty vector trips a false -Wstringop-overflow in release builds.
+    data.reserve(44 + dataBytes);
     data.insert(data.end(), {'R', 'I', 'F', 'F'});
     put(36 + dataBytes, 4);
     data.insert(data.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});

@@ -3,7 +3,6 @@
 #include "engine/core/ApplicationServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineLog.h"
-#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -12,18 +11,9 @@ OffscreenBackend::OffscreenBackend(GlContextOptions options) : GlBackend(std::mo
     _options.vsync = false;
 }
 
-// Integer division keeps the clock exact: every 60 frames add exactly one second.
-std::int64_t OffscreenBackend::ClockMicros() const {
-    return _frames * 1000000 / FRAMES_PER_SECOND;
-}
-
 void OffscreenBackend::Create(Engine& engine) {
     CreateContext(engine, GlContext::Mode::Offscreen);
-    _frames = 0;
-    Time& time = engine.time();
-    _utcStart = time.UtcNowTicks();
-    time.SetClock([this] { return ClockMicros(); });
-    time.SetUtcSource([this] { return _utcStart + ClockMicros() * 10; });
+    _clock.Install(engine.time());
     engine.application().SetUrlOpener([](const std::string& url) {
         EngineLog::Info("Link not opened in an offscreen run: {}", url);
         return false;
@@ -31,7 +21,7 @@ void OffscreenBackend::Create(Engine& engine) {
 }
 
 void OffscreenBackend::PollEvents(Engine& engine) {
-    ++_frames;
+    _clock.Step();
     GlBackend::PollEvents(engine);
 }
 
