@@ -30,8 +30,8 @@ Rgba Outline(Rgba color) {
 // A glossy round berry or drupelet: lit body, a highlight and a darker rim of its own colour.
 void Ball(IconCanvas& canvas, Vec2 centre, float radius, Rgba color) {
     canvas.Fill(Circle(centre, radius), paints::Ball(centre, radius, color));
-    canvas.Fill(Ellipse({centre.x - 0.36f * radius, centre.y - 0.40f * radius}, {0.30f * radius, 0.17f * radius},
-                        -0.7f),
+    canvas.Fill(Ellipse({centre.x - 0.36f * radius, centre.y - 0.40f * radius},
+                        {0.30f * radius, 0.17f * radius}, -0.7f),
                 GLOSS);
     canvas.Stroke(Circle(centre, radius), OUTLINE_WIDTH, Outline(color));
 }
@@ -89,7 +89,8 @@ void Cranberry(IconCanvas& canvas) {
     const Vec2 berries[] = {{0.52f, 0.36f}, {0.33f, 0.62f}, {0.67f, 0.64f}};
     const Vec2 radii[] = {{0.17f, 0.145f}, {0.2f, 0.165f}, {0.2f, 0.165f}};
     for (int i = 0; i < 3; ++i) {
-        Oval(canvas, berries[i], radii[i], 0.25f * static_cast<float>(i - 1), i == 0 ? Shade(color, 0.88f) : color);
+        Oval(canvas, berries[i], radii[i], 0.25f * static_cast<float>(i - 1),
+             i == 0 ? Shade(color, 0.88f) : color);
         canvas.Fill(Star({berries[i].x + 0.05f, berries[i].y + 0.07f}, 0.026f, 0.012f, 4, 0.4f),
                     Shade(color, 0.4f));
     }
@@ -105,7 +106,8 @@ void Raspberry(IconCanvas& canvas) {
         const int count = COUNTS[row];
         for (int i = 0; i < count; ++i) {
             const float t = count == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(count - 1);
-            Ball(canvas, {0.5f - halfWidth + 2.0f * halfWidth * t, y}, RADIUS, row % 2 == 0 ? color : Shade(color, 0.94f));
+            Ball(canvas, {0.5f - halfWidth + 2.0f * halfWidth * t, y}, RADIUS,
+                 row % 2 == 0 ? color : Shade(color, 0.94f));
         }
     }
     Stem(canvas, {0.5f, 0.26f}, {0.53f, 0.12f}, 0.016f, LEAF);
@@ -206,8 +208,8 @@ Shape Speaker() {
 } // namespace
 
 std::vector<std::string> IconBank::BerryNames() {
-    return {"blueberry", "cherry", "cranberry", "raspberry", "seabuckthorn", "blackcurrant", "blackberry",
-            "strawberry"};
+    return {"blueberry",    "cherry",       "cranberry",  "raspberry",
+            "seabuckthorn", "blackcurrant", "blackberry", "strawberry"};
 }
 
 IconCanvas IconBank::Berry(const std::string& name) {
@@ -299,13 +301,6 @@ IconCanvas IconBank::Card() {
     canvas.Fill(RoundedBox({0.5f, 0.515f}, {0.46f, 0.46f}, 0.09f), BADGE_SHADOW, 10.0f);
     canvas.Fill(RoundedBox({0.5f, 0.5f}, {0.46f, 0.46f}, 0.09f), paints::Vertical(BADGE_TOP, BADGE_BOTTOM));
     canvas.Stroke(RoundedBox({0.5f, 0.5f}, {0.46f, 0.46f}, 0.09f), 0.014f, ACCENT);
-    // A leafy sprig in the top corners gives the card the garden's touch.
-    for (float side : {-1.0f, 1.0f}) {
-        const float x = 0.5f + side * 0.36f;
-        Leaf(canvas, {x - side * 0.03f, 0.10f}, {0.06f, 0.022f}, side * -0.5f, LEAF);
-        Leaf(canvas, {x + side * 0.02f, 0.13f}, {0.05f, 0.02f}, side * 0.7f, LEAF);
-        Ball(canvas, {x, 0.115f}, 0.022f, ACCENT);
-    }
     return canvas;
 }
 
@@ -316,7 +311,7 @@ IconCanvas IconBank::ButtonFace() {
     canvas.Fill(RoundedBox({centreX, 0.54f}, half, 0.36f), Shade(ACCENT, 0.7f));
     canvas.Fill(RoundedBox({centreX, 0.48f}, half, 0.36f),
                 paints::Vertical(Mix(ACCENT, {1.0f, 1.0f, 1.0f, 1.0f}, 0.25f), ACCENT));
-    canvas.Fill(RoundedBox({centreX, 0.27f}, {half.x - 0.2f, 0.05f}, 0.05f), {1.0f, 1.0f, 1.0f, 0.35f});
+    canvas.Fill(RoundedBox({centreX, 0.19f}, {half.x - 0.3f, 0.025f}, 0.025f), {1.0f, 1.0f, 1.0f, 0.4f});
     return canvas;
 }
 

@@ -13,9 +13,9 @@ struct GeneratedIcon {
     IconCanvas canvas;
 };
 
-// Every icon of the game, drawn from shapes in one style: a soft outline, balls lit from the top left, and for
-// the buttons a cream badge with a plum glyph. An "off" state differs by a stroke across the glyph, not only by
-// colour.
+// Every icon of the game, drawn from shapes in one style: a soft outline, balls lit from the top left, and
+// for the buttons a cream badge with a plum glyph. An "off" state differs by a stroke across the glyph, not
+// only by colour.
 class IconBank {
 public:
     static constexpr int ICON_SIZE = 160;
@@ -37,7 +37,7 @@ public:
     static IconCanvas ButtonFace();
 
     static constexpr int CARD_SIZE = 512;
-    static constexpr int BUTTON_WIDTH = 600;
+    static constexpr int BUTTON_WIDTH = 700;
     static constexpr int BUTTON_HEIGHT = 170;
 };
 

@@ -64,7 +64,8 @@ void IconCanvas::Fill(const Shape& shape, const Paint& paint, float softness) {
 }
 
 void IconCanvas::Fill(const Shape& shape, Rgba color, float softness) {
-    Fill(shape, [color](Vec2) { return color; }, softness);
+    Fill(
+        shape, [color](Vec2) { return color; }, softness);
 }
 
 void IconCanvas::Stroke(const Shape& shape, float width, Rgba color) {

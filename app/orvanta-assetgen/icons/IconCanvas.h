@@ -19,8 +19,8 @@ struct Rgba {
     float a = 1.0f;
 };
 
-// Shapes are signed distance functions in icon units (the height is 1, y down): negative inside. Drawing turns
-// the distance into pixel coverage, so every edge is anti-aliased at any icon size.
+// Shapes are signed distance functions in icon units (the height is 1, y down): negative inside. Drawing
+// turns the distance into pixel coverage, so every edge is anti-aliased at any icon size.
 using Shape = std::function<float(Vec2)>;
 // The colour of a filled shape at a point, so fills can shade (a ball lit from the top left).
 using Paint = std::function<Rgba(Vec2)>;

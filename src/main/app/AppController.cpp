@@ -1,4 +1,5 @@
 #include "main/app/AppController.h"
+#include "main/level/controller/LevelStart.h"
 
 #include "audio/IAudioService.h"
 #include "main/audio/AudioController.h"
@@ -66,7 +67,8 @@ template <typename T> std::shared_ptr<T> Required(std::shared_ptr<T> asset, cons
 
 } // namespace
 
-AppController::AppController(GameContent content) : _content(std::move(content)) {}
+AppController::AppController(GameContent content, std::optional<int> startLevel)
+    : _content(std::move(content)), _startLevel(startLevel) {}
 
 void AppController::Awake() {
     try {
@@ -123,7 +125,11 @@ void AppController::StartUp() {
     gameObject().engine().DontDestroyOnLoad(gameObject());
     // 18. Waits for the text table before the garden starts loading.
     sceneLoadingService->UpdateProcesses(*_appLocator);
-    sceneLoadingService->LoadMainMenu();
+    if (_startLevel) {
+        LevelStart::Load(*_appLocator, *_startLevel);
+    } else {
+        sceneLoadingService->LoadMainMenu();
+    }
 }
 
 void AppController::RegisterServices(const std::shared_ptr<SceneLoadingService>& sceneLoadingService) {

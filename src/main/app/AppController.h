@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace ov::main {
 
@@ -18,7 +19,7 @@ class SceneLoadingService;
 // service in a fixed order: several constructors look their collaborators up at once.
 class AppController : public engine::Component {
 public:
-    explicit AppController(GameContent content);
+    explicit AppController(GameContent content, std::optional<int> startLevel = std::nullopt);
 
     const std::shared_ptr<common::ILocator>& AppLocator() const { return _appLocator; }
     const std::shared_ptr<businesslogic::IAppContext>& AppContext() const { return _appContext; }
@@ -44,6 +45,7 @@ private:
     void SaveOnExit(const char* reason);
 
     GameContent _content;
+    std::optional<int> _startLevel;
     std::shared_ptr<common::ILocator> _appLocator;
     std::shared_ptr<businesslogic::IAppContext> _appContext;
     std::shared_ptr<businesslogic::IPlayerProfileService> _playerProfileService;

@@ -1,5 +1,10 @@
 #include "main/app/GameBootstrap.h"
 
+#include "main/level/controller/LevelAutomation.h"
+#include "main/level/controller/LevelScene.h"
+#include "main/menu/MainMenuController.h"
+#include "main/menu/PictureLibrary.h"
+
 #include "businesslogic/i18n/II18nFactory.h"
 #include "businesslogic/i18n/II18nService.h"
 #include "businesslogic/service/IStorageService.h"
@@ -71,7 +76,8 @@ void GameBootstrap::RegisterScenes(engine::Engine& engine) {
                                   [](engine::Engine&) {});
 }
 
-AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameContent content) {
+AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameContent content,
+                                                std::optional<int> startLevel) {
     engine::GameObject& object = engine.CreateObject(APP_OBJECT_NAME);
     SceneLoadingService& sceneLoading = object.AddComponent<SceneLoadingService>();
     object.AddComponent<DelayedTaskService>();
@@ -84,11 +90,14 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
                                  [audio](const std::string& name) -> std::shared_ptr<audio::IAudioSound> {
                                      return audio.FindSound(name);
                                  });
+    LevelScene::Register(engine, [audio](const std::string& name) { return audio.FindSound(name); });
     LoadingScreenView& loadingScreen = LoadingScreenView::Create(engine, object);
     loadingScreen.gameObject().SetActive(false);
     sceneLoading.SetLoadingScreen(loadingScreen.gameObject());
 
-    AppController& controller = object.AddComponent<AppController>(std::move(content));
+    // Created before the controller, so the audio controller's start finds the menu's sound switches.
+    MainMenuController::Create(object, *PictureLibrary::ForEngine(engine));
+    AppController& controller = object.AddComponent<AppController>(std::move(content), startLevel);
     if (const std::exception_ptr error = controller.StartUpError()) {
         std::rethrow_exception(error);
     }
@@ -139,11 +148,13 @@ nlohmann::ordered_json GameBootstrap::DescribeState(engine::Engine& engine) {
     return state;
 }
 
-void GameBootstrap::Compose(engine::Engine& engine, engine::ScriptRunner& runner) {
+void GameBootstrap::Compose(engine::Engine& engine, engine::ScriptRunner& runner,
+                            std::optional<int> startLevel) {
     GameContent content = LoadContent(engine);
     RegisterScenes(engine);
     RegisterState(runner);
-    CreateApplication(engine, std::move(content));
+    LevelAutomation::Register(runner);
+    CreateApplication(engine, std::move(content), startLevel);
 }
 
 } // namespace ov::main

@@ -3,6 +3,7 @@
 #include "main/content/GameContent.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace engine {
 class Engine;
@@ -26,13 +27,15 @@ public:
     static GameContent LoadContent(engine::Engine& engine);
     static void RegisterScenes(engine::Engine& engine);
     // Creates the application object and runs the start-up; rethrows what start-up threw.
-    static AppController& CreateApplication(engine::Engine& engine, GameContent content);
+    static AppController& CreateApplication(engine::Engine& engine, GameContent content,
+                                            std::optional<int> startLevel = std::nullopt);
     static void RegisterState(engine::ScriptRunner& runner);
     // The game's part of the "state" line; empty fields before the application exists.
     static nlohmann::ordered_json DescribeState(engine::Engine& engine);
 
     // All of the above, as the command line's composition step.
-    static void Compose(engine::Engine& engine, engine::ScriptRunner& runner);
+    static void Compose(engine::Engine& engine, engine::ScriptRunner& runner,
+                        std::optional<int> startLevel = std::nullopt);
 };
 
 } // namespace ov::main

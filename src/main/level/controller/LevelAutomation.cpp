@@ -1,0 +1,199 @@
+#include "main/level/controller/LevelAutomation.h"
+
+#include "adapter/berry/IBerryAdapter.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/ScriptRunner.h"
+#include "engine/render/Camera.h"
+#include "main/level/controller/LevelController.h"
+#include "main/level/controller/LevelScene.h"
+#include "main/level/view/BerryView.h"
+
+#include <memory>
+
+namespace ov::main {
+
+namespace {
+
+constexpr int SCRIPT_FINGER = 0;
+
+bool IsPartOf(const engine::GameObject& object, const engine::GameObject& root) {
+    for (const engine::Transform* t = &object.transform(); t != nullptr; t = t->Parent()) {
+        if (&t->gameObject() == &root) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The same test the event system makes for a press: UI first, then the nearest physics hit.
+bool Reaches(engine::Engine& engine, const engine::Camera& camera, const glm::vec2& point,
+             const engine::GameObject& berry) {
+    auto* input = engine.GetSystem<engine::InputSystem>();
+    auto* physics = engine.GetSystem<engine::PhysicsSystem>();
+    if (input == nullptr || physics == nullptr || input->Events().IsPointOverUI(point)) {
+        return false;
+    }
+    const engine::Ray ray = camera.ScreenPointToRay(point);
+    const auto hit = physics->Raycast(ray.origin, ray.direction, camera.farClipPlane,
+                                      camera.cullingMask & input->Events().eventMask);
+    return hit.has_value() && IsPartOf(hit->gameObject(), berry);
+}
+
+std::optional<data::BerryStateType> ParseState(const std::string& text) {
+    for (const auto state :
+         {data::BerryStateType::FLOWER, data::BerryStateType::READY, data::BerryStateType::ROTTEN}) {
+        if (data::ToString(state) == text) {
+            return state;
+        }
+    }
+    return std::nullopt;
+}
+
+// Picks its berry when its turn comes (berries change between loading the script and running it), then
+// taps it like a finger: press in one frame, release in the next.
+class TapBerryCommand : public engine::IScriptCommand {
+public:
+    explicit TapBerryCommand(data::BerryStateType state) : _state(state) {}
+
+    std::optional<engine::ScriptResult> Begin(engine::Engine& engine) override {
+        engine::ScriptResult out;
+        out["state"] = data::ToString(_state);
+        const LevelController* level = LevelScene::Find(engine);
+        const auto target =
+            level == nullptr ? std::nullopt : LevelAutomation::TapTarget(engine, *level, _state);
+        if (!target) {
+            out["result"] = LevelAutomation::NO_TARGET;
+            return out;
+        }
+        _point = target->screenPoint;
+        Input(engine).InjectPointerDown(_point, SCRIPT_FINGER);
+        return std::nullopt;
+    }
+
+    std::optional<engine::ScriptResult> Step(engine::Engine& engine) override {
+        if (!_released) {
+            Input(engine).InjectPointerUp(_point, SCRIPT_FINGER);
+            _released = true;
+            return std::nullopt;
+        }
+        const auto& result = Input(engine).Events().LastResult();
+        engine::ScriptResult out;
+        out["state"] = data::ToString(_state);
+        out["result"] = "tapped";
+        out["x"] = _point.x;
+        out["y"] = _point.y;
+        out["target"] = result.target;
+        out["clicked"] = result.clicked;
+        return out;
+    }
+
+private:
+    static engine::InputSystem& Input(engine::Engine& engine) {
+        auto* input = engine.GetSystem<engine::InputSystem>();
+        if (input == nullptr) {
+            throw engine::ScriptError("the engine has no input system");
+        }
+        return *input;
+    }
+
+    data::BerryStateType _state;
+    glm::vec2 _point{0.0f};
+    bool _released = false;
+};
+
+} // namespace
+
+void LevelAutomation::Register(engine::ScriptRunner& runner) {
+    runner.RegisterStateProvider(STATE_KEY, [](engine::Engine& engine) { return DescribeState(engine); });
+    runner.RegisterCommand(
+        TAP_BERRY, [](const engine::ScriptArgs& args) -> std::unique_ptr<engine::IScriptCommand> {
+            if (args.size() != 1) {
+                throw engine::ScriptError("usage: tap-berry FLOWER|READY|ROTTEN");
+            }
+            const auto state = ParseState(args[0]);
+            if (!state) {
+                throw engine::ScriptError("tap-berry: the state must be FLOWER, READY or ROTTEN, not '" +
+                                          args[0] + "'");
+            }
+            return std::make_unique<TapBerryCommand>(*state);
+        });
+}
+
+const char* LevelAutomation::PhaseName(const LevelController& level) {
+    switch (level.GetPhase()) {
+    case LevelController::Phase::LOADING:
+        return "loading";
+    case LevelController::Phase::COUNTDOWN:
+        return "countdown";
+    case LevelController::Phase::PICKING:
+        return "picking";
+    case LevelController::Phase::RESULT:
+        return "result";
+    }
+    return "loading";
+}
+
+std::vector<LevelAutomation::BerryOnScreen> LevelAutomation::Berries(engine::Engine& engine,
+                                                                     const LevelController& level) {
+    std::vector<BerryOnScreen> berries;
+    const auto context = level.LevelContext();
+    const engine::Camera* camera = engine::Camera::Main();
+    if (context == nullptr || camera == nullptr) {
+        return berries;
+    }
+    for (const auto& data : context->ActiveBerries().Field()) {
+        const auto adapter = std::dynamic_pointer_cast<adapter::IBerryAdapter>(data);
+        const auto view =
+            adapter == nullptr ? nullptr : std::dynamic_pointer_cast<BerryView>(adapter->View());
+        if (view == nullptr || view->IsDestroyed() || view->State() == nullptr) {
+            continue;
+        }
+        BerryOnScreen berry;
+        berry.state = view->State()->StateType();
+        const glm::vec3 point = camera->WorldToScreenPoint(view->transform().Position());
+        berry.screenPoint = {point.x, point.y};
+        berry.depth = point.z;
+        berry.reachable = point.z > 0.0f && Reaches(engine, *camera, berry.screenPoint, view->gameObject());
+        berries.push_back(berry);
+    }
+    return berries;
+}
+
+std::optional<LevelAutomation::BerryOnScreen>
+LevelAutomation::TapTarget(engine::Engine& engine, const LevelController& level, data::BerryStateType state) {
+    std::optional<BerryOnScreen> best;
+    for (const BerryOnScreen& berry : Berries(engine, level)) {
+        if (berry.state == state && berry.reachable && (!best || berry.depth < best->depth)) {
+            best = berry;
+        }
+    }
+    return best;
+}
+
+nlohmann::ordered_json LevelAutomation::DescribeState(engine::Engine& engine) {
+    const LevelController* level = LevelScene::Find(engine);
+    if (level == nullptr || level->CounterService() == nullptr) {
+        return nullptr;
+    }
+    const auto counter = level->CounterService();
+    nlohmann::ordered_json state;
+    state["phase"] = PhaseName(*level);
+    state["quota"] = counter->TotalCount();
+    state["emitted"] = counter->EmittedCount();
+    state["active"] = counter->ActiveCount();
+    state["collected"] = counter->CollectedCount();
+    nlohmann::ordered_json berries = nlohmann::ordered_json::array();
+    for (const BerryOnScreen& berry : Berries(engine, *level)) {
+        berries.push_back({{"state", data::ToString(berry.state)},
+                           {"x", berry.screenPoint.x},
+                           {"y", berry.screenPoint.y},
+                           {"reachable", berry.reachable}});
+    }
+    state["berries"] = std::move(berries);
+    return state;
+}
+
+} // namespace ov::main

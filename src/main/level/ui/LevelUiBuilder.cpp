@@ -1,0 +1,119 @@
+#include "main/level/ui/LevelUiBuilder.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "main/level/ui/UIBerriesCounter.h"
+#include "main/level/ui/UIGameOver.h"
+#include "main/level/ui/UILevel.h"
+#include "main/menu/PictureLibrary.h"
+
+#include <string>
+#include <utility>
+
+namespace ov::main {
+
+namespace {
+
+constexpr int LEVEL_UI_SORT_ORDER = 100;
+constexpr glm::vec4 INK{0.36f, 0.24f, 0.42f, 1.0f};
+constexpr glm::vec4 COUNTDOWN_COLOR{0.91f, 0.40f, 0.42f, 1.0f};
+constexpr glm::vec4 OVERLAY_COLOR{0.30f, 0.17f, 0.30f, 0.35f};
+constexpr glm::vec4 WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr float COUNTER_ICON_SIZE = 150.0f;
+constexpr float COUNTER_FONT_SIZE = 100.0f;
+constexpr float COUNTDOWN_FONT_SIZE = 320.0f;
+constexpr float CARD_SIZE = 920.0f;
+constexpr glm::vec2 BUTTON_SIZE{720.0f, 176.0f};
+
+engine::RectTransform& MakeRect(engine::GameObject& parent, const std::string& name) {
+    engine::GameObject& object = parent.engine().CreateObject(name, &parent.transform());
+    return engine::RectTransform::Of(object);
+}
+
+engine::Text& MakeText(engine::GameObject& parent, const std::string& name, const std::string& text,
+                       float fontSize, const glm::vec4& color) {
+    engine::RectTransform& rect = MakeRect(parent, name);
+    engine::Text& widget = rect.gameObject().AddComponent<engine::Text>();
+    widget.SetText(text);
+    widget.fontSize = fontSize;
+    widget.bold = true;
+    widget.horizontalAlign = engine::TextHorizontalAlign::CENTER;
+    widget.verticalAlign = engine::TextVerticalAlign::MIDDLE;
+    widget.raycastTarget = false;
+    widget.SetColor(color);
+    return widget;
+}
+
+void Place(engine::Component& widget, const glm::vec2& size, const glm::vec2& position) {
+    engine::RectTransform& rect = engine::RectTransform::Of(widget.gameObject());
+    rect.sizeDelta = size;
+    rect.anchoredPosition = position;
+}
+
+} // namespace
+
+engine::GameObject& LevelUiBuilder::Create(engine::Engine& engine, std::shared_ptr<PictureLibrary> pictures,
+                                           const Sounds& sounds) {
+    engine::GameObject& root = engine.CreateObject("LevelUI");
+    root.AddComponent<engine::Canvas>().sortOrder = LEVEL_UI_SORT_ORDER;
+
+    engine::RectTransform& iconRect = MakeRect(root, "BerryIcon");
+    iconRect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    iconRect.pivot = {0.0f, 0.0f};
+    iconRect.sizeDelta = {COUNTER_ICON_SIZE, COUNTER_ICON_SIZE};
+    iconRect.anchoredPosition = {40.0f, 40.0f};
+    engine::Image& berryIcon = iconRect.gameObject().AddComponent<engine::Image>();
+    berryIcon.preserveAspect = true;
+    berryIcon.raycastTarget = false;
+
+    engine::Text& collected = MakeText(root, "CollectedCount", "0", COUNTER_FONT_SIZE, INK);
+    collected.horizontalAlign = engine::TextHorizontalAlign::LEFT;
+    engine::RectTransform& collectedRect = engine::RectTransform::Of(collected.gameObject());
+    collectedRect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    collectedRect.pivot = {0.0f, 0.0f};
+    collectedRect.sizeDelta = {360.0f, COUNTER_ICON_SIZE};
+    collectedRect.anchoredPosition = {40.0f + COUNTER_ICON_SIZE + 20.0f, 40.0f};
+
+    engine::Text& countdown = MakeText(root, "StartTimer", "", COUNTDOWN_FONT_SIZE, COUNTDOWN_COLOR);
+    Place(countdown, {900.0f, 420.0f}, {0.0f, -120.0f});
+
+    engine::RectTransform& panel = MakeRect(root, "WinPanel");
+    panel.Stretch();
+    panel.gameObject().AddComponent<engine::Image>().SetColor(OVERLAY_COLOR);
+    engine::RectTransform& card = MakeRect(panel.gameObject(), "Card");
+    card.sizeDelta = {CARD_SIZE, CARD_SIZE};
+    engine::Image& cardImage = card.gameObject().AddComponent<engine::Image>();
+    cardImage.SetTexture(pictures->Load(CARD_PICTURE));
+
+    UIGameOver::Widgets widgets;
+    widgets.winPanel = &panel.gameObject();
+    engine::Text& title = MakeText(card.gameObject(), "Title", RESULT_TITLE_KEY, 96.0f, INK);
+    Place(title, {800.0f, 140.0f}, {0.0f, -270.0f});
+    widgets.scoreText = &MakeText(card.gameObject(), "Picked", RESULT_PICKED_KEY, 64.0f, INK);
+    Place(*widgets.scoreText, {800.0f, 100.0f}, {0.0f, -90.0f});
+    widgets.looseText =
+        &MakeText(card.gameObject(), "Missed", RESULT_MISSED_KEY, 56.0f, INK * glm::vec4(1, 1, 1, 0.75f));
+    Place(*widgets.looseText, {800.0f, 100.0f}, {0.0f, 20.0f});
+
+    engine::RectTransform& buttonRect = MakeRect(card.gameObject(), "Button");
+    buttonRect.sizeDelta = BUTTON_SIZE;
+    buttonRect.anchoredPosition = {0.0f, 250.0f};
+    engine::Image& buttonImage = buttonRect.gameObject().AddComponent<engine::Image>();
+    buttonImage.SetTexture(pictures->Load(BUTTON_PICTURE));
+    widgets.button = &buttonRect.gameObject().AddComponent<engine::Button>();
+    engine::Text& label = MakeText(buttonRect.gameObject(), "Label", RESULT_BUTTON_KEY, 56.0f, WHITE);
+    Place(label, BUTTON_SIZE, {0.0f, -6.0f});
+    widgets.labels = {&title, &label};
+
+    root.AddComponent<UILevel>(countdown, sounds.countdownTick, sounds.countdownGo);
+    root.AddComponent<UIBerriesCounter>(collected, berryIcon, std::move(pictures));
+    root.AddComponent<UIGameOver>(std::move(widgets), sounds.resultOpen);
+    return root;
+}
+
+} // namespace ov::main

@@ -1,0 +1,79 @@
+#include "main/level/ui/UIGameOver.h"
+
+#include "audio/IAudioService.h"
+#include "businesslogic/emitter/ICounterService.h"
+#include "businesslogic/i18n/II18nService.h"
+#include "common/text/FormatError.h"
+#include "common/text/TextFormat.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineLog.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/Text.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace ov::main {
+
+namespace {
+
+constexpr float SLIDE_DURATION = 1.0f;
+
+// A broken "{0}" field in the text table shows the translation as it is rather than losing the panel.
+std::string Translate(const businesslogic::II18nService& i18n, const std::string& key, int count) {
+    const std::string text = i18n.GetLocalizedTextByKey(key);
+    try {
+        return common::Format(text, count);
+    } catch (const common::FormatError& error) {
+        engine::EngineLog::Warning("Result text '{}': {}", key, error.what());
+        return text;
+    }
+}
+
+} // namespace
+
+UIGameOver::UIGameOver(Widgets widgets, std::shared_ptr<audio::IAudioSound> openSound)
+    : _widgets(std::move(widgets)), _openSound(std::move(openSound)) {
+    if (_widgets.winPanel == nullptr || _widgets.scoreText == nullptr || _widgets.looseText == nullptr) {
+        throw std::invalid_argument("UIGameOver: the panel and both texts must be given");
+    }
+}
+
+void UIGameOver::Awake() {
+    _widgets.winPanel->SetActive(false);
+}
+
+void UIGameOver::GameOver(const common::ILocator& locator) {
+    if (_shown) {
+        return;
+    }
+    _shown = true;
+    const auto counter = locator.Get<businesslogic::ICounterService>();
+    const auto i18n = locator.Get<businesslogic::II18nService>();
+    _widgets.scoreText->SetText(Translate(*i18n, _widgets.scoreText->GetText(), counter->CollectedCount()));
+    _widgets.looseText->SetText(
+        Translate(*i18n, _widgets.looseText->GetText(), counter->TotalCount() - counter->CollectedCount()));
+    for (engine::Text* label : _widgets.labels) {
+        label->SetText(i18n->GetLocalizedTextByKey(label->GetText()));
+    }
+    if (_openSound != nullptr) {
+        locator.Get<audio::IAudioService>()->PlaySound(_openSound, {}, false);
+    }
+    ShowOpenAnimation();
+    _widgets.winPanel->SetActive(true);
+}
+
+void UIGameOver::ShowOpenAnimation() {
+    // Tweens need the platform's tween system; bare logic tests have none and just see the panel.
+    if (gameObject().engine().GetSystem<engine::TweenSystem>() == nullptr) {
+        return;
+    }
+    if (!_animationHelper) {
+        _animationHelper.emplace();
+    }
+    _animationHelper->SlideFromTop(&_widgets.winPanel->transform(), SLIDE_DURATION, nullptr, true);
+}
+
+} // namespace ov::main

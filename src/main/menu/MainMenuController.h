@@ -1,0 +1,76 @@
+#pragma once
+
+#include "common/event/Delegate.h"
+#include "common/event/Receiver.h"
+#include "common/locator/ILocator.h"
+#include "data/enums/GameStage.h"
+#include "engine/core/Component.h"
+#include "engine/ui/UiEvent.h"
+#include "main/audio/IAudioMenu.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine {
+class Button;
+class GameObject;
+} // namespace engine
+
+namespace ov::main {
+
+class PictureLibrary;
+
+// The pop-up menu of the whole run, on the application's object: a menu button that opens and closes the
+// sound, music and exit buttons placed below it. Exit shows only in a level.
+class MainMenuController : public engine::Component, public IAudioMenu, public common::Receiver {
+public:
+    static constexpr const char* MENU_ICON = "icons/ui/menu.png";
+    static constexpr const char* SOUND_ON_ICON = "icons/ui/sound_on.png";
+    static constexpr const char* SOUND_OFF_ICON = "icons/ui/sound_off.png";
+    static constexpr const char* MUSIC_ON_ICON = "icons/ui/music_on.png";
+    static constexpr const char* MUSIC_OFF_ICON = "icons/ui/music_off.png";
+    static constexpr const char* EXIT_ICON = "icons/ui/exit.png";
+
+    struct Buttons {
+        engine::Button* soundButton = nullptr;
+        engine::Button* musicButton = nullptr;
+        engine::Button* exitButton = nullptr;
+        engine::Button* menuButton = nullptr;
+    };
+
+    explicit MainMenuController(Buttons buttons);
+
+    // Builds the menu's canvas and buttons under `appObject` (which carries, or will carry, the
+    // AppController) and adds the controller to it.
+    static MainMenuController& Create(engine::GameObject& appObject, PictureLibrary& pictures);
+
+    void InitSoundButton(common::Action<> onClick, bool state) override;
+    void InitMusicButton(common::Action<> onClick, bool state) override;
+    // A tap runs onClick, then closes the menu. Each call replaces the previous level's listeners: the menu
+    // outlives every level, and an earlier level's quit must not run again nor close the menu twice.
+    void InitExitButton(common::Action<> onClick);
+    void ToggleMenu();
+
+    bool IsMenuOpened() const { return _isMenuOpened; }
+    bool IsLevelScene() const { return _isLevelScene; }
+    const Buttons& GetButtons() const { return _buttons; }
+
+    // Takes the application locator of the AppController on the same object, so the menu may be created
+    // before it (the AppController hands the menu to the audio controller when it is enabled).
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::UiEvent<>::ListenerId InitButton(engine::Button* button, common::Action<> onClick,
+                                             std::optional<bool> state);
+    void OnSceneChanged(data::GameStage stage);
+
+    Buttons _buttons;
+    bool _isLevelScene = false;
+    bool _isMenuOpened = false;
+    std::shared_ptr<common::ILocator> _locator;
+    std::vector<engine::UiEvent<>::ListenerId> _exitListeners;
+};
+
+} // namespace ov::main

@@ -1,0 +1,150 @@
+#include "main/level/ui/UIGameOver.h"
+#include "businesslogic/emitter/ICounterService.h"
+#include "businesslogic/i18n/II18nService.h"
+#include "data/locator/SimpleLocator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "main/content/SimpleIconHolder.h"
+#include "main/level/ui/UIBerriesCounter.h"
+#include "main/menu/PictureLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace ov::main {
+namespace {
+
+class FakeCounter : public businesslogic::ICounterService {
+public:
+    bool IsTotalCountObtained() const override { return true; }
+    int ActiveCount() const override { return 0; }
+    int CollectedCount() const override { return collected; }
+    int EmittedCount() const override { return total; }
+    int TotalCount() const override { return total; }
+    void UpdateCollectedCount(const std::shared_ptr<const data::IHaveValidation>&) override {}
+    std::shared_ptr<common::ILocator> GetLocator() const override { return nullptr; }
+    void SetLocator(std::shared_ptr<common::ILocator>) override {}
+
+    int collected = 0;
+    int total = 0;
+};
+
+class FakeTexts : public businesslogic::II18nService {
+public:
+    std::string GetLocalizedTextByKey(const std::string& key) const override {
+        const auto it = texts.find(key);
+        return it == texts.end() ? "[" + key + "]" : it->second;
+    }
+    std::shared_ptr<common::ILocator> GetLocator() const override { return nullptr; }
+    void SetLocator(std::shared_ptr<common::ILocator>) override {}
+
+    std::map<std::string, std::string> texts;
+};
+
+class UIGameOverTest : public ::testing::Test {
+protected:
+    UIGameOverTest() {
+        locator->Add<businesslogic::ICounterService>(counter).Add<businesslogic::II18nService>(i18n);
+        engine::GameObject& root = engine.CreateObject("LevelUI");
+        panel = &engine.CreateObject("WinPanel", &root.transform());
+        UIGameOver::Widgets widgets;
+        widgets.winPanel = panel;
+        widgets.scoreText = &MakeText(root, "picked");
+        widgets.looseText = &MakeText(root, "missed");
+        widgets.labels = {&MakeText(root, "title")};
+        view = &root.AddComponent<UIGameOver>(widgets, nullptr);
+        counterText = &MakeText(root, "");
+        icon = &engine.CreateObject("Icon", &root.transform()).AddComponent<engine::Image>();
+        berriesCounter = &root.AddComponent<UIBerriesCounter>(
+            *counterText, *icon,
+            std::make_shared<PictureLibrary>(
+                std::vector<std::filesystem::path>{PictureLibrary::GeneratedRoot()}));
+    }
+
+    engine::Text& MakeText(engine::GameObject& parent, const std::string& key) {
+        engine::Text& text = engine.CreateObject(key, &parent.transform()).AddComponent<engine::Text>();
+        text.SetText(key);
+        return text;
+    }
+
+    engine::Engine engine;
+    std::shared_ptr<data::SimpleLocator> locator = std::make_shared<data::SimpleLocator>();
+    std::shared_ptr<FakeCounter> counter = std::make_shared<FakeCounter>();
+    std::shared_ptr<FakeTexts> i18n = std::make_shared<FakeTexts>();
+    engine::GameObject* panel = nullptr;
+    UIGameOver* view = nullptr;
+    engine::Text* counterText = nullptr;
+    engine::Image* icon = nullptr;
+    UIBerriesCounter* berriesCounter = nullptr;
+};
+
+TEST_F(UIGameOverTest, ThePanelStaysHiddenUntilTheLevelEnds) {
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_FALSE(view->IsShown());
+}
+
+struct ResultCase {
+    int collected;
+    int total;
+    const char* picked;
+    const char* missed;
+};
+
+class UIGameOverResultTest : public UIGameOverTest, public ::testing::WithParamInterface<ResultCase> {};
+
+TEST_P(UIGameOverResultTest, FillsThePickedAndMissedTextsFromTheirKeys) {
+    const ResultCase& c = GetParam();
+    i18n->texts = {{"picked", "Picked: {0}"}, {"missed", "Missed: {0}"}, {"title", "Well done!"}};
+    counter->collected = c.collected;
+    counter->total = c.total;
+    view->GameOver(*locator);
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_EQ(view->GetWidgets().scoreText->GetText(), c.picked);
+    EXPECT_EQ(view->GetWidgets().looseText->GetText(), c.missed);
+    EXPECT_EQ(view->GetWidgets().labels[0]->GetText(), "Well done!");
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, UIGameOverResultTest,
+                         ::testing::Values(ResultCase{0, 12, "Picked: 0", "Missed: 12"},
+                                           ResultCase{5, 12, "Picked: 5", "Missed: 7"},
+                                           ResultCase{12, 12, "Picked: 12", "Missed: 0"}));
+
+TEST_F(UIGameOverTest, ABrokenNumberFieldShowsTheTextAsItIsAndAMissingKeyItsBrackets) {
+    i18n->texts = {{"picked", "Picked: {1}"}};
+    counter->collected = 3;
+    counter->total = 10;
+    view->GameOver(*locator);
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_EQ(view->GetWidgets().scoreText->GetText(), "Picked: {1}");
+    EXPECT_EQ(view->GetWidgets().looseText->GetText(), "[missed]");
+}
+
+TEST_F(UIGameOverTest, ASecondGameOverKeepsTheFirstResult) {
+    i18n->texts = {{"picked", "Picked: {0}"}, {"missed", "Missed: {0}"}};
+    counter->collected = 2;
+    counter->total = 4;
+    view->GameOver(*locator);
+    counter->collected = 4;
+    view->GameOver(*locator);
+    EXPECT_EQ(view->GetWidgets().scoreText->GetText(), "Picked: 2");
+}
+
+TEST_F(UIGameOverTest, TheCounterShowsOnlyTheCollectedNumberBesideTheBerrysIcon) {
+    counter->collected = 0;
+    counter->total = 12;
+    berriesCounter->Init(*locator, SimpleIconHolder("icons/berries/cherry.png"));
+    EXPECT_EQ(counterText->GetText(), "0");
+    EXPECT_EQ(berriesCounter->TotalCount(), 12);
+    EXPECT_NE(icon->GetTexture(), nullptr);
+    counter->collected = 7;
+    berriesCounter->UpdateCounterUI();
+    EXPECT_EQ(counterText->GetText(), "7");
+}
+
+} // namespace
+} // namespace ov::main

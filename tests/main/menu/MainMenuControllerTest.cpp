@@ -1,0 +1,110 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "main/level/controller/LevelGame.h"
+#include "main/menu/IconSwitcher.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace ov::main {
+namespace {
+
+class MainMenuControllerTest : public ::testing::Test {
+protected:
+    std::vector<bool> Visible() const {
+        const auto& b = game.menu->GetButtons();
+        return {b.soundButton->gameObject().ActiveSelf(), b.musicButton->gameObject().ActiveSelf(),
+                b.exitButton->gameObject().ActiveSelf()};
+    }
+
+    void TapMenu() { game.menu->GetButtons().menuButton->onClick.Invoke(); }
+
+    testing::LevelGame game;
+};
+
+TEST_F(MainMenuControllerTest, TheGardenMenuShowsSoundAndMusicButNeverExit) {
+    EXPECT_EQ(Visible(), (std::vector<bool>{false, false, false}));
+    TapMenu();
+    EXPECT_TRUE(game.menu->IsMenuOpened());
+    EXPECT_EQ(Visible(), (std::vector<bool>{true, true, false}));
+    TapMenu();
+    EXPECT_EQ(Visible(), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(MainMenuControllerTest, TheLevelMenuShowsExitToo) {
+    game.StartLevel();
+    TapMenu();
+    EXPECT_EQ(Visible(), (std::vector<bool>{true, true, true}));
+}
+
+TEST_F(MainMenuControllerTest, LoadingASceneClosesAnOpenMenu) {
+    TapMenu();
+    game.StartLevel();
+    EXPECT_FALSE(game.menu->IsMenuOpened());
+    EXPECT_EQ(Visible(), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(MainMenuControllerTest, ExitRunsTheLevelsQuitThenClosesTheMenu) {
+    LevelController& level = game.StartLevel();
+    TapMenu();
+    game.menu->GetButtons().exitButton->onClick.Invoke();
+    EXPECT_EQ(level.GetPhase(), LevelController::Phase::RESULT);
+    EXPECT_FALSE(game.menu->IsMenuOpened());
+}
+
+TEST_F(MainMenuControllerTest, AnEarlierLevelsQuitIsReplacedNotAdded) {
+    int first = 0;
+    int second = 0;
+    const auto& exit = *game.menu->GetButtons().exitButton;
+    game.menu->InitExitButton(common::Action<>::From([&] { ++first; }));
+    game.menu->InitExitButton(common::Action<>::From([&] { ++second; }));
+    TapMenu();
+    exit.onClick.Invoke();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_FALSE(game.menu->IsMenuOpened());
+}
+
+// The switches show the saved flag at once and change picture on every press. A menu of its own, never
+// started, so no audio controller has wired it already.
+class MainMenuSwitchTest : public ::testing::TestWithParam<bool> {
+protected:
+    engine::Engine engine;
+    PictureLibrary pictures{{PictureLibrary::GeneratedRoot()}};
+    MainMenuController& menu = MainMenuController::Create(engine.CreateObject("App"), pictures);
+};
+
+TEST_P(MainMenuSwitchTest, SoundAndMusicShowTheFlagAndSwitchOnEveryTap) {
+    const bool state = GetParam();
+    for (engine::Button* button : {menu.GetButtons().soundButton, menu.GetButtons().musicButton}) {
+        int presses = 0;
+        const auto onClick = common::Action<>::From([&] { ++presses; });
+        if (button == menu.GetButtons().soundButton) {
+            menu.InitSoundButton(onClick, state);
+        } else {
+            menu.InitMusicButton(onClick, state);
+        }
+        const auto& switcher = *button->gameObject().GetComponent<IconSwitcher>();
+        EXPECT_EQ(switcher.ShowsFirstIcon(), state);
+        button->onClick.Invoke();
+        EXPECT_EQ(switcher.ShowsFirstIcon(), !state);
+        button->onClick.Invoke();
+        EXPECT_EQ(switcher.ShowsFirstIcon(), state);
+        EXPECT_EQ(presses, 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedFlags, MainMenuSwitchTest, ::testing::Bool());
+
+TEST_F(MainMenuControllerTest, EveryButtonShowsADrawnPicture) {
+    const auto& b = game.menu->GetButtons();
+    for (engine::Button* button : {b.menuButton, b.soundButton, b.musicButton, b.exitButton}) {
+        const auto* image = button->gameObject().GetComponent<engine::Image>();
+        ASSERT_NE(image, nullptr);
+        EXPECT_NE(image->GetTexture(), nullptr) << button->gameObject().Name();
+    }
+}
+
+} // namespace
+} // namespace ov::main
