@@ -5,33 +5,32 @@
 #include "main/level/controller/LevelStart.h"
 #include "util/random/Random.h"
 
+#include <CLI/CLI.hpp>
+
 #include <iostream>
-#include <vector>
+#include <optional>
 
 int main(int argc, char** argv) {
-    const auto startLevel = ov::main::LevelStart::Parse(argc, argv);
-    if (!startLevel.error.empty()) {
-        std::cerr << "orvanta: " << startLevel.error << "\n";
-        return ov::main::LevelStart::EXIT_BAD_INPUT;
-    }
-    std::vector<const char*> args;
-    for (const auto& arg : startLevel.rest) {
-        args.push_back(arg.c_str());
-    }
+    std::optional<int> startLevel;
     bool unknownBush = false;
     engine::CommandLine::Hooks hooks;
     hooks.seed = [](std::uint64_t seed) { ov::util::Random::Seed(seed); };
+    hooks.options = [&](CLI::App& app) {
+        app.add_option(
+            ov::main::LevelStart::FLAG, startLevel,
+            "start in the level of the garden's first bush of this content identity (101 is BLUE0)");
+    };
     hooks.compose = [&](engine::Engine& engine, engine::ScriptRunner& runner, const engine::LaunchOptions&) {
         // The renderer test scene stays reachable as scene 4 beside the game.
         ov::app::RegisterDemoScene(engine, runner);
         try {
-            ov::main::GameBootstrap::Compose(engine, runner, startLevel.bushID);
+            ov::main::GameBootstrap::Compose(engine, runner, startLevel);
         } catch (const ov::main::StartLevelError&) {
             unknownBush = true;
             throw;
         }
     };
-    const int code =
-        engine::CommandLine::Run(static_cast<int>(args.size()), args.data(), hooks, std::cout, std::cerr);
+    const int code = engine::CommandLine::Run(argc, argv, hooks, std::cout, std::cerr);
+    // An unknown bush is bad input, like a bad flag, not a failure of the game.
     return unknownBush ? ov::main::LevelStart::EXIT_BAD_INPUT : code;
 }

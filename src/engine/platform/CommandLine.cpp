@@ -52,7 +52,8 @@ void AddPlatformSystems(Engine& engine, IBackend& backend) {
 } // namespace
 
 std::optional<LaunchOptions> CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
-                                                std::ostream& err, int& exitCode) {
+                                                std::ostream& err, int& exitCode,
+                                                const std::function<void(CLI::App&)>& addOptions) {
     LaunchOptions options;
     CLI::App app{"Orvanta: pick berries, grow a garden.", "orvanta"};
     app.add_option("--backend", options.backend, "window (default), offscreen or null (no video, no audio)")
@@ -63,6 +64,9 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, const char* const* arg
     app.add_option("--frames", options.frames, "stop after N frames")->check(CLI::NonNegativeNumber);
     app.add_option("--seconds", options.seconds, "stop after S seconds")->check(CLI::NonNegativeNumber);
     app.add_option("--script", options.scriptPath, "automation script (see docs/AUTOMATION.md)");
+    if (addOptions) {
+        addOptions(app);
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -83,7 +87,7 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, const char* const* arg
 int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std::ostream& out,
                      std::ostream& err) {
     int exitCode = 0;
-    auto parsed = Parse(argc, argv, out, err, exitCode);
+    auto parsed = Parse(argc, argv, out, err, exitCode, hooks.options);
     if (!parsed) {
         return exitCode;
     }

@@ -6,6 +6,10 @@
 #include <optional>
 #include <string>
 
+namespace CLI {
+class App;
+} // namespace CLI
+
 namespace engine {
 
 class Engine;
@@ -33,11 +37,14 @@ public:
         std::function<void(std::uint64_t)> seed;
         // Registers scenes, templates, script commands and state fields, and starts the first scene load.
         std::function<void(Engine&, ScriptRunner&, const LaunchOptions&)> compose;
+        // Adds the game's own flags to the one parser, so --help lists them and bad values exit with 2.
+        std::function<void(CLI::App&)> options;
     };
 
     // Returns the options, or nothing with exitCode set when the run ends here (--help or a bad flag).
     static std::optional<LaunchOptions> Parse(int argc, const char* const* argv, std::ostream& out,
-                                              std::ostream& err, int& exitCode);
+                                              std::ostream& err, int& exitCode,
+                                              const std::function<void(CLI::App&)>& addOptions = {});
     static int Run(int argc, const char* const* argv, const Hooks& hooks, std::ostream& out,
                    std::ostream& err);
 };

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/ScriptRunner.h"
 
+#include <CLI/CLI.hpp>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -76,6 +77,19 @@ TEST_F(CommandLineTest, HelpListsTheFlagsAndExitsWithZero) {
          {"--backend", "--data-dir", "--assets-dir", "--seed", "--frames", "--seconds", "--script"}) {
         EXPECT_NE(out.str().find(flag), std::string::npos) << flag;
     }
+}
+
+TEST_F(CommandLineTest, TheGamesOwnFlagsJoinTheParserAndItsHelp) {
+    std::optional<int> level;
+    hooks.options = [&](CLI::App& app) { app.add_option("--start-level", level, "a level to start in"); };
+    EXPECT_EQ(Run({"--help"}), 0);
+    EXPECT_NE(out.str().find("--start-level"), std::string::npos);
+    EXPECT_EQ(Run({"--start-level", "BLUE0"}), 2);
+    EXPECT_NE(err.str().find("--start-level"), std::string::npos) << err.str();
+    EXPECT_EQ(
+        Run({"--backend", "null", "--data-dir", folder.string(), "--frames", "1", "--start-level", "101"}),
+        0);
+    EXPECT_EQ(level, 101);
 }
 
 TEST_F(CommandLineTest, ParsedOptionsCarryEveryFlag) {

@@ -5,10 +5,8 @@
 #include "data/entity/IGardenEntity.h"
 
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace ov::main {
 
@@ -24,16 +22,6 @@ class LevelStart {
 public:
     static constexpr const char* FLAG = "--start-level";
     static constexpr int EXIT_BAD_INPUT = 2;
-
-    struct Arguments {
-        std::optional<int> bushID;
-        // The command line without the flag and its value, for the platform's own parser.
-        std::vector<std::string> rest;
-        // Set when the flag is malformed (no value, not a number).
-        std::string error;
-    };
-
-    static Arguments Parse(int argc, const char* const* argv);
 
     // The first bush of the garden, in garden order, whose bush entity has that identity.
     static std::shared_ptr<data::IBushMetaData> SelectBush(const data::IGardenEntity& garden, int bushID);
