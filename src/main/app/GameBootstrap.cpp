@@ -27,6 +27,7 @@
 #include "main/level/touch/FingerUpdate.h"
 #include "main/level/view/LevelViewSettings.h"
 #include "main/level/view/LevelViewTemplates.h"
+#include "main/level/viewer/BushViewerScene.h"
 
 #include <filesystem>
 #include <memory>
@@ -74,6 +75,7 @@ void GameBootstrap::RegisterScenes(engine::Engine& engine) {
     // The garden is built in a later step of the game; until then its scene opens empty.
     engine.scenes().RegisterScene(businesslogic::ISceneLoadingService::MAIN_MENU_SCENE, "garden",
                                   [](engine::Engine&) {});
+    BushViewerScene::Register(engine);
 }
 
 AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameContent content,

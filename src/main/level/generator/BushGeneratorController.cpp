@@ -88,10 +88,15 @@ void BushGeneratorController::Clear() {
     _instances.clear();
 }
 
-void BushGeneratorController::GenerateInEditor() {
+void BushGeneratorController::GenerateInEditor(common::Action<> onReady) {
     auto locator = std::make_shared<common::SimpleLocator>();
     locator->Add<adapter::IBushViewFactory>(std::make_shared<BushViewFactory>(gameObject().engine()));
-    Generate(locator, common::Action<>::From(*this, [] { common::Log::log("Generated!"); }));
+    Generate(locator, common::Action<>::From(*this, [onReady] {
+                 common::Log::log("Generated!");
+                 if (onReady) {
+                     onReady();
+                 }
+             }));
 }
 
 void BushGeneratorController::OnDestroy() {

@@ -28,8 +28,8 @@ public:
     const engine::Bounds& Bounds() const { return _bounds; }
     // Destroys the parts of the last generation at once.
     void Clear();
-    // The author's command: generates with a locator of its own and logs "Generated!".
-    void GenerateInEditor();
+    // The author's command: generates with a locator of its own, logs "Generated!" and then calls onReady.
+    void GenerateInEditor(common::Action<> onReady = {});
 
     const std::vector<std::weak_ptr<engine::GameObject>>& Instances() const { return _instances; }
 

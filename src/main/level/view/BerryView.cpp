@@ -2,16 +2,21 @@
 
 #include "audio/IAudioService.h"
 #include "data/entity/IHaveDelay.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "main/animation/ViewAnimationController.h"
 #include "main/level/view/OVVector3Extensions.h"
+#include "util/random/Random.h"
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace ov::main {
@@ -100,6 +105,11 @@ void BerryView::UpdateState(std::shared_ptr<data::IBerryStateEntity> newState,
         if (engine::Rigidbody* body = Body()) {
             body->SetIsKinematic(false);
         }
+        // Each berry tumbles its own way: an axis across its fall, drawn from the game's random source.
+        const float angle = util::Random::Range(0.0f, glm::two_pi<float>());
+        _tumbleAxis =
+            glm::normalize(glm::vec3(std::cos(angle), util::Random::Range(-0.3f, 0.3f), std::sin(angle)));
+        _tumbling = Alive();
         return;
     }
     StateData* next = Find(newState);
@@ -127,6 +137,30 @@ void BerryView::UpdateState(std::shared_ptr<data::IBerryStateEntity> newState,
     }
 }
 
+void BerryView::Update() {
+    if (!_tumbling) {
+        return;
+    }
+    const auto degrees = static_cast<float>(tumbleSpeed * gameObject().engine().time().DeltaTime());
+    const glm::vec3 pivot = transform().TransformPoint(tumblePivot);
+    const glm::vec3 axis = transform().TransformDirection(_tumbleAxis);
+    for (const StateData& entry : _stateDataList) {
+        if (auto object = entry.GO.lock(); object && !object->IsDestroyed() && object->ActiveSelf()) {
+            object->transform().RotateAround(pivot, axis, degrees);
+        }
+    }
+}
+
+void BerryView::StopTumbling() {
+    _tumbling = false;
+    for (const StateData& entry : _stateDataList) {
+        if (auto object = entry.GO.lock(); object && !object->IsDestroyed()) {
+            object->transform().SetLocalPosition(glm::vec3(0.0f));
+            object->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        }
+    }
+}
+
 void BerryView::Click() {
     if (_onClick) {
         _onClick();
@@ -144,6 +178,7 @@ void BerryView::Hide() {
     if (!Alive()) {
         return;
     }
+    StopTumbling();
     for (const StateData& entry : _stateDataList) {
         if (auto object = entry.GO.lock(); object && !object->IsDestroyed()) {
             object->SetActive(false);

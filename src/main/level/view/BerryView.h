@@ -7,6 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/ui/PointerEvents.h"
 
+#include <glm/glm.hpp>
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +28,10 @@ class BerryView : public engine::Component,
                   public virtual adapter::IBerryView {
 public:
     static constexpr const char* GROUND_TAG = "Ground";
+
+    // A released berry's look turns over about this point of the berry (its middle) while it drops.
+    float tumbleSpeed = 540.0f;
+    glm::vec3 tumblePivot{0.0f};
 
     // One authored look: the state it stands for, the child object showing it and the state's pick sound.
     struct StateData {
@@ -80,12 +86,17 @@ public:
 
     // The last direction given to UpdateRotation, for debug drawing.
     const data::OVVector3& GizmoNormal() const { return _gizmoNormal; }
+    bool IsTumbling() const { return _tumbling; }
+
+    void Update() override;
 
 private:
     void EnsureStates();
     StateData* Find(const std::shared_ptr<data::IBerryStateEntity>& state);
     engine::Rigidbody* Body() const;
     bool Alive() const { return !IsDestroyed(); }
+    // Puts every look back upright where it was built.
+    void StopTumbling();
 
     std::vector<StateData> _stateDataList;
     std::map<data::BerryStateType, std::size_t> _states;
@@ -97,6 +108,8 @@ private:
     data::OVVector3 _gizmoNormal;
     common::Event<> _onShow;
     common::Event<> _onHide;
+    bool _tumbling = false;
+    glm::vec3 _tumbleAxis{1.0f, 0.0f, 0.0f};
 };
 
 } // namespace ov::main

@@ -106,6 +106,46 @@ public:
         }
     }
 
+    // An optional colour; fallback when absent.
+    glm::vec4 Color(const json& object, const std::string& name, const std::string& path,
+                    const glm::vec4& fallback) const {
+        return object.contains(name) ? Color(object, name, path) : fallback;
+    }
+
+    // An optional enumerator written by name; fallback when absent.
+    template <typename E>
+    E Named(const json& object, const std::string& name, const std::string& path,
+            const std::vector<std::pair<const char*, E>>& names, E fallback) const {
+        if (!object.contains(name)) {
+            return fallback;
+        }
+        const std::string text = Text(object, name, path);
+        std::string known;
+        for (const auto& [label, value] : names) {
+            if (text == label) {
+                return value;
+            }
+            known += (known.empty() ? "" : ", ") + std::string(label);
+        }
+        Fail(path + name, "must be one of " + known);
+    }
+
+    std::vector<std::string> Keys(const json& object, const std::string& name,
+                                  const std::string& path) const {
+        std::vector<std::string> keys;
+        if (!object.contains(name)) {
+            return keys;
+        }
+        const json& list = Array(object, name, path);
+        for (std::size_t j = 0; j < list.size(); ++j) {
+            if (!list[j].is_string() || list[j].get<std::string>().empty()) {
+                Fail(path + name + "[" + std::to_string(j) + "]", "must be a part key");
+            }
+            keys.push_back(list[j].get<std::string>());
+        }
+        return keys;
+    }
+
     const json& Array(const json& object, const std::string& name, const std::string& path) const {
         const json& value = Field(object, name, path);
         if (!value.is_array()) {
@@ -133,6 +173,26 @@ data::BerryStateType StateTypeNamed(const Reader& reader, const std::string& nam
         return data::BerryStateType::ROTTEN;
     }
     reader.Fail(path + name, "is not a berry state type (FLOWER, READY, ROTTEN)");
+}
+
+const std::vector<std::pair<const char*, BerryShape>> BERRY_SHAPES{
+    {"round", BerryShape::ROUND},         {"oval", BerryShape::OVAL}, {"pair", BerryShape::PAIR},
+    {"drupelets", BerryShape::DRUPELETS}, {"cone", BerryShape::CONE}, {"sprig", BerryShape::SPRIG},
+    {"cluster", BerryShape::CLUSTER}};
+const std::vector<std::pair<const char*, FlowerShape>> FLOWER_SHAPES{{"open", FlowerShape::OPEN},
+                                                                     {"bell", FlowerShape::BELL}};
+const std::vector<std::pair<const char*, BushPartKind>> PART_KINDS{{"leaves", BushPartKind::LEAVES},
+                                                                   {"branch", BushPartKind::BRANCH}};
+
+// Every part key a bush names must be a part of the file, or its level never finishes assembling.
+void RequireParts(const Reader& reader, const LevelViewSettings& settings,
+                  const std::vector<std::string>& keys, const std::string& field) {
+    for (std::size_t j = 0; j < keys.size(); ++j) {
+        if (settings.FindPart(keys[j]) == nullptr) {
+            reader.Fail(field + "[" + std::to_string(j) + "]",
+                        "names no part of bushParts: \"" + keys[j] + "\"");
+        }
+    }
 }
 
 } // namespace
@@ -180,6 +240,7 @@ LevelViewSettings LevelViewSettings::Parse(const std::string& text, const std::s
         s.flowerCenterRadius = reader.Float(shape, "flowerCenterRadius", p, s.flowerCenterRadius);
         s.popDuration = reader.Float(shape, "popDuration", p, s.popDuration);
         s.mass = reader.Float(shape, "mass", p, s.mass);
+        s.tumbleSpeed = reader.Float(shape, "tumbleSpeed", p, s.tumbleSpeed);
         if (s.mass <= 0.0f) {
             reader.Fail(p + "mass", "must be greater than 0");
         }
@@ -203,12 +264,20 @@ LevelViewSettings LevelViewSettings::Parse(const std::string& text, const std::s
         const std::string p = Index("berryViews", i);
         BerryLookSettings look;
         look.key = reader.Text(berries[i], "key", p);
+        look.shape = reader.Named(berries[i], "shape", p, BERRY_SHAPES, look.shape);
+        look.flower = reader.Named(berries[i], "flower", p, FLOWER_SHAPES, look.flower);
+        look.size = reader.Float(berries[i], "size", p, look.size);
+        look.stretch = reader.Float(berries[i], "stretch", p, look.stretch);
+        if (look.size <= 0.0f || look.stretch <= 0.0f) {
+            reader.Fail(p + (look.size <= 0.0f ? "size" : "stretch"), "must be greater than 0");
+        }
         look.berry = reader.Color(berries[i], "berry", p);
         look.overripe = reader.Color(berries[i], "overripe", p);
         look.rotten = reader.Color(berries[i], "rotten", p);
         look.petal = reader.Color(berries[i], "petal", p);
         look.flowerCenter = reader.Color(berries[i], "flowerCenter", p);
         look.crown = reader.Color(berries[i], "crown", p);
+        look.accent = reader.Color(berries[i], "accent", p, look.crown);
         settings.berryViews.push_back(look);
     }
 
@@ -217,11 +286,27 @@ LevelViewSettings LevelViewSettings::Parse(const std::string& text, const std::s
         const std::string p = Index("bushParts", i);
         BushPartSettings part;
         part.key = reader.Text(parts[i], "key", p);
+        part.kind = reader.Named(parts[i], "kind", p, PART_KINDS, part.kind);
         part.radius = reader.Float(parts[i], "radius", p, part.radius, true);
+        if (part.radius <= 0.0f) {
+            reader.Fail(p + "radius", "must be greater than 0");
+        }
         part.lumps = reader.Int(parts[i], "lumps", p, part.lumps);
         part.seed = static_cast<std::uint32_t>(reader.Int(parts[i], "seed", p, static_cast<int>(part.seed)));
         part.subdivisions = reader.Int(parts[i], "subdivisions", p, part.subdivisions);
+        part.stretch = reader.Vector(parts[i], "stretch", p, part.stretch);
         part.color = reader.Color(parts[i], "color", p);
+        part.leafCount = reader.Int(parts[i], "leafCount", p, part.leafCount);
+        part.leafSize = reader.Float(parts[i], "leafSize", p, part.leafSize);
+        part.leafColor = reader.Color(parts[i], "leafColor", p, part.color);
+        part.length = reader.Float(parts[i], "length", p, part.length);
+        part.twigs = reader.Int(parts[i], "twigs", p, part.twigs);
+        if (part.stretch.x <= 0.0f || part.stretch.y <= 0.0f || part.stretch.z <= 0.0f) {
+            reader.Fail(p + "stretch", "must be greater than 0 on every axis");
+        }
+        if (part.length <= 0.0f) {
+            reader.Fail(p + "length", "must be greater than 0");
+        }
         settings.bushParts.push_back(part);
     }
 
@@ -237,6 +322,8 @@ LevelViewSettings LevelViewSettings::Parse(const std::string& text, const std::s
             const std::string q = Index(p + "points", j);
             AttachmentPointSettings point;
             point.position = reader.Vector(points[j], "position", q, point.position);
+            point.variants = reader.Keys(points[j], "variants", q);
+            RequireParts(reader, settings, point.variants, q + "variants");
             reader.Range(points[j], "scale", q, point.scaleMin, point.scaleMax);
             point.rotationMin = reader.Vector(points[j], "rotationMin", q, point.rotationMin);
             point.rotationMax = reader.Vector(points[j], "rotationMax", q, point.rotationMax);
@@ -264,6 +351,7 @@ LevelViewSettings LevelViewSettings::Parse(const std::string& text, const std::s
         if (bush.variants.empty()) {
             reader.Fail(p + "variants", "must name at least one part");
         }
+        RequireParts(reader, settings, bush.variants, p + "variants");
         bush.trunk = reader.Color(bushes[i], "trunk", p);
         settings.bushViews.push_back(bush);
     }
@@ -275,6 +363,7 @@ LevelViewSettings LevelViewSettings::Parse(const std::string& text, const std::s
         effect.key = reader.Text(effects[i], "key", p);
         effect.start = reader.Color(effects[i], "start", p);
         effect.end = reader.Color(effects[i], "end", p);
+        effect.endSize = reader.Float(effects[i], "endSize", p, effect.endSize);
         effect.count = reader.Int(effects[i], "count", p, effect.count);
         reader.Range(effects[i], "speed", p, effect.speedMin, effect.speedMax);
         effect.lifetime = reader.Float(effects[i], "lifetime", p, effect.lifetime);
@@ -294,6 +383,24 @@ LevelViewSettings LevelViewSettings::Load(const std::string& assetRoot) {
     std::ostringstream text;
     text << file.rdbuf();
     return Parse(text.str(), path);
+}
+
+const BushViewSettings* LevelViewSettings::FindBush(const std::string& key) const {
+    for (const BushViewSettings& bush : bushViews) {
+        if (bush.key == key) {
+            return &bush;
+        }
+    }
+    return nullptr;
+}
+
+const BushPartSettings* LevelViewSettings::FindPart(const std::string& key) const {
+    for (const BushPartSettings& part : bushParts) {
+        if (part.key == key) {
+            return &part;
+        }
+    }
+    return nullptr;
 }
 
 const BushLayoutSettings* LevelViewSettings::FindLayout(const std::string& name) const {

@@ -23,31 +23,74 @@ struct BerryShapeSettings {
     // Seconds a new look takes to pop into place.
     float popDuration = 0.25f;
     float mass = 0.05f;
+    // Degrees per second a released berry turns over while it drops.
+    float tumbleSpeed = 540.0f;
 };
 
-// One berry's colours.
+// The ripe berry's form; each builds its own geometry (LevelMeshes).
+enum class BerryShape {
+    ROUND,     // a slightly flattened ball with a star-shaped crown (blueberry)
+    OVAL,      // an upright egg with a small dark tip (cranberry)
+    PAIR,      // two balls on stems joined at the top (cherry)
+    DRUPELETS, // a dome of little beads (raspberry, blackberry)
+    CONE,      // a heart-shaped cone with seeds under a leafy calyx (strawberry)
+    SPRIG,     // small oval berries crowded on a twig (sea buckthorn)
+    CLUSTER,   // round berries hanging from one stalk (blackcurrant)
+};
+
+// Open flowers have flat petals; bells hang like little urns (blueberry, cranberry).
+enum class FlowerShape { OPEN, BELL };
+
+// One berry's look: its shapes, size and colours.
 struct BerryLookSettings {
     std::string key;
+    BerryShape shape = BerryShape::ROUND;
+    FlowerShape flower = FlowerShape::OPEN;
+    // Multiplies the shared ripe and rotten radii.
+    float size = 1.0f;
+    // Drupelet domes and cones grow this much longer than wide.
+    float stretch = 1.0f;
     glm::vec4 berry{1.0f};
     glm::vec4 overripe{1.0f};
     glm::vec4 rotten{1.0f};
     glm::vec4 petal{1.0f};
     glm::vec4 flowerCenter{1.0f};
     glm::vec4 crown{1.0f};
+    // Seeds, tips and speckles; the crown colour when not given.
+    glm::vec4 accent{1.0f};
 };
 
-// A foliage part: a bumpy leaf cluster.
+enum class BushPartKind {
+    // A bumpy leaf cluster with single leaves on its skin; berries sit on it.
+    LEAVES,
+    // A tapering woody stick with a few twigs, from the point upwards; berries never sit on it.
+    BRANCH,
+};
+
 struct BushPartSettings {
     std::string key;
+    BushPartKind kind = BushPartKind::LEAVES;
+    // Leaves: the cluster's radius. Branch: its thickness at the foot.
     float radius = 0.7f;
     int lumps = 6;
     std::uint32_t seed = 1;
     int subdivisions = 3;
+    // Per-axis stretch of a leaf cluster (narrow silvery sprays, flat mats).
+    glm::vec3 stretch{1.0f};
     glm::vec4 color{1.0f};
+    // Single leaves laid on a cluster's skin, in their own colour (the cluster's when not given).
+    int leafCount = 0;
+    float leafSize = 0.16f;
+    glm::vec4 leafColor{1.0f};
+    // Branch length and twig count.
+    float length = 1.0f;
+    int twigs = 0;
 };
 
 struct AttachmentPointSettings {
     glm::vec3 position{0.0f};
+    // Part keys this point chooses from; the bush's variants when empty.
+    std::vector<std::string> variants;
     float scaleMin = 1.0f;
     float scaleMax = 1.0f;
     glm::vec3 rotationMin{0.0f};
@@ -74,6 +117,8 @@ struct EffectSettings {
     std::string key;
     glm::vec4 start{1.0f};
     glm::vec4 end{1.0f};
+    // How much a particle grows (above 1, a puff) or shrinks over its life.
+    float endSize = 0.5f;
     int count = 12;
     float speedMin = 1.0f;
     float speedMax = 2.0f;
@@ -113,6 +158,8 @@ struct LevelViewSettings {
     static LevelViewSettings Load(const std::string& assetRoot);
 
     const BushLayoutSettings* FindLayout(const std::string& name) const;
+    const BushViewSettings* FindBush(const std::string& key) const;
+    const BushPartSettings* FindPart(const std::string& key) const;
 };
 
 } // namespace ov::main

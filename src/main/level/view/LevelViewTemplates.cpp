@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "main/animation/ViewDelayMaterialAnimationController.h"
+#include "main/animation/ViewDelayScaleAnimationController.h"
 #include "main/animation/ViewScaleAnimationController.h"
 #include "main/content/GameContent.h"
 #include "main/level/generator/BushGeneratorController.h"
@@ -43,6 +44,14 @@ void PopIn(engine::GameObject& object, float fromScale, float duration) {
     pop.duration = duration;
 }
 
+// Scales to `to` so that the change is complete when the state's time is up. Added before the pop-in, so
+// both remember the look's resting scale.
+void ScaleOverLifeTime(engine::GameObject& object, float to, float duration) {
+    auto& scale = object.AddComponent<ViewDelayScaleAnimationController>();
+    scale.to = glm::vec3(to);
+    scale.duration = duration;
+}
+
 // Tints the look towards `to` so that the tint is complete when the state's time is up.
 void TintOverLifeTime(engine::GameObject& object, const glm::vec4& to, float duration) {
     auto& tint = object.AddComponent<ViewDelayMaterialAnimationController>();
@@ -52,35 +61,47 @@ void TintOverLifeTime(engine::GameObject& object, const glm::vec4& to, float dur
     tint.duration = duration;
 }
 
+void AddPart(engine::Engine& engine, const char* name, engine::Transform& parent,
+             const std::shared_ptr<engine::Mesh>& mesh, const glm::vec4& color, int layer) {
+    if (mesh != nullptr && !mesh->vertices.empty()) {
+        MeshObject(engine, name, parent, mesh, color).SetLayer(layer);
+    }
+}
+
 engine::GameObject& BuildLook(engine::Engine& engine, engine::Transform& root, data::BerryStateType type,
-                              const BerryShapeSettings& shape, const BerryLookSettings& look) {
+                              const LevelViewSettings& settings, const BerryLookSettings& look,
+                              const BerryLookMeshes& meshes) {
+    const BerryShapeSettings& shape = settings.berryShape;
     switch (type) {
     case data::BerryStateType::FLOWER: {
-        engine::GameObject& flower =
-            MeshObject(engine, "Flower", root,
-                       LevelMeshes::Flower(shape.petalCount, shape.petalLength, shape.petalWidth,
-                                           shape.flowerCenterRadius, look.petal, look.flowerCenter),
-                       glm::vec4(1.0f), false);
+        engine::GameObject& flower = MeshObject(engine, "Flower", root, meshes.flower, glm::vec4(1.0f));
+        // The petals close towards the end, as the fruit sets.
+        ScaleOverLifeTime(flower, 0.7f, 0.5f);
         PopIn(flower, 0.2f, shape.popDuration);
         return flower;
     }
     case data::BerryStateType::READY: {
-        engine::GameObject& berry = MeshObject(
-            engine, "Ripe", root, LevelMeshes::RipeBerry(shape.ripeRadius, look.crown), look.berry);
+        engine::GameObject& berry = MeshObject(engine, "Ripe", root, meshes.ripe.body, look.berry);
+        AddPart(engine, "Crown", berry.transform(), meshes.ripe.crown, look.crown, settings.berryLayer);
+        AddPart(engine, "Accent", berry.transform(), meshes.ripe.accent, look.accent, settings.berryLayer);
         // A small unlit glint reads as gloss without a specular pass.
-        const float r = shape.ripeRadius;
-        engine::GameObject& glint =
-            MeshObject(engine, "Glint", berry.transform(), engine::MeshFactory::UvSphere(r * 0.22f, 10, 8),
-                       glm::vec4(1.0f, 1.0f, 1.0f, 0.9f), false);
-        glint.transform().SetLocalPosition({-r * 0.45f, r * 1.5f, r * 0.55f});
+        engine::GameObject& glint = MeshObject(engine, "Glint", berry.transform(), meshes.glint,
+                                               glm::vec4(1.0f, 1.0f, 1.0f, 0.9f), false);
+        glint.SetLayer(settings.berryLayer);
+        glint.transform().SetLocalPosition(meshes.ripe.glintPosition);
+        glint.transform().SetLocalScale(glm::vec3(meshes.ripe.glintRadius));
+        // Swells a little and darkens towards overripe as its time runs out.
+        ScaleOverLifeTime(berry, 1.08f, 0.8f);
         PopIn(berry, 0.5f, shape.popDuration);
         TintOverLifeTime(berry, look.overripe, 1.0f);
         return berry;
     }
     case data::BerryStateType::ROTTEN: {
-        engine::GameObject& rotten =
-            MeshObject(engine, "Rotten", root, LevelMeshes::RottenBerry(shape.rottenRadius, 7u), look.rotten);
+        engine::GameObject& rotten = MeshObject(engine, "Rotten", root, meshes.rotten, look.rotten);
+        // Shrivels and darkens further until it drops.
+        ScaleOverLifeTime(rotten, 0.82f, 1.0f);
         PopIn(rotten, 1.3f, shape.popDuration);
+        TintOverLifeTime(rotten, glm::vec4(glm::vec3(look.rotten) * 0.7f, look.rotten.a), 1.0f);
         return rotten;
     }
     case data::BerryStateType::NULL_:
@@ -102,9 +123,32 @@ LevelViewTemplates::StateChain(const std::shared_ptr<data::IBerryStateEntity>& i
     return chain;
 }
 
+BerryLookMeshes LevelViewTemplates::MakeBerryMeshes(const BerryShapeSettings& shape,
+                                                    const BerryLookSettings& look) {
+    BerryLookMeshes meshes;
+    meshes.flower = LevelMeshes::Flower(look.flower, shape.petalCount, shape.petalLength, shape.petalWidth,
+                                        shape.flowerCenterRadius, look.petal, look.flowerCenter);
+    meshes.ripe = LevelMeshes::RipeBerry(look.shape, shape.ripeRadius * look.size, look.stretch);
+    meshes.rotten = LevelMeshes::RottenBerry(shape.rottenRadius * look.size, 7u);
+    meshes.glint = engine::MeshFactory::IcoSphere(1.0f, 0);
+    return meshes;
+}
+
+std::shared_ptr<engine::Mesh> LevelViewTemplates::MakePartMesh(const BushPartSettings& part) {
+    return part.kind == BushPartKind::BRANCH ? LevelMeshes::Branch(part) : LevelMeshes::Foliage(part);
+}
+
 engine::GameObject& LevelViewTemplates::BuildBerry(
     engine::Engine& engine, const LevelViewSettings& settings, const BerryLookSettings& look,
     const std::vector<std::shared_ptr<data::IBerryStateEntity>>& states, const SoundLookup& sounds) {
+    return BuildBerry(engine, settings, look, MakeBerryMeshes(settings.berryShape, look), states, sounds);
+}
+
+engine::GameObject&
+LevelViewTemplates::BuildBerry(engine::Engine& engine, const LevelViewSettings& settings,
+                               const BerryLookSettings& look, const BerryLookMeshes& meshes,
+                               const std::vector<std::shared_ptr<data::IBerryStateEntity>>& states,
+                               const SoundLookup& sounds) {
     const BerryShapeSettings& shape = settings.berryShape;
     engine::GameObject& root = engine.CreateObject("Berry");
     root.SetLayer(settings.berryLayer);
@@ -123,7 +167,8 @@ engine::GameObject& LevelViewTemplates::BuildBerry(
         if (state->StateType() == data::BerryStateType::NULL_) {
             continue;
         }
-        engine::GameObject& lookObject = BuildLook(engine, root.transform(), state->StateType(), shape, look);
+        engine::GameObject& lookObject =
+            BuildLook(engine, root.transform(), state->StateType(), settings, look, meshes);
         lookObject.SetLayer(settings.berryLayer);
         lookObject.SetActive(false);
         BerryView::StateData entry;
@@ -135,7 +180,10 @@ engine::GameObject& LevelViewTemplates::BuildBerry(
         }
         stateData.push_back(std::move(entry));
     }
-    root.AddComponent<BerryView>().SetStateDataList(std::move(stateData));
+    auto& view = root.AddComponent<BerryView>();
+    view.SetStateDataList(std::move(stateData));
+    view.tumbleSpeed = shape.tumbleSpeed;
+    view.tumblePivot = {0.0f, shape.ripeRadius * look.size, 0.0f};
     return root;
 }
 
@@ -143,12 +191,16 @@ engine::GameObject& LevelViewTemplates::BuildBushPart(engine::Engine& engine,
                                                       const LevelViewSettings& settings,
                                                       const BushPartSettings& part,
                                                       const std::shared_ptr<engine::Mesh>& mesh) {
-    engine::GameObject& object = engine.CreateObject("Leaves");
-    object.SetLayer(settings.foliageLayer);
-    object.SetTag(BushView::RAYCASTED_TAG);
+    const bool leaves = part.kind == BushPartKind::LEAVES;
+    engine::GameObject& object = engine.CreateObject(leaves ? "Leaves" : "Branch");
+    // The part's colours are in its vertices.
     object.AddComponent<engine::MeshFilter>().mesh = mesh;
-    object.AddComponent<engine::MeshRenderer>().material.color = part.color;
-    object.AddComponent<engine::MeshCollider>();
+    object.AddComponent<engine::MeshRenderer>();
+    if (leaves) {
+        object.SetLayer(settings.foliageLayer);
+        object.SetTag(BushView::RAYCASTED_TAG);
+        object.AddComponent<engine::MeshCollider>();
+    }
     return object;
 }
 
@@ -179,7 +231,7 @@ engine::GameObject& LevelViewTemplates::BuildBush(engine::Engine& engine, const 
         anchor.transform().SetLocalPosition(point.position);
         auto entry = std::make_shared<VariantData>();
         entry->pointTransform = anchor.shared_from_this();
-        entry->variants = bush.variants;
+        entry->variants = point.variants.empty() ? bush.variants : point.variants;
         entry->scaleMin = point.scaleMin;
         entry->scaleMax = point.scaleMax;
         entry->rotationMin = point.rotationMin;
@@ -199,6 +251,7 @@ engine::GameObject& LevelViewTemplates::BuildEffect(engine::Engine& engine, cons
     particles.startSpeedMax = effect.speedMax;
     particles.lifetime = effect.lifetime;
     particles.startSize = effect.size;
+    particles.endSizeFactor = effect.endSize;
     particles.gravity = glm::vec3(0.0f, effect.gravity, 0.0f);
     object.AddComponent<FXSystemController>();
     return object;
@@ -216,6 +269,7 @@ void LevelViewTemplates::Register(engine::AssetLoader& loader, const LevelViewSe
                                   const GameContent& content, SoundLookup sounds) {
     auto shared = std::make_shared<const LevelViewSettings>(settings);
     for (const BerryLookSettings& look : settings.berryViews) {
+        auto meshes = std::make_shared<const BerryLookMeshes>(MakeBerryMeshes(settings.berryShape, look));
         std::vector<std::shared_ptr<data::IBerryStateEntity>> states;
         for (const auto& berry : content.berries) {
             if (berry->GetAssetReference(data::AssetReferenceType::CORE_PREFAB) == look.key) {
@@ -224,13 +278,13 @@ void LevelViewTemplates::Register(engine::AssetLoader& loader, const LevelViewSe
             }
         }
         loader.RegisterTemplate(
-            look.key, [shared, look, states, sounds](engine::Engine& engine) -> engine::GameObject& {
-                return BuildBerry(engine, *shared, look, states, sounds);
+            look.key, [shared, look, meshes, states, sounds](engine::Engine& engine) -> engine::GameObject& {
+                return BuildBerry(engine, *shared, look, *meshes, states, sounds);
             });
     }
     for (const BushPartSettings& part : settings.bushParts) {
         // One mesh per part template, shared by every copy.
-        auto mesh = engine::MeshFactory::LeafCluster(part.radius, part.lumps, part.seed, part.subdivisions);
+        auto mesh = MakePartMesh(part);
         loader.RegisterTemplate(part.key,
                                 [shared, part, mesh](engine::Engine& engine) -> engine::GameObject& {
                                     return BuildBushPart(engine, *shared, part, mesh);

@@ -2,6 +2,7 @@
 
 #include "audio/IAudioSound.h"
 #include "main/level/view/BerryView.h"
+#include "main/level/view/LevelMeshes.h"
 #include "main/level/view/LevelViewSettings.h"
 
 #include <functional>
@@ -20,6 +21,14 @@ namespace ov::main {
 
 struct GameContent;
 
+// One berry template's geometry, built once and shared by every berry of that template.
+struct BerryLookMeshes {
+    std::shared_ptr<engine::Mesh> flower;
+    RipeBerryMeshes ripe;
+    std::shared_ptr<engine::Mesh> rotten;
+    std::shared_ptr<engine::Mesh> glint;
+};
+
 // The level's view templates as builder functions registered by key with the asset loader: a berry per
 // berry asset, the bushes, their foliage parts, the pick effects and the ground.
 class LevelViewTemplates {
@@ -35,10 +44,20 @@ public:
     static std::vector<std::shared_ptr<data::IBerryStateEntity>>
     StateChain(const std::shared_ptr<data::IBerryStateEntity>& initialState);
 
+    static BerryLookMeshes MakeBerryMeshes(const BerryShapeSettings& shape, const BerryLookSettings& look);
+    // The part's geometry by its kind.
+    static std::shared_ptr<engine::Mesh> MakePartMesh(const BushPartSettings& part);
+
     static engine::GameObject& BuildBerry(engine::Engine& engine, const LevelViewSettings& settings,
                                           const BerryLookSettings& look,
                                           const std::vector<std::shared_ptr<data::IBerryStateEntity>>& states,
                                           const SoundLookup& sounds);
+    static engine::GameObject& BuildBerry(engine::Engine& engine, const LevelViewSettings& settings,
+                                          const BerryLookSettings& look, const BerryLookMeshes& meshes,
+                                          const std::vector<std::shared_ptr<data::IBerryStateEntity>>& states,
+                                          const SoundLookup& sounds);
+    // Foliage is tagged "BushGreens" with a collider on the foliage layer, so berries sit on it; a branch
+    // carries neither.
     static engine::GameObject& BuildBushPart(engine::Engine& engine, const LevelViewSettings& settings,
                                              const BushPartSettings& part,
                                              const std::shared_ptr<engine::Mesh>& mesh);

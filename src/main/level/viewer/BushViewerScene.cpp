@@ -1,0 +1,127 @@
+#include "main/level/viewer/BushViewerScene.h"
+
+#include "engine/core/AssetLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "main/app/AppController.h"
+#include "main/level/touch/FingerUpdate.h"
+#include "main/level/view/CameraController.h"
+#include "main/level/view/LevelViewSettings.h"
+#include "main/level/view/LevelViewTemplates.h"
+#include "main/level/viewer/BushStage.h"
+#include "main/level/viewer/TestBushLoader.h"
+
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
+namespace ov::main {
+
+namespace {
+
+constexpr int UI_SORT_ORDER = 100;
+constexpr glm::vec2 BUTTON_SIZE{300.0f, 150.0f};
+constexpr glm::vec4 BUTTON_COLOR{0.55f, 0.78f, 0.52f, 1.0f};
+constexpr glm::vec4 LABEL_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr float LABEL_SIZE = 48.0f;
+
+// A developer's button along the bottom of the screen: a plain label, not a text key.
+void AddButton(engine::GameObject& canvas, const char* name, const std::string& label, float x,
+               std::function<void()> onClick) {
+    engine::GameObject& object = canvas.engine().CreateObject(name, &canvas.transform());
+    engine::RectTransform& rect = engine::RectTransform::Of(object);
+    rect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    rect.pivot = {0.5f, 0.0f};
+    rect.sizeDelta = BUTTON_SIZE;
+    rect.anchoredPosition = {x, 60.0f};
+    object.AddComponent<engine::Image>().SetColor(BUTTON_COLOR);
+    object.AddComponent<engine::Button>().onClick.AddPersistentListener(std::move(onClick));
+
+    engine::GameObject& text = canvas.engine().CreateObject("Label", &object.transform());
+    engine::RectTransform::Of(text).Stretch();
+    engine::Text& widget = text.AddComponent<engine::Text>();
+    widget.SetText(label);
+    widget.fontSize = LABEL_SIZE;
+    widget.bold = true;
+    widget.horizontalAlign = engine::TextHorizontalAlign::CENTER;
+    widget.verticalAlign = engine::TextVerticalAlign::MIDDLE;
+    widget.raycastTarget = false;
+    widget.SetColor(LABEL_COLOR);
+}
+
+} // namespace
+
+void BushViewerScene::Register(engine::Engine& engine) {
+    engine.scenes().RegisterScene(TestBushLoader::BUSH_VIEWER_SCENE, "bushviewer",
+                                  [](engine::Engine& e) { Build(e); });
+}
+
+std::string BushViewerScene::NextBush(const std::vector<std::string>& bushTemplates,
+                                      const std::string& current) {
+    if (bushTemplates.empty()) {
+        return current;
+    }
+    const auto found = std::find(bushTemplates.begin(), bushTemplates.end(), current);
+    if (found == bushTemplates.end() || found + 1 == bushTemplates.end()) {
+        return bushTemplates.front();
+    }
+    return *(found + 1);
+}
+
+TestBushLoader& BushViewerScene::Build(engine::Engine& engine) {
+    const AppController* app = engine.FindObjectOfType<AppController>(true);
+    if (app == nullptr) {
+        throw std::logic_error("BushViewerScene: the application is not running");
+    }
+    const LevelViewSettings settings = LevelViewSettings::Load(engine.assets().Root());
+    if (!engine.assets().HasTemplate(settings.ground.key)) {
+        LevelViewTemplates::Register(engine.assets(), settings, app->Content(), nullptr);
+    }
+    std::vector<std::string> bushes;
+    for (const auto& bush : app->Content().bushes) {
+        if (const auto key = bush->GetAssetReference(data::AssetReferenceType::CORE_PREFAB)) {
+            bushes.push_back(*key);
+        }
+    }
+
+    CameraController& framing = BushStage::Create(engine);
+    // The loader that carries the bush between loads; a later copy of this scene leaves the first in charge.
+    engine::GameObject& carrier = engine.CreateObject("TestBushCarrier");
+    auto& carried = carrier.AddComponent<TestBushLoader>();
+    if (TestBushLoader::Instance() == nullptr && !bushes.empty()) {
+        carried.bush = bushes.front();
+    }
+
+    engine::GameObject& object = engine.CreateObject(LOADER_OBJECT_NAME);
+    object.AddComponent<CameraController>().mainCamera = framing.mainCamera;
+    object.AddComponent<FingerUpdate>();
+    auto& loader = object.AddComponent<TestBushLoader>();
+    loader.isCreating = true;
+
+    engine::GameObject& canvas = engine.CreateObject("BushViewerUI");
+    canvas.AddComponent<engine::Canvas>().sortOrder = UI_SORT_ORDER;
+    const std::weak_ptr<engine::Component> weak = loader.weak_from_this();
+    auto withLoader = [weak](std::function<void(TestBushLoader&)> action) {
+        return [weak, action] {
+            if (auto self = weak.lock(); self != nullptr && !self->IsDestroyed()) {
+                action(static_cast<TestBushLoader&>(*self));
+            }
+        };
+    };
+    AddButton(canvas, REGENERATE_BUTTON, "Regrow", -330.0f,
+              withLoader([](TestBushLoader& l) { l.Regenerate(); }));
+    AddButton(canvas, NEXT_BUTTON, "Next", 0.0f, withLoader([bushes](TestBushLoader& l) {
+                  const TestBushLoader* instance = TestBushLoader::Instance();
+                  l.LoadTestBush(NextBush(bushes, instance != nullptr ? instance->bush : std::string()));
+              }));
+    AddButton(canvas, BACK_BUTTON, "Garden", 330.0f, withLoader([](TestBushLoader& l) { l.LoadMainMenu(); }));
+    return loader;
+}
+
+} // namespace ov::main

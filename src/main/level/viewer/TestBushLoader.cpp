@@ -1,0 +1,120 @@
+#include "main/level/viewer/TestBushLoader.h"
+
+#include "businesslogic/service/ISceneLoadingService.h"
+#include "common/log/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "main/level/generator/BushGeneratorController.h"
+#include "main/level/touch/FingerUpdate.h"
+#include "main/level/touch/TouchEventsObserver.h"
+#include "main/level/view/BushView.h"
+#include "main/level/view/CameraController.h"
+#include "main/level/viewer/BushAssembly.h"
+
+namespace ov::main {
+
+namespace {
+
+std::weak_ptr<engine::Component>& InstanceSlot() {
+    static std::weak_ptr<engine::Component> instance;
+    return instance;
+}
+
+} // namespace
+
+TestBushLoader* TestBushLoader::Instance() {
+    auto instance = InstanceSlot().lock();
+    return instance != nullptr && !instance->IsDestroyed() ? static_cast<TestBushLoader*>(instance.get())
+                                                           : nullptr;
+}
+
+void TestBushLoader::Start() {
+    if (!isCreating) {
+        if (Instance() == nullptr) {
+            InstanceSlot() = weak_from_this();
+            gameObject().engine().DontDestroyOnLoad(gameObject());
+        }
+        return;
+    }
+    TestBushLoader* source = Instance();
+    if (source == nullptr || source->bush.empty()) {
+        common::Log::warning("TestBushLoader: no bush to show");
+        return;
+    }
+    if (auto* fingers = gameObject().GetComponent<FingerUpdate>()) {
+        _touches = std::make_shared<TouchEventsObserver>(*fingers);
+        const std::weak_ptr<engine::Component> weak = weak_from_this();
+        _touches->OnPointerMove().Add(common::Action<data::OVVector3>::From([weak](data::OVVector3 delta) {
+            auto self = weak.lock();
+            if (self == nullptr || self->IsDestroyed()) {
+                return;
+            }
+            if (BushView* view = static_cast<TestBushLoader&>(*self).CreatedBush()) {
+                view->PointerMoveHandler(delta);
+            }
+        }));
+    }
+    const std::weak_ptr<engine::Component> weak = weak_from_this();
+    BushAssembly::Start(
+        gameObject().engine(), source->bush,
+        [weak](BushView& view) {
+            auto self = weak.lock();
+            if (self == nullptr || self->IsDestroyed()) {
+                view.gameObject().engine().Destroy(view.gameObject());
+                return;
+            }
+            static_cast<TestBushLoader&>(*self).OnBushReady(view);
+        },
+        [](const std::string& reason) { common::Log::warning("TestBushLoader: " + reason); });
+}
+
+void TestBushLoader::OnBushReady(BushView& view) {
+    _created = view.weak_from_this();
+    if (auto* framing = gameObject().GetComponent<CameraController>()) {
+        framing->AdjustCameraOnTransform(view.gameObject().GetComponent<BushGeneratorController>()->Bounds(),
+                                         view.transform());
+    }
+}
+
+void TestBushLoader::OnDestroy() {
+    _touches.reset();
+    if (InstanceSlot().lock().get() == this) {
+        InstanceSlot().reset();
+    }
+}
+
+BushView* TestBushLoader::CreatedBush() const {
+    auto created = _created.lock();
+    return created != nullptr && !created->IsDestroyed() ? static_cast<BushView*>(created.get()) : nullptr;
+}
+
+void TestBushLoader::Regenerate() {
+    BushView* view = CreatedBush();
+    if (view == nullptr) {
+        return;
+    }
+    const std::weak_ptr<engine::Component> weak = weak_from_this();
+    BushAssembly::Regenerate(*view, [weak](BushView& rebuilt) {
+        if (auto self = weak.lock(); self != nullptr && !self->IsDestroyed()) {
+            static_cast<TestBushLoader&>(*self).OnBushReady(rebuilt);
+        }
+    });
+}
+
+void TestBushLoader::LoadMainMenu() {
+    gameObject().engine().scenes().LoadSceneAsync(businesslogic::ISceneLoadingService::MAIN_MENU_SCENE);
+}
+
+void TestBushLoader::LoadTestBush(const std::string& bushTemplate) {
+    if (TestBushLoader* instance = Instance()) {
+        instance->bush = bushTemplate;
+    }
+    gameObject().engine().scenes().LoadSceneAsync(BUSH_VIEWER_SCENE);
+}
+
+void TestBushLoader::LoadShaderTest() {
+    gameObject().engine().scenes().LoadSceneAsync(SHADER_TEST_SCENE);
+}
+
+} // namespace ov::main

@@ -1,0 +1,98 @@
+#include "look/LookPictures.h"
+
+#include "main/content/BushSmallSO.h"
+#include "main/content/ContentLoader.h"
+#include "main/content/GameContent.h"
+#include "main/level/viewer/BushPreview.h"
+#include "main/level/viewer/BushStage.h"
+#include "util/random/Random.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+namespace ov::main::test {
+namespace {
+
+constexpr glm::vec4 SKY = BushStage::SKY;
+const std::string ASSETS = std::string(ORVANTA_SOURCE_DIR) + "/assets";
+
+const GameContent& Content() {
+    static const GameContent content =
+        ContentLoader(ContentLoader::DirectorySource(ASSETS + "/content")).Load();
+    return content;
+}
+
+// One preview per bush type, made once for the suite.
+const std::map<std::string, Picture>& Previews() {
+    static const std::map<std::string, Picture> previews = [] {
+        // The parts' choice and turns repeat from run to run.
+        util::Random::Seed(2024);
+        std::map<std::string, Picture> made;
+        for (const auto& bush : Content().bushes) {
+            made[bush->Name()] = BushPreview::Render(ASSETS, bush->Name());
+        }
+        return made;
+    }();
+    return previews;
+}
+
+TEST(BushLookTest, NoTwoBushTypesGiveTheSamePicture) {
+    const auto& previews = Previews();
+    ASSERT_EQ(previews.size(), Content().bushes.size());
+    for (auto a = previews.begin(); a != previews.end(); ++a) {
+        EXPECT_GT(Mask::Of(a->second, SKY).Area(), 20000u) << a->first;
+        for (auto b = std::next(a); b != previews.end(); ++b) {
+            // Outline, size and leaf colours: a clear share of the picture differs.
+            // Outline and leaf colours, not the chance placement of parts that differs with every level.
+            EXPECT_GT(Signature::Of(a->second, SKY).Distance(Signature::Of(b->second, SKY)), 0.1f)
+                << a->first << " and " << b->first;
+        }
+    }
+}
+
+TEST(BushLookTest, TwoPreviewsOfOneBushDifferInTheirParts) {
+    const Picture first = BushPreview::Render(ASSETS, "BlueberryBush");
+    const Picture second = BushPreview::Render(ASSETS, "BlueberryBush");
+    EXPECT_GT(ChangedShare(first, second), 0.01f);
+}
+
+TEST(BushLookTest, TheBushCommandFindsABushByNameTypeOrIdentity) {
+    const auto cherry = BushPreview::FindBush(Content(), "CherryBush");
+    ASSERT_NE(cherry, nullptr);
+    EXPECT_EQ(BushPreview::FindBush(Content(), "CHERR"), cherry);
+    EXPECT_EQ(BushPreview::FindBush(Content(), std::to_string(cherry->EntityID())), cherry);
+    EXPECT_EQ(BushPreview::FindBush(Content(), "Cherry"), nullptr);
+}
+
+TEST(BushLookTest, TheBushCommandWritesAPictureOfThePreviewSize) {
+    const std::string path = (std::filesystem::temp_directory_path() / "orvanta_bush_preview.png").string();
+    std::filesystem::remove(path);
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(BushPreview::Run(ASSETS, "STRAW", path, out, err), 0) << err.str();
+    SDL_Surface* picture = IMG_Load(path.c_str());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->w, BushPreview::WIDTH);
+    EXPECT_EQ(picture->h, BushPreview::HEIGHT);
+    SDL_FreeSurface(picture);
+    std::filesystem::remove(path);
+}
+
+TEST(BushLookTest, TheBushCommandRefusesAnUnknownBushOrAnUnwritableFile) {
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(BushPreview::Run(ASSETS, "NoSuchBush", "/tmp/never.png", out, err), 1);
+    EXPECT_THAT(err.str(), ::testing::HasSubstr("no bush \"NoSuchBush\""));
+    std::ostringstream err2;
+    EXPECT_EQ(BushPreview::Run(ASSETS, "BLUE0", "/no/such/folder/preview.png", out, err2), 1);
+    EXPECT_THAT(err2.str(), ::testing::HasSubstr("cannot write /no/such/folder/preview.png"));
+}
+
+} // namespace
+} // namespace ov::main::test
