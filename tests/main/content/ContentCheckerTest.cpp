@@ -141,11 +141,11 @@ TEST(ContentChecker, ReportsEachBreakageWithItsFileAndField) {
         {"a band without a rule for the largest crowd",
          [](AssetsCopy& a) {
              a.Edit(Content(Loader::EMITTING_DELAY_SETTINGS_FILE), [](Json& d) {
-                 Named(d["settings"], "RaspberryBushPacing")["_emittingDelaySettings"][1]["rules"].erase(2);
+                 Named(d["settings"], "RaspberryBushPacing")["_emittingDelaySettings"][1]["rules"].erase(1);
              });
          },
          Loader::EMITTING_DELAY_SETTINGS_FILE, "RaspberryBushPacing._emittingDelaySettings[1].rules",
-         "no rule for 6 berries on the bush (bush \"RaspberryBush\" reaches 6)"},
+         "no rule for 5 berries on the bush (bush \"RaspberryBush\" reaches 6)"},
         {"a band without rules",
          [](AssetsCopy& a) {
              a.Edit(Content(Loader::EMITTING_DELAY_SETTINGS_FILE), [](Json& d) {
