@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/entity/IHaveDelay.h"
+
 #include <algorithm>
 
 namespace ov::main {
@@ -16,6 +18,19 @@ struct DelayedStart {
         }
         return {0.0f, std::max(delay, 0.0f)};
     }
+};
+
+// A view animation controller that keeps a Delay and times its tween to end when the Delay is up.
+template <typename Controller> class DelayedViewAnimation : public Controller, public data::IHaveDelay {
+public:
+    void SetDelay(float delay) override { _delay = delay; }
+    float Delay() const override { return _delay; }
+
+protected:
+    DelayedStart TweenTiming() const { return DelayedStart::For(_delay, this->duration); }
+
+private:
+    float _delay = 0.0f;
 };
 
 } // namespace ov::main

@@ -1,7 +1,5 @@
 #include "main/animation/ViewDelayMaterialAnimationController.h"
 
-#include "main/animation/DelayedStart.h"
-
 namespace ov::main {
 
 void ViewDelayMaterialAnimationController::AnimateView() {
@@ -9,7 +7,7 @@ void ViewDelayMaterialAnimationController::AnimateView() {
     if (MaterialInUse() == nullptr) {
         return;
     }
-    const DelayedStart start = DelayedStart::For(_delay, duration);
+    const DelayedStart start = TweenTiming();
     TweenColor(to.has_value() ? to->color : _backup, start.runFor, start.startAfter);
 }
 

@@ -2,13 +2,12 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
-#include "main/animation/DelayedStart.h"
 
 namespace ov::main {
 
 void ViewDelayScaleAnimationController::AnimateView() {
     _scaleBackup = transform().LocalScale();
-    const DelayedStart start = DelayedStart::For(_delay, duration);
+    const DelayedStart start = TweenTiming();
     engine::Tweens::Scale(transform(), to, start.runFor)->SetDelay(start.startAfter);
 }
 

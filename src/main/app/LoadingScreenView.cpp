@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "main/ui/UiWidgets.h"
 
 namespace ov::main {
 
@@ -22,36 +23,26 @@ constexpr float TITLE_FONT_SIZE = 72.0f;
 constexpr float DOT_SIZE = 40.0f;
 constexpr float DOT_SPACING = 70.0f;
 
-engine::RectTransform& MakeRect(engine::Engine& engine, engine::GameObject& parent, const std::string& name) {
-    engine::GameObject& object = engine.CreateObject(name, &parent.transform());
-    return engine::RectTransform::Of(object);
-}
-
 } // namespace
 
 LoadingScreenView& LoadingScreenView::Create(engine::Engine& engine, engine::GameObject& parent) {
     engine::GameObject& root = engine.CreateObject("LoadingScreen", &parent.transform());
     root.AddComponent<engine::Canvas>().sortOrder = LOADING_SORT_ORDER;
 
-    engine::RectTransform& background = MakeRect(engine, root, "Background");
+    engine::RectTransform& background = MakeRect(root, "Background");
     background.Stretch();
     background.gameObject().AddComponent<engine::Image>().SetColor(BACKGROUND_COLOR);
 
-    engine::RectTransform& title = MakeRect(engine, root, "Title");
+    engine::Text& titleText = MakeLabel(root, "Title", "", TITLE_FONT_SIZE, TITLE_COLOR);
+    engine::RectTransform& title = engine::RectTransform::Of(titleText.gameObject());
     title.SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
     title.sizeDelta = {-120.0f, 160.0f};
     title.anchoredPosition = {0.0f, -60.0f};
-    engine::Text& titleText = title.gameObject().AddComponent<engine::Text>();
-    titleText.fontSize = TITLE_FONT_SIZE;
-    titleText.bold = true;
-    titleText.horizontalAlign = engine::TextHorizontalAlign::CENTER;
-    titleText.verticalAlign = engine::TextVerticalAlign::MIDDLE;
-    titleText.SetColor(TITLE_COLOR);
 
     LoadingScreenView& view = root.AddComponent<LoadingScreenView>();
     view._title = &titleText;
     for (int i = 0; i < DOT_COUNT; ++i) {
-        engine::RectTransform& dot = MakeRect(engine, root, "Dot" + std::to_string(i));
+        engine::RectTransform& dot = MakeRect(root, "Dot" + std::to_string(i));
         dot.sizeDelta = {DOT_SIZE, DOT_SIZE};
         dot.anchoredPosition = {(static_cast<float>(i) - 1.0f) * DOT_SPACING, 80.0f};
         view._dots[i] = &dot.gameObject().AddComponent<engine::Image>();

@@ -1,5 +1,7 @@
 #include "main/content/ContentLoader.h"
 
+#include "main/content/JsonFields.h"
+
 #include "data/enums/BerryStateType.h"
 #include "data/enums/BushTypeID.h"
 #include "data/enums/GameStage.h"
@@ -7,9 +9,7 @@
 #include "data/enums/QuantityFormatTemplate.h"
 #include "data/enums/TriggerType.h"
 
-#include <cctype>
 #include <fstream>
-#include <limits>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -19,184 +19,12 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Content names enumerators; the enumerations give names only, so the name is looked up over the range.
-template <typename E> std::optional<E> EnumFromName(const std::string& name, int first, int last) {
-    if (name.empty() || std::isalpha(static_cast<unsigned char>(name.front())) == 0) {
-        return std::nullopt;
-    }
-    for (int value = first; value <= last; ++value) {
-        if (ToString(static_cast<E>(value)) == name) {
-            return static_cast<E>(value);
-        }
-    }
-    return std::nullopt;
-}
-
 std::string WithArticle(const std::string& kind) {
     const bool vowel = !kind.empty() && std::string("aeiou").find(kind.front()) != std::string::npos;
     return (vowel ? "an " : "a ") + kind;
 }
 
-const char* TypeName(const Json& value) {
-    if (value.is_null()) {
-        return "null";
-    }
-    if (value.is_string()) {
-        return "a text";
-    }
-    if (value.is_boolean()) {
-        return "true or false";
-    }
-    if (value.is_number()) {
-        return "a number";
-    }
-    if (value.is_array()) {
-        return "a list";
-    }
-    return "an object";
-}
-
 } // namespace
-
-// Reads the fields of one asset object, reporting each wrong or missing field under "<asset>.<field>".
-class JsonFields {
-public:
-    JsonFields(ContentReport& report, std::string file, std::string owner, const Json& object)
-        : _report(report), _file(std::move(file)), _owner(std::move(owner)), _object(object) {}
-
-    std::string Field(const std::string& name) const { return _owner + "." + name; }
-    const std::string& File() const { return _file; }
-
-    void Problem(const std::string& field, const std::string& message) {
-        _report.Add(_file, Field(field), message);
-    }
-
-    const Json* Get(const std::string& name) {
-        _seen.insert(name);
-        const auto found = _object.find(name);
-        if (found == _object.end()) {
-            Problem(name, "is missing");
-            return nullptr;
-        }
-        return &*found;
-    }
-
-    std::optional<std::string> Text(const std::string& name) {
-        const Json* value = Get(name);
-        if (value == nullptr) {
-            return std::nullopt;
-        }
-        if (!value->is_string()) {
-            Problem(name, std::string("must be a text, not ") + TypeName(*value));
-            return std::nullopt;
-        }
-        return value->get<std::string>();
-    }
-
-    std::optional<int> Int(const std::string& name) {
-        const Json* value = Get(name);
-        if (value == nullptr) {
-            return std::nullopt;
-        }
-        if (!value->is_number_integer() || value->get<std::int64_t>() < std::numeric_limits<int>::min() ||
-            value->get<std::int64_t>() > std::numeric_limits<int>::max()) {
-            Problem(name, std::string("must be a whole number, not ") +
-                              (value->is_number() ? value->dump() : TypeName(*value)));
-            return std::nullopt;
-        }
-        return static_cast<int>(value->get<std::int64_t>());
-    }
-
-    std::optional<float> Float(const std::string& name) {
-        const Json* value = Get(name);
-        if (value == nullptr) {
-            return std::nullopt;
-        }
-        if (!value->is_number()) {
-            Problem(name, std::string("must be a number, not ") + TypeName(*value));
-            return std::nullopt;
-        }
-        return value->get<float>();
-    }
-
-    std::optional<bool> Bool(const std::string& name) {
-        const Json* value = Get(name);
-        if (value == nullptr) {
-            return std::nullopt;
-        }
-        if (!value->is_boolean()) {
-            Problem(name, std::string("must be true or false, not ") + TypeName(*value));
-            return std::nullopt;
-        }
-        return value->get<bool>();
-    }
-
-    template <typename E> std::optional<E> Enum(const std::string& name, int first, int last) {
-        const std::optional<std::string> text = Text(name);
-        if (!text.has_value()) {
-            return std::nullopt;
-        }
-        const std::optional<E> value = EnumFromName<E>(*text, first, last);
-        if (!value.has_value()) {
-            Problem(name, "\"" + *text + "\" is not a known value");
-        }
-        return value;
-    }
-
-    // A view template, effect or text asset key; null means none.
-    AssetReference Asset(const std::string& name) {
-        const Json* value = Get(name);
-        if (value == nullptr || value->is_null()) {
-            return std::nullopt;
-        }
-        if (!value->is_string() || value->get<std::string>().empty()) {
-            Problem(name, "must be an asset key or null");
-            return std::nullopt;
-        }
-        return value->get<std::string>();
-    }
-
-    // The name of another asset; a nullable reference may be null and then gives an empty name.
-    std::optional<std::string> Reference(const std::string& name, bool nullable) {
-        const Json* value = Get(name);
-        if (value == nullptr) {
-            return std::nullopt;
-        }
-        if (value->is_null() && nullable) {
-            return std::string();
-        }
-        if (!value->is_string() || value->get<std::string>().empty()) {
-            Problem(name, nullable ? "must be an asset name or null" : "must be an asset name");
-            return std::nullopt;
-        }
-        return value->get<std::string>();
-    }
-
-    const Json* Array(const std::string& name) {
-        const Json* value = Get(name);
-        if (value != nullptr && !value->is_array()) {
-            Problem(name, std::string("must be a list, not ") + TypeName(*value));
-            return nullptr;
-        }
-        return value;
-    }
-
-    // Fields nobody asked for are typing mistakes more often than not.
-    void ReportUnknown() {
-        for (const auto& [key, value] : _object.items()) {
-            if (key != "name" && _seen.count(key) == 0) {
-                Problem(key, "is not a field of this asset");
-            }
-        }
-    }
-
-private:
-    ContentReport& _report;
-    std::string _file;
-    std::string _owner;
-    const Json& _object;
-    std::set<std::string> _seen;
-};
 
 struct ContentLoader::State {
     explicit State(ContentReport& problems) : report(problems) {}
@@ -327,25 +155,6 @@ GameContent ContentLoader::Load(ContentReport& report) {
     return std::move(state.content);
 }
 
-std::optional<nlohmann::json> ContentLoader::ReadFile(State& state, const std::string& file) {
-    const std::optional<std::string> text = _source(file);
-    if (!text.has_value()) {
-        state.report.Add(file, "", "the file is missing");
-        return std::nullopt;
-    }
-    try {
-        Json document = Json::parse(*text);
-        if (!document.is_object()) {
-            state.report.Add(file, "", "must hold one JSON object");
-            return std::nullopt;
-        }
-        return document;
-    } catch (const Json::parse_error& error) {
-        state.report.Add(file, "", std::string("is not JSON: ") + error.what());
-        return std::nullopt;
-    }
-}
-
 bool ContentLoader::Declare(State& state, const Pending& pending, const std::string& name, const char* kind) {
     const auto [found, added] = state.kinds.emplace(name, std::make_pair(std::string(kind), pending.file));
     if (!added) {
@@ -359,42 +168,15 @@ bool ContentLoader::Declare(State& state, const Pending& pending, const std::str
 std::vector<ContentLoader::Pending> ContentLoader::ReadList(State& state, const std::string& file,
                                                             const char* listKey) {
     std::vector<Pending> assets;
-    const std::optional<Json> document = ReadFile(state, file);
-    if (!document.has_value()) {
-        return assets;
-    }
-    const auto list = document->find(listKey);
-    if (list == document->end() || !list->is_array()) {
-        state.report.Add(file, listKey, "must be a list of assets");
-        return assets;
-    }
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const Json& object = (*list)[i];
-        const auto name = object.is_object() ? object.find("name") : object.end();
-        if (!object.is_object() || name == object.end() || !name->is_string() ||
-            name->get<std::string>().empty()) {
-            state.report.Add(file, std::string(listKey) + "[" + std::to_string(i) + "]",
-                             "must be an object with a \"name\"");
-            continue;
-        }
-        assets.push_back({file, object});
-    }
-    for (const auto& [key, value] : document->items()) {
-        if (key != listKey) {
-            state.report.Add(file, key, "is not a field of this file");
-        }
+    for (Json& object : ReadAssetList(_source, state.report, file, listKey)) {
+        assets.push_back({file, std::move(object)});
     }
     return assets;
 }
 
 std::optional<ContentLoader::Pending> ContentLoader::ReadSingle(State& state, const std::string& file) {
-    std::optional<Json> document = ReadFile(state, file);
+    std::optional<Json> document = ReadSingleAsset(_source, state.report, file);
     if (!document.has_value()) {
-        return std::nullopt;
-    }
-    const auto name = document->find("name");
-    if (name == document->end() || !name->is_string() || name->get<std::string>().empty()) {
-        state.report.Add(file, "name", "must be the asset's name");
         return std::nullopt;
     }
     return Pending{file, std::move(*document)};

@@ -2,6 +2,7 @@
 
 #include "main/content/ContentReport.h"
 #include "main/content/GameContent.h"
+#include "main/content/JsonFields.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,16 +16,13 @@
 
 namespace ov::main {
 
-class JsonFields;
-
 // Reads the content files (JSON, one file per kind of asset, see docs/CONTENT.md) into the asset classes
 // and resolves the references between assets by asset name. Every problem is reported with its file and
 // field; a chain of states, recipes or tutorial steps that comes back to itself is reported and cut there,
 // so what is built always ends.
 class ContentLoader {
 public:
-    // The text of a content file by its name; none when there is no such file.
-    using FileSource = std::function<std::optional<std::string>(const std::string& fileName)>;
+    using FileSource = ContentFileSource;
 
     static constexpr const char* BERRY_STATES_FILE = "berry_states.json";
     static constexpr const char* BERRIES_FILE = "berries.json";
@@ -58,7 +56,6 @@ private:
     };
     struct State;
 
-    std::optional<nlohmann::json> ReadFile(State& state, const std::string& file);
     std::vector<Pending> ReadList(State& state, const std::string& file, const char* listKey);
     std::optional<Pending> ReadSingle(State& state, const std::string& file);
     bool Declare(State& state, const Pending& pending, const std::string& name, const char* kind);

@@ -10,6 +10,7 @@
 #include "main/app/AppController.h"
 #include "main/menu/IconSwitcher.h"
 #include "main/menu/PictureLibrary.h"
+#include "main/ui/UiWidgets.h"
 
 #include <stdexcept>
 #include <string>
@@ -29,8 +30,8 @@ constexpr glm::vec4 PRESSED_TINT{0.86f, 0.80f, 0.86f, 1.0f};
 
 engine::Button& MakeIconButton(engine::GameObject& parent, const std::string& name,
                                std::shared_ptr<engine::Texture> picture) {
-    engine::GameObject& object = parent.engine().CreateObject(name, &parent.transform());
-    engine::RectTransform& rect = engine::RectTransform::Of(object);
+    engine::RectTransform& rect = MakeRect(parent, name);
+    engine::GameObject& object = rect.gameObject();
     rect.sizeDelta = {BUTTON_SIZE, BUTTON_SIZE};
     engine::Image& image = object.AddComponent<engine::Image>();
     image.preserveAspect = true;

@@ -11,6 +11,7 @@
 #include "main/level/ui/UIGameOver.h"
 #include "main/level/ui/UILevel.h"
 #include "main/menu/PictureLibrary.h"
+#include "main/ui/UiWidgets.h"
 
 #include <string>
 #include <utility>
@@ -29,25 +30,6 @@ constexpr float COUNTER_FONT_SIZE = 100.0f;
 constexpr float COUNTDOWN_FONT_SIZE = 320.0f;
 constexpr float CARD_SIZE = 920.0f;
 constexpr glm::vec2 BUTTON_SIZE{720.0f, 176.0f};
-
-engine::RectTransform& MakeRect(engine::GameObject& parent, const std::string& name) {
-    engine::GameObject& object = parent.engine().CreateObject(name, &parent.transform());
-    return engine::RectTransform::Of(object);
-}
-
-engine::Text& MakeText(engine::GameObject& parent, const std::string& name, const std::string& text,
-                       float fontSize, const glm::vec4& color) {
-    engine::RectTransform& rect = MakeRect(parent, name);
-    engine::Text& widget = rect.gameObject().AddComponent<engine::Text>();
-    widget.SetText(text);
-    widget.fontSize = fontSize;
-    widget.bold = true;
-    widget.horizontalAlign = engine::TextHorizontalAlign::CENTER;
-    widget.verticalAlign = engine::TextVerticalAlign::MIDDLE;
-    widget.raycastTarget = false;
-    widget.SetColor(color);
-    return widget;
-}
 
 void Place(engine::Component& widget, const glm::vec2& size, const glm::vec2& position) {
     engine::RectTransform& rect = engine::RectTransform::Of(widget.gameObject());
@@ -71,7 +53,7 @@ engine::GameObject& LevelUiBuilder::Create(engine::Engine& engine, std::shared_p
     berryIcon.preserveAspect = true;
     berryIcon.raycastTarget = false;
 
-    engine::Text& collected = MakeText(root, "CollectedCount", "0", COUNTER_FONT_SIZE, INK);
+    engine::Text& collected = MakeLabel(root, "CollectedCount", "0", COUNTER_FONT_SIZE, INK);
     collected.horizontalAlign = engine::TextHorizontalAlign::LEFT;
     engine::RectTransform& collectedRect = engine::RectTransform::Of(collected.gameObject());
     collectedRect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
@@ -79,7 +61,7 @@ engine::GameObject& LevelUiBuilder::Create(engine::Engine& engine, std::shared_p
     collectedRect.sizeDelta = {360.0f, COUNTER_ICON_SIZE};
     collectedRect.anchoredPosition = {40.0f + COUNTER_ICON_SIZE + 20.0f, 40.0f};
 
-    engine::Text& countdown = MakeText(root, "StartTimer", "", COUNTDOWN_FONT_SIZE, COUNTDOWN_COLOR);
+    engine::Text& countdown = MakeLabel(root, "StartTimer", "", COUNTDOWN_FONT_SIZE, COUNTDOWN_COLOR);
     Place(countdown, {900.0f, 420.0f}, {0.0f, -120.0f});
 
     engine::RectTransform& panel = MakeRect(root, "WinPanel");
@@ -92,12 +74,12 @@ engine::GameObject& LevelUiBuilder::Create(engine::Engine& engine, std::shared_p
 
     UIGameOver::Widgets widgets;
     widgets.winPanel = &panel.gameObject();
-    engine::Text& title = MakeText(card.gameObject(), "Title", RESULT_TITLE_KEY, 96.0f, INK);
+    engine::Text& title = MakeLabel(card.gameObject(), "Title", RESULT_TITLE_KEY, 96.0f, INK);
     Place(title, {800.0f, 140.0f}, {0.0f, -270.0f});
-    widgets.scoreText = &MakeText(card.gameObject(), "Picked", RESULT_PICKED_KEY, 64.0f, INK);
+    widgets.scoreText = &MakeLabel(card.gameObject(), "Picked", RESULT_PICKED_KEY, 64.0f, INK);
     Place(*widgets.scoreText, {800.0f, 100.0f}, {0.0f, -90.0f});
     widgets.looseText =
-        &MakeText(card.gameObject(), "Missed", RESULT_MISSED_KEY, 56.0f, INK * glm::vec4(1, 1, 1, 0.75f));
+        &MakeLabel(card.gameObject(), "Missed", RESULT_MISSED_KEY, 56.0f, INK * glm::vec4(1, 1, 1, 0.75f));
     Place(*widgets.looseText, {800.0f, 100.0f}, {0.0f, 20.0f});
 
     engine::RectTransform& buttonRect = MakeRect(card.gameObject(), "Button");
@@ -106,7 +88,7 @@ engine::GameObject& LevelUiBuilder::Create(engine::Engine& engine, std::shared_p
     engine::Image& buttonImage = buttonRect.gameObject().AddComponent<engine::Image>();
     buttonImage.SetTexture(pictures->Load(BUTTON_PICTURE));
     widgets.button = &buttonRect.gameObject().AddComponent<engine::Button>();
-    engine::Text& label = MakeText(buttonRect.gameObject(), "Label", RESULT_BUTTON_KEY, 56.0f, WHITE);
+    engine::Text& label = MakeLabel(buttonRect.gameObject(), "Label", RESULT_BUTTON_KEY, 56.0f, WHITE);
     Place(label, BUTTON_SIZE, {0.0f, -6.0f});
     widgets.labels = {&title, &label};
 

@@ -162,6 +162,27 @@ std::string Index(const std::string& list, std::size_t i) {
     return list + "[" + std::to_string(i) + "].";
 }
 
+// Every object of the list field `name`, read in order by `read` with its field path.
+template <typename T, typename Read>
+std::vector<T> ReadList(const Reader& reader, const json& object, const std::string& name, Read read) {
+    std::vector<T> items;
+    const json& list = reader.Array(object, name, "");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        items.push_back(read(list[i], Index(name, i)));
+    }
+    return items;
+}
+
+template <typename T>
+const T* FindNamed(const std::vector<T>& items, std::string T::*field, const std::string& name) {
+    for (const T& item : items) {
+        if (item.*field == name) {
+            return &item;
+        }
+    }
+    return nullptr;
+}
+
 data::BerryStateType StateTypeNamed(const Reader& reader, const std::string& name, const std::string& path) {
     if (name == "FLOWER") {
         return data::BerryStateType::FLOWER;
@@ -259,118 +280,113 @@ LevelViewSettings LevelViewSettings::Parse(const std::string& text, const std::s
         }
     }
 
-    const json& berries = reader.Array(root, "berryViews", "");
-    for (std::size_t i = 0; i < berries.size(); ++i) {
-        const std::string p = Index("berryViews", i);
-        BerryLookSettings look;
-        look.key = reader.Text(berries[i], "key", p);
-        look.shape = reader.Named(berries[i], "shape", p, BERRY_SHAPES, look.shape);
-        look.flower = reader.Named(berries[i], "flower", p, FLOWER_SHAPES, look.flower);
-        look.size = reader.Float(berries[i], "size", p, look.size);
-        look.stretch = reader.Float(berries[i], "stretch", p, look.stretch);
-        if (look.size <= 0.0f || look.stretch <= 0.0f) {
-            reader.Fail(p + (look.size <= 0.0f ? "size" : "stretch"), "must be greater than 0");
-        }
-        look.berry = reader.Color(berries[i], "berry", p);
-        look.overripe = reader.Color(berries[i], "overripe", p);
-        look.rotten = reader.Color(berries[i], "rotten", p);
-        look.petal = reader.Color(berries[i], "petal", p);
-        look.flowerCenter = reader.Color(berries[i], "flowerCenter", p);
-        look.crown = reader.Color(berries[i], "crown", p);
-        look.accent = reader.Color(berries[i], "accent", p, look.crown);
-        settings.berryViews.push_back(look);
-    }
-
-    const json& parts = reader.Array(root, "bushParts", "");
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const std::string p = Index("bushParts", i);
-        BushPartSettings part;
-        part.key = reader.Text(parts[i], "key", p);
-        part.kind = reader.Named(parts[i], "kind", p, PART_KINDS, part.kind);
-        part.radius = reader.Float(parts[i], "radius", p, part.radius, true);
-        if (part.radius <= 0.0f) {
-            reader.Fail(p + "radius", "must be greater than 0");
-        }
-        part.lumps = reader.Int(parts[i], "lumps", p, part.lumps);
-        part.seed = static_cast<std::uint32_t>(reader.Int(parts[i], "seed", p, static_cast<int>(part.seed)));
-        part.subdivisions = reader.Int(parts[i], "subdivisions", p, part.subdivisions);
-        part.stretch = reader.Vector(parts[i], "stretch", p, part.stretch);
-        part.color = reader.Color(parts[i], "color", p);
-        part.leafCount = reader.Int(parts[i], "leafCount", p, part.leafCount);
-        part.leafSize = reader.Float(parts[i], "leafSize", p, part.leafSize);
-        part.leafColor = reader.Color(parts[i], "leafColor", p, part.color);
-        part.length = reader.Float(parts[i], "length", p, part.length);
-        part.twigs = reader.Int(parts[i], "twigs", p, part.twigs);
-        if (part.stretch.x <= 0.0f || part.stretch.y <= 0.0f || part.stretch.z <= 0.0f) {
-            reader.Fail(p + "stretch", "must be greater than 0 on every axis");
-        }
-        if (part.length <= 0.0f) {
-            reader.Fail(p + "length", "must be greater than 0");
-        }
-        settings.bushParts.push_back(part);
-    }
-
-    const json& layouts = reader.Array(root, "bushLayouts", "");
-    for (std::size_t i = 0; i < layouts.size(); ++i) {
-        const std::string p = Index("bushLayouts", i);
-        BushLayoutSettings layout;
-        layout.name = reader.Text(layouts[i], "name", p);
-        layout.trunkHeight = reader.Float(layouts[i], "trunkHeight", p, layout.trunkHeight);
-        layout.trunkRadius = reader.Float(layouts[i], "trunkRadius", p, layout.trunkRadius);
-        const json& points = reader.Array(layouts[i], "points", p);
-        for (std::size_t j = 0; j < points.size(); ++j) {
-            const std::string q = Index(p + "points", j);
-            AttachmentPointSettings point;
-            point.position = reader.Vector(points[j], "position", q, point.position);
-            point.variants = reader.Keys(points[j], "variants", q);
-            RequireParts(reader, settings, point.variants, q + "variants");
-            reader.Range(points[j], "scale", q, point.scaleMin, point.scaleMax);
-            point.rotationMin = reader.Vector(points[j], "rotationMin", q, point.rotationMin);
-            point.rotationMax = reader.Vector(points[j], "rotationMax", q, point.rotationMax);
-            layout.points.push_back(point);
-        }
-        settings.bushLayouts.push_back(layout);
-    }
-
-    const json& bushes = reader.Array(root, "bushViews", "");
-    for (std::size_t i = 0; i < bushes.size(); ++i) {
-        const std::string p = Index("bushViews", i);
-        BushViewSettings bush;
-        bush.key = reader.Text(bushes[i], "key", p);
-        bush.layout = reader.Text(bushes[i], "layout", p);
-        if (settings.FindLayout(bush.layout) == nullptr) {
-            reader.Fail(p + "layout", "names no layout of bushLayouts: \"" + bush.layout + "\"");
-        }
-        const json& variants = reader.Array(bushes[i], "variants", p);
-        for (std::size_t j = 0; j < variants.size(); ++j) {
-            if (!variants[j].is_string()) {
-                reader.Fail(p + "variants[" + std::to_string(j) + "]", "must be a part key");
+    settings.berryViews =
+        ReadList<BerryLookSettings>(reader, root, "berryViews", [&](const json& item, const std::string& p) {
+            BerryLookSettings look;
+            look.key = reader.Text(item, "key", p);
+            look.shape = reader.Named(item, "shape", p, BERRY_SHAPES, look.shape);
+            look.flower = reader.Named(item, "flower", p, FLOWER_SHAPES, look.flower);
+            look.size = reader.Float(item, "size", p, look.size);
+            look.stretch = reader.Float(item, "stretch", p, look.stretch);
+            if (look.size <= 0.0f || look.stretch <= 0.0f) {
+                reader.Fail(p + (look.size <= 0.0f ? "size" : "stretch"), "must be greater than 0");
             }
-            bush.variants.push_back(variants[j].get<std::string>());
-        }
-        if (bush.variants.empty()) {
-            reader.Fail(p + "variants", "must name at least one part");
-        }
-        RequireParts(reader, settings, bush.variants, p + "variants");
-        bush.trunk = reader.Color(bushes[i], "trunk", p);
-        settings.bushViews.push_back(bush);
-    }
+            look.berry = reader.Color(item, "berry", p);
+            look.overripe = reader.Color(item, "overripe", p);
+            look.rotten = reader.Color(item, "rotten", p);
+            look.petal = reader.Color(item, "petal", p);
+            look.flowerCenter = reader.Color(item, "flowerCenter", p);
+            look.crown = reader.Color(item, "crown", p);
+            look.accent = reader.Color(item, "accent", p, look.crown);
+            return look;
+        });
 
-    const json& effects = reader.Array(root, "effects", "");
-    for (std::size_t i = 0; i < effects.size(); ++i) {
-        const std::string p = Index("effects", i);
-        EffectSettings effect;
-        effect.key = reader.Text(effects[i], "key", p);
-        effect.start = reader.Color(effects[i], "start", p);
-        effect.end = reader.Color(effects[i], "end", p);
-        effect.endSize = reader.Float(effects[i], "endSize", p, effect.endSize);
-        effect.count = reader.Int(effects[i], "count", p, effect.count);
-        reader.Range(effects[i], "speed", p, effect.speedMin, effect.speedMax);
-        effect.lifetime = reader.Float(effects[i], "lifetime", p, effect.lifetime);
-        effect.size = reader.Float(effects[i], "size", p, effect.size);
-        effect.gravity = reader.Float(effects[i], "gravity", p, effect.gravity);
-        settings.effects.push_back(effect);
-    }
+    settings.bushParts =
+        ReadList<BushPartSettings>(reader, root, "bushParts", [&](const json& item, const std::string& p) {
+            BushPartSettings part;
+            part.key = reader.Text(item, "key", p);
+            part.kind = reader.Named(item, "kind", p, PART_KINDS, part.kind);
+            part.radius = reader.Float(item, "radius", p, part.radius, true);
+            if (part.radius <= 0.0f) {
+                reader.Fail(p + "radius", "must be greater than 0");
+            }
+            part.lumps = reader.Int(item, "lumps", p, part.lumps);
+            part.seed = static_cast<std::uint32_t>(reader.Int(item, "seed", p, static_cast<int>(part.seed)));
+            part.subdivisions = reader.Int(item, "subdivisions", p, part.subdivisions);
+            part.stretch = reader.Vector(item, "stretch", p, part.stretch);
+            part.color = reader.Color(item, "color", p);
+            part.leafCount = reader.Int(item, "leafCount", p, part.leafCount);
+            part.leafSize = reader.Float(item, "leafSize", p, part.leafSize);
+            part.leafColor = reader.Color(item, "leafColor", p, part.color);
+            part.length = reader.Float(item, "length", p, part.length);
+            part.twigs = reader.Int(item, "twigs", p, part.twigs);
+            if (part.stretch.x <= 0.0f || part.stretch.y <= 0.0f || part.stretch.z <= 0.0f) {
+                reader.Fail(p + "stretch", "must be greater than 0 on every axis");
+            }
+            if (part.length <= 0.0f) {
+                reader.Fail(p + "length", "must be greater than 0");
+            }
+            return part;
+        });
+
+    settings.bushLayouts = ReadList<BushLayoutSettings>(
+        reader, root, "bushLayouts", [&](const json& item, const std::string& p) {
+            BushLayoutSettings layout;
+            layout.name = reader.Text(item, "name", p);
+            layout.trunkHeight = reader.Float(item, "trunkHeight", p, layout.trunkHeight);
+            layout.trunkRadius = reader.Float(item, "trunkRadius", p, layout.trunkRadius);
+            const json& points = reader.Array(item, "points", p);
+            for (std::size_t j = 0; j < points.size(); ++j) {
+                const std::string q = Index(p + "points", j);
+                AttachmentPointSettings point;
+                point.position = reader.Vector(points[j], "position", q, point.position);
+                point.variants = reader.Keys(points[j], "variants", q);
+                RequireParts(reader, settings, point.variants, q + "variants");
+                reader.Range(points[j], "scale", q, point.scaleMin, point.scaleMax);
+                point.rotationMin = reader.Vector(points[j], "rotationMin", q, point.rotationMin);
+                point.rotationMax = reader.Vector(points[j], "rotationMax", q, point.rotationMax);
+                layout.points.push_back(point);
+            }
+            return layout;
+        });
+
+    settings.bushViews =
+        ReadList<BushViewSettings>(reader, root, "bushViews", [&](const json& item, const std::string& p) {
+            BushViewSettings bush;
+            bush.key = reader.Text(item, "key", p);
+            bush.layout = reader.Text(item, "layout", p);
+            if (settings.FindLayout(bush.layout) == nullptr) {
+                reader.Fail(p + "layout", "names no layout of bushLayouts: \"" + bush.layout + "\"");
+            }
+            const json& variants = reader.Array(item, "variants", p);
+            for (std::size_t j = 0; j < variants.size(); ++j) {
+                if (!variants[j].is_string()) {
+                    reader.Fail(p + "variants[" + std::to_string(j) + "]", "must be a part key");
+                }
+                bush.variants.push_back(variants[j].get<std::string>());
+            }
+            if (bush.variants.empty()) {
+                reader.Fail(p + "variants", "must name at least one part");
+            }
+            RequireParts(reader, settings, bush.variants, p + "variants");
+            bush.trunk = reader.Color(item, "trunk", p);
+            return bush;
+        });
+
+    settings.effects =
+        ReadList<EffectSettings>(reader, root, "effects", [&](const json& item, const std::string& p) {
+            EffectSettings effect;
+            effect.key = reader.Text(item, "key", p);
+            effect.start = reader.Color(item, "start", p);
+            effect.end = reader.Color(item, "end", p);
+            effect.endSize = reader.Float(item, "endSize", p, effect.endSize);
+            effect.count = reader.Int(item, "count", p, effect.count);
+            reader.Range(item, "speed", p, effect.speedMin, effect.speedMax);
+            effect.lifetime = reader.Float(item, "lifetime", p, effect.lifetime);
+            effect.size = reader.Float(item, "size", p, effect.size);
+            effect.gravity = reader.Float(item, "gravity", p, effect.gravity);
+            return effect;
+        });
     return settings;
 }
 
@@ -386,30 +402,15 @@ LevelViewSettings LevelViewSettings::Load(const std::string& assetRoot) {
 }
 
 const BushViewSettings* LevelViewSettings::FindBush(const std::string& key) const {
-    for (const BushViewSettings& bush : bushViews) {
-        if (bush.key == key) {
-            return &bush;
-        }
-    }
-    return nullptr;
+    return FindNamed(bushViews, &BushViewSettings::key, key);
 }
 
 const BushPartSettings* LevelViewSettings::FindPart(const std::string& key) const {
-    for (const BushPartSettings& part : bushParts) {
-        if (part.key == key) {
-            return &part;
-        }
-    }
-    return nullptr;
+    return FindNamed(bushParts, &BushPartSettings::key, key);
 }
 
 const BushLayoutSettings* LevelViewSettings::FindLayout(const std::string& name) const {
-    for (const BushLayoutSettings& layout : bushLayouts) {
-        if (layout.name == name) {
-            return &layout;
-        }
-    }
-    return nullptr;
+    return FindNamed(bushLayouts, &BushLayoutSettings::name, name);
 }
 
 } // namespace ov::main

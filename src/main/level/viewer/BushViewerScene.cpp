@@ -16,6 +16,7 @@
 #include "main/level/view/LevelViewTemplates.h"
 #include "main/level/viewer/BushStage.h"
 #include "main/level/viewer/TestBushLoader.h"
+#include "main/ui/UiWidgets.h"
 
 #include <algorithm>
 #include <functional>
@@ -34,8 +35,8 @@ constexpr float LABEL_SIZE = 48.0f;
 // A developer's button along the bottom of the screen: a plain label, not a text key.
 void AddButton(engine::GameObject& canvas, const char* name, const std::string& label, float x,
                std::function<void()> onClick) {
-    engine::GameObject& object = canvas.engine().CreateObject(name, &canvas.transform());
-    engine::RectTransform& rect = engine::RectTransform::Of(object);
+    engine::RectTransform& rect = MakeRect(canvas, name);
+    engine::GameObject& object = rect.gameObject();
     rect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     rect.pivot = {0.5f, 0.0f};
     rect.sizeDelta = BUTTON_SIZE;
@@ -43,16 +44,8 @@ void AddButton(engine::GameObject& canvas, const char* name, const std::string& 
     object.AddComponent<engine::Image>().SetColor(BUTTON_COLOR);
     object.AddComponent<engine::Button>().onClick.AddPersistentListener(std::move(onClick));
 
-    engine::GameObject& text = canvas.engine().CreateObject("Label", &object.transform());
-    engine::RectTransform::Of(text).Stretch();
-    engine::Text& widget = text.AddComponent<engine::Text>();
-    widget.SetText(label);
-    widget.fontSize = LABEL_SIZE;
-    widget.bold = true;
-    widget.horizontalAlign = engine::TextHorizontalAlign::CENTER;
-    widget.verticalAlign = engine::TextVerticalAlign::MIDDLE;
-    widget.raycastTarget = false;
-    widget.SetColor(LABEL_COLOR);
+    engine::RectTransform::Of(MakeLabel(object, "Label", label, LABEL_SIZE, LABEL_COLOR).gameObject())
+        .Stretch();
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "main/level/ui/UILevel.h"
-#include "audio/IAudioService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "main/level/SoundFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,43 +17,9 @@ namespace {
 
 constexpr std::int64_t FRAME_MICROS = 16667;
 
-class NamedSound : public audio::IAudioSound {
-public:
-    explicit NamedSound(std::string name) : _name(std::move(name)) {}
-    const std::string& Name() const override { return _name; }
-    util::FloatRange& Volume() override { return _range; }
-    util::FloatRange& Pitch() override { return _range; }
+using test::NamedSound;
+using test::RecordingAudioService;
 
-private:
-    std::string _name;
-    util::FloatRange _range;
-};
-
-// Records the effects played; the rest of the service is not used by the countdown.
-class PlayedSounds : public audio::IAudioService {
-public:
-    std::shared_ptr<audio::IAudioVolumeSettings> Volume() override { return nullptr; }
-    void SetVolume(std::shared_ptr<audio::IAudioVolumeSettings>) override {}
-    void PlaySound(std::shared_ptr<audio::IAudioSound> sound, common::Action<bool>, bool) override {
-        played.push_back(sound->Name());
-    }
-    void PlaySound(std::shared_ptr<audio::IAudioSound> sound, float, common::Action<bool>, bool) override {
-        played.push_back(sound->Name());
-    }
-    int PlayLoopSound(std::shared_ptr<audio::IAudioSound>, bool, common::Action<bool>, bool) override {
-        return -1;
-    }
-    void StopLoopSound(int) override {}
-    void StopSounds() override {}
-    void PlayMusic(std::shared_ptr<audio::IAudioSound>) override {}
-    void StopMusic() override {}
-    void SuspendMusic() override {}
-    void ResumeMusic() override {}
-    std::shared_ptr<common::ILocator> GetLocator() const override { return nullptr; }
-    void SetLocator(std::shared_ptr<common::ILocator>) override {}
-
-    std::vector<std::string> played;
-};
 constexpr double FRAME_SECONDS = FRAME_MICROS / 1e6;
 
 // A bare engine (no tweens) stepped 1/60 s per frame, with the countdown's text and view.
@@ -165,14 +131,14 @@ TEST(UILevelSoundTest, EveryDigitTicksAndGoRings) {
     auto& text = engine.CreateObject("StartTimer", &object.transform()).AddComponent<engine::Text>();
     auto& view = object.AddComponent<UILevel>(text, std::make_shared<NamedSound>("tick"),
                                               std::make_shared<NamedSound>("go"));
-    const auto sounds = std::make_shared<PlayedSounds>();
+    const auto sounds = std::make_shared<RecordingAudioService>();
     view.SetAudioService(sounds);
     view.StartCounter(3, {});
     for (int frame = 0; frame < 5 * 60; ++frame) {
         clock += FRAME_MICROS;
         engine.RunOneFrame();
     }
-    EXPECT_EQ(sounds->played, (std::vector<std::string>{"tick", "tick", "tick", "go"}));
+    EXPECT_EQ(sounds->PlayedNames(), (std::vector<std::string>{"tick", "tick", "tick", "go"}));
 }
 
 TEST_F(UILevelTest, NoStartDelayGoesStraightToGo) {

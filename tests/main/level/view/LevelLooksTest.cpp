@@ -4,8 +4,6 @@
 #include "engine/core/MeshFilter.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
-#include "main/content/ContentLoader.h"
-#include "main/content/GameContent.h"
 #include "main/level/factory/BerryViewFactory.h"
 #include "main/level/factory/BushViewFactory.h"
 #include "main/level/generator/BushGeneratorController.h"
@@ -20,12 +18,6 @@
 namespace ov::main::test {
 namespace {
 
-const GameContent& ShippedContent() {
-    static const GameContent content =
-        ContentLoader(ContentLoader::DirectorySource(AssetsRoot() + "/content")).Load();
-    return content;
-}
-
 std::size_t DrawnTriangles(engine::GameObject& root) {
     std::size_t triangles = 0;
     for (engine::MeshRenderer* renderer : root.GetComponentsInChildren<engine::MeshRenderer>()) {
@@ -39,7 +31,7 @@ std::size_t DrawnTriangles(engine::GameObject& root) {
 class LevelLooksTest : public LevelViewFixture {
 protected:
     LevelLooksTest() {
-        LevelViewTemplates::Register(engine.assets(), ShippedViewSettings(), ShippedContent(), nullptr);
+        RegisterShippedTemplates();
         locator->Add<adapter::IBushViewFactory>(std::make_shared<BushViewFactory>(engine));
     }
 

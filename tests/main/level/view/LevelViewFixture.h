@@ -9,7 +9,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UISystem.h"
+#include "main/content/ContentLoader.h"
+#include "main/content/GameContent.h"
 #include "main/level/view/LevelViewSettings.h"
+#include "main/level/view/LevelViewTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +31,13 @@ inline std::string AssetsRoot() {
 inline const LevelViewSettings& ShippedViewSettings() {
     static const LevelViewSettings settings = LevelViewSettings::Load(AssetsRoot());
     return settings;
+}
+
+// The shipped content, loaded once per test run.
+inline const GameContent& ShippedContent() {
+    static const GameContent content =
+        ContentLoader(ContentLoader::DirectorySource(AssetsRoot() + "/content")).Load();
+    return content;
 }
 
 // A headless level scene: a 540x960 screen at 160 dpi without GL, physics, tweens, UI and input, and a clock
@@ -53,6 +63,11 @@ protected:
             clockMicros += FRAME_MICROS;
             engine.RunOneFrame();
         }
+    }
+
+    // The level's view templates, registered as the game registers them.
+    void RegisterShippedTemplates() {
+        LevelViewTemplates::Register(engine.assets(), ShippedViewSettings(), ShippedContent(), nullptr);
     }
 
     // Runs frames until the condition holds; false if it never did within maxFrames.

@@ -5,8 +5,6 @@
 #include "common/locator/SimpleLocator.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/ParticleSystem.h"
-#include "main/content/ContentLoader.h"
-#include "main/content/GameContent.h"
 #include "main/level/factory/BerryViewFactory.h"
 #include "main/level/factory/BushViewFactory.h"
 #include "main/level/physics/PhysicRaycastQuery.h"
@@ -21,17 +19,11 @@
 namespace ov::main::test {
 namespace {
 
-const GameContent& ShippedContent() {
-    static const GameContent content =
-        ContentLoader(ContentLoader::DirectorySource(AssetsRoot() + "/content")).Load();
-    return content;
-}
-
 // The shipped templates registered as the game registers them.
 class LevelViewTemplatesTest : public LevelViewFixture {
 protected:
     LevelViewTemplatesTest() {
-        LevelViewTemplates::Register(engine.assets(), ShippedViewSettings(), ShippedContent(), nullptr);
+        RegisterShippedTemplates();
         locator->Add<adapter::IBushViewFactory>(bushFactory);
         locator->Add<adapter::IBerryViewFactory>(berryFactory);
     }

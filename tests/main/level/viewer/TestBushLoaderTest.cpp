@@ -2,29 +2,18 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
-#include "main/content/ContentLoader.h"
-#include "main/content/GameContent.h"
 #include "main/level/generator/BushGeneratorController.h"
 #include "main/level/view/BushView.h"
 #include "main/level/view/CameraController.h"
-#include "main/level/view/LevelViewTemplates.h"
 #include "main/level/viewer/BushViewerScene.h"
 #include "main/level/viewer/TestBushLoader.h"
 
 namespace ov::main::test {
 namespace {
 
-const GameContent& ShippedContent() {
-    static const GameContent content =
-        ContentLoader(ContentLoader::DirectorySource(AssetsRoot() + "/content")).Load();
-    return content;
-}
-
 class TestBushLoaderTest : public LevelViewFixture {
 protected:
-    TestBushLoaderTest() {
-        LevelViewTemplates::Register(engine.assets(), ShippedViewSettings(), ShippedContent(), nullptr);
-    }
+    TestBushLoaderTest() { RegisterShippedTemplates(); }
 
     TestBushLoader& Carrier(const std::string& bush) {
         auto& loader = engine.CreateObject("Carrier").AddComponent<TestBushLoader>();
