@@ -23,7 +23,7 @@ namespace {
 constexpr int LEVEL_UI_SORT_ORDER = 100;
 constexpr glm::vec4 INK{0.36f, 0.24f, 0.42f, 1.0f};
 constexpr glm::vec4 COUNTDOWN_COLOR{0.91f, 0.40f, 0.42f, 1.0f};
-constexpr glm::vec4 OVERLAY_COLOR{0.30f, 0.17f, 0.30f, 0.35f};
+constexpr glm::vec4 OVERLAY_COLOR{1.0f, 0.9f, 0.78f, 0.3f};
 constexpr glm::vec4 WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float COUNTER_ICON_SIZE = 150.0f;
 constexpr float COUNTER_FONT_SIZE = 100.0f;

@@ -20,7 +20,8 @@ void FXSystemController::OnEnable() {
 }
 
 void FXSystemController::Play() {
-    if (auto* particles = gameObject().GetComponent<engine::ParticleSystem>()) {
+    // The burst on this object and any flash under it start together; the burst outlives them.
+    for (engine::ParticleSystem* particles : gameObject().GetComponentsInChildren<engine::ParticleSystem>()) {
         particles->Play();
     }
 }

@@ -18,7 +18,7 @@ public:
     // Raised with the effect's object.
     common::IEvent<std::shared_ptr<engine::GameObject>>& OnStopped() { return _onStopped; }
 
-    // Starts the particle system on the same object.
+    // Starts the particle system on the same object and those of its children.
     void Play();
 
     void OnEnable() override;

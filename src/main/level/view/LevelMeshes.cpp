@@ -343,26 +343,37 @@ std::shared_ptr<engine::Mesh> LevelMeshes::Flower(FlowerShape shape, int petalCo
                                                   const glm::vec4& petalColor, const glm::vec4& centerColor) {
     auto mesh = NewMesh("Flower");
     if (shape == FlowerShape::BELL) {
-        // Two little urns nodding from an arched stalk, their mouths turned out and down.
-        const float l = petalLength * 1.1f;
-        const float w = petalWidth * 0.8f;
-        const auto bell = DoubleSided(*Lathe({{w * 0.3f, 0.0f},
-                                              {w * 0.9f, l * 0.3f},
-                                              {w * 0.8f, l * 0.75f},
-                                              {w * 0.62f, l * 0.92f},
-                                              {w * 0.9f, l * 1.05f}},
-                                             7));
-        const auto tip = engine::MeshFactory::IcoSphere(centerRadius * 0.6f, 0);
-        const glm::vec3 top{0.0f, l * 0.9f, 0.0f};
-        AppendStick(*mesh, glm::vec3(0.0f), top, w * 0.12f,
-                    centerColor * glm::vec4(0.55f, 0.75f, 0.45f, 1.0f));
-        for (const float side : {-1.0f, 1.0f}) {
-            const glm::vec3 hang{side * l * 0.55f, l * 0.75f, 0.0f};
-            AppendStick(*mesh, top, hang, w * 0.1f, centerColor * glm::vec4(0.55f, 0.75f, 0.45f, 1.0f), 4);
-            const glm::mat4 placement =
-                glm::rotate(At(hang), glm::radians(side * -115.0f), glm::vec3(0.0f, 0.0f, 1.0f));
-            Append(*mesh, *bell, placement, petalColor);
-            Append(*mesh, *tip, placement * At({0.0f, l * 0.95f, 0.0f}), centerColor);
+        // Three bells leaning out of the foliage, mouths towards the viewer: each shows a flared,
+        // five-pointed rim around a yellow centre. Their stalk stays hidden in the leaves.
+        const float l = petalLength;
+        const float w = petalWidth * 0.85f;
+        // Ten segments: the five tips and the notches between them; few rings, a bush shows thirty.
+        auto bell = Lathe(
+            {{w * 0.25f, 0.0f}, {w * 0.75f, l * 0.35f}, {w * 0.68f, l * 0.8f}, {w * 1.3f, l * 1.02f}}, 10);
+        for (std::size_t i = 0; i < bell->vertices.size(); ++i) {
+            glm::vec3& vertex = bell->vertices[i];
+            const float flare = glm::smoothstep(l * 0.8f, l * 1.02f, vertex.y);
+            const float angle = std::atan2(vertex.z, vertex.x);
+            const float tip = std::pow(0.5f + 0.5f * std::cos(5.0f * angle), 2.0f);
+            vertex.x *= 1.0f + flare * (tip * 0.45f - 0.18f);
+            vertex.z *= 1.0f + flare * (tip * 0.45f - 0.18f);
+            vertex.y += flare * tip * l * 0.1f;
+        }
+        SmoothNormals(*bell);
+        // Deeper at the base, pale at the rim, so the open mouth reads.
+        for (const glm::vec3& vertex : bell->vertices) {
+            const float up = glm::clamp(vertex.y / l, 0.0f, 1.0f);
+            bell->colors.push_back(glm::vec4(glm::vec3(0.82f + 0.18f * up), 1.0f));
+        }
+        const auto bells = DoubleSided(*bell);
+        const auto stamen = engine::MeshFactory::IcoSphere(centerRadius * 0.75f, 0);
+        for (int i = 0; i < 3; ++i) {
+            const float turn = glm::two_pi<float>() * static_cast<float>(i) / 3.0f + 0.5f;
+            glm::mat4 placement = glm::rotate(At({0.0f, l * 0.05f, 0.0f}), turn, UP);
+            placement = glm::rotate(placement * At({w * 0.35f, 0.0f, 0.0f}), glm::radians(-44.0f),
+                                    glm::vec3(0.0f, 0.0f, 1.0f));
+            Append(*mesh, *bells, placement, petalColor);
+            Append(*mesh, *stamen, placement * At({0.0f, l * 0.86f, 0.0f}), centerColor);
         }
         return mesh;
     }
@@ -431,7 +442,7 @@ std::shared_ptr<engine::Mesh> LevelMeshes::Foliage(const BushPartSettings& part)
     std::mt19937 random(part.seed * 7919u + 1u);
     std::uniform_int_distribution<std::size_t> pick(0, cluster->vertices.size() - 1);
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
-    std::uniform_real_distribution<float> shade(0.86f, 1.06f);
+    std::uniform_real_distribution<float> shade(0.94f, 1.08f);
     for (int i = 0; i < part.leafCount; ++i) {
         std::size_t index = pick(random);
         // Keep leaves off the underside, which nobody sees.
@@ -456,10 +467,34 @@ std::shared_ptr<engine::Mesh> LevelMeshes::Foliage(const BushPartSettings& part)
         placement[3] = glm::vec4(point - normal * part.leafSize * 0.15f, 1.0f);
         const float s = shade(random);
         const std::size_t first = mesh->vertices.size();
-        Append(*mesh, *leaf, placement, glm::vec4(glm::vec3(part.leafColor) * s, part.leafColor.a));
+        // Halfway to the cluster's own colour, so leaves seen edge-on against the sky stay soft.
+        const glm::vec3 tone = glm::mix(glm::vec3(part.color), glm::vec3(part.leafColor), 0.5f) * s;
+        Append(*mesh, *leaf, placement, glm::vec4(tone, part.leafColor.a));
         // Both faces shade like the skin below, so no leaf turns dark just for facing away from the sun.
         std::fill(mesh->normals.begin() + static_cast<std::ptrdiff_t>(first), mesh->normals.end(), normal);
     }
+    return mesh;
+}
+
+std::shared_ptr<engine::Mesh> LevelMeshes::Mound(float radius, float height, float shadowRadius,
+                                                 const glm::vec4& grass, const glm::vec4& shadow) {
+    // Flat on top so the trunk stands on it, rounding off towards a soft edge.
+    // From the foot up to the middle, so the faces turn outwards.
+    std::vector<glm::vec2> profile{{radius * 0.97f, -height * 1.25f}};
+    constexpr int RINGS = 6;
+    for (int i = RINGS; i >= 0; --i) {
+        const float t = static_cast<float>(i) / static_cast<float>(RINGS);
+        profile.push_back({radius * t, -height * std::pow(t, 2.4f)});
+    }
+    auto mesh = Lathe(profile, 24);
+    mesh->name = "Mound";
+    mesh->colors.clear();
+    for (const glm::vec3& vertex : mesh->vertices) {
+        const float fromAxis = glm::length(glm::vec2(vertex.x, vertex.z));
+        const float shade = 1.0f - glm::smoothstep(shadowRadius * 0.35f, shadowRadius, fromAxis);
+        mesh->colors.push_back(glm::mix(grass, shadow, shade));
+    }
+    mesh->MarkChanged();
     return mesh;
 }
 

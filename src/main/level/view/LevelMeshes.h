@@ -49,6 +49,10 @@ public:
     // A leaf cluster in its colour, stretched per axis, with single leaves laid on its skin. The colours
     // are in the vertices, so the part's material stays white.
     static std::shared_ptr<engine::Mesh> Foliage(const BushPartSettings& part);
+    // A low grassy dome on the origin, its top at y 0, with a soft round shade at its middle where the
+    // trunk stands. The colours are in the vertices.
+    static std::shared_ptr<engine::Mesh> Mound(float radius, float height, float shadowRadius,
+                                               const glm::vec4& grass, const glm::vec4& shadow);
     // A tapering, slightly bent stick from the origin up along +y with a few twigs, in the part's colour.
     static std::shared_ptr<engine::Mesh> Branch(const BushPartSettings& part);
 };

@@ -20,12 +20,20 @@
 #include "main/level/view/FXSystemController.h"
 #include "main/level/view/LevelMeshes.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_set>
 
 namespace ov::main {
 
 namespace {
+
+const glm::vec4 MOUND_GRASS{0.66f, 0.86f, 0.5f, 1.0f};
+const glm::vec4 MOUND_SHADOW{0.45f, 0.62f, 0.38f, 1.0f};
+constexpr float MOUND_SOIL = 0.3f;
+constexpr float FLASH_WHITENESS = 0.75f;
+constexpr float FLASH_LIFETIME = 0.3f;
+constexpr float FLASH_SIZE_FACTOR = 3.2f;
 
 engine::GameObject& MeshObject(engine::Engine& engine, const std::string& name, engine::Transform& parent,
                                std::shared_ptr<engine::Mesh> mesh, const glm::vec4& color, bool lit = true) {
@@ -224,6 +232,23 @@ engine::GameObject& LevelViewTemplates::BuildBush(engine::Engine& engine, const 
                    engine::MeshFactory::Cylinder(layout->trunkRadius, layout->trunkHeight, 12), bush.trunk);
     trunk.transform().SetLocalPosition({0.0f, lowest - layout->trunkHeight * 0.5f, 0.0f});
 
+    // The bush stands on a grassy mound about half as wide as its foliage, so the trunk does not end in
+    // the air; its own soil shows through the grass, so bush types keep apart. It has no collider: taps and
+    // falling berries pass through it to the berries and the ground.
+    float spread = 0.0f;
+    for (const AttachmentPointSettings& point : layout->points) {
+        spread = std::max(spread, glm::length(glm::vec2(point.position.x, point.position.z)));
+    }
+    const float moundRadius = std::max(spread * 0.55f, layout->trunkRadius * 4.5f);
+    engine::GameObject& mound =
+        MeshObject(engine, "Mound", root.transform(),
+                   LevelMeshes::Mound(moundRadius, moundRadius * 0.14f, layout->trunkRadius * 4.5f,
+                                      glm::mix(MOUND_GRASS, bush.trunk, MOUND_SOIL),
+                                      glm::mix(MOUND_SHADOW, bush.trunk, MOUND_SOIL * 1.5f)),
+                   glm::vec4(1.0f));
+    // The trunk's foot sinks a little into the grass.
+    mound.transform().SetLocalPosition({0.0f, lowest - layout->trunkHeight * 0.95f, 0.0f});
+
     auto& generator = root.AddComponent<BushGeneratorController>();
     for (std::size_t i = 0; i < layout->points.size(); ++i) {
         const AttachmentPointSettings& point = layout->points[i];
@@ -253,6 +278,20 @@ engine::GameObject& LevelViewTemplates::BuildEffect(engine::Engine& engine, cons
     particles.startSize = effect.size;
     particles.endSizeFactor = effect.endSize;
     particles.gravity = glm::vec3(0.0f, effect.gravity, 0.0f);
+
+    // A quick bright puff where the berry was, in a light tint of the burst's colour, so a pick pops.
+    engine::GameObject& flashObject = engine.CreateObject("Flash", &object.transform());
+    auto& flash = flashObject.AddComponent<engine::ParticleSystem>();
+    const glm::vec3 light = glm::mix(glm::vec3(effect.start), glm::vec3(1.0f), FLASH_WHITENESS);
+    flash.startColor = glm::vec4(light, 1.0f);
+    flash.endColor = glm::vec4(light, 0.0f);
+    flash.burstCount = 1;
+    flash.startSpeedMin = 0.0f;
+    flash.startSpeedMax = 0.0f;
+    flash.lifetime = std::min(FLASH_LIFETIME, effect.lifetime * 0.6f);
+    flash.startSize = effect.size * FLASH_SIZE_FACTOR;
+    flash.endSizeFactor = 1.9f;
+    flash.gravity = glm::vec3(0.0f);
     object.AddComponent<FXSystemController>();
     return object;
 }
