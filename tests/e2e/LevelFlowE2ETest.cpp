@@ -137,6 +137,13 @@ TEST(LevelFlowE2ETest, ATapWithNoBerryInThatStatePrintsNoTargetAndGoesOn) {
     EXPECT_EQ(run.LinesOf("state").size(), 1u);
 }
 
+TEST(LevelFlowE2ETest, TheLevelPlaysTheMusicLoop) {
+    OrvantaRun run("music");
+    const ProcessResult result = run.Run("wait 1\n", LevelArgs());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.err.find("PlayMusic GardenMusic"), std::string::npos) << result.err;
+}
+
 struct BadStart {
     const char* name;
     std::vector<std::string> args;

@@ -8,6 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/ui/Button.h"
+#include "main/audio/AudioSoundSO.h"
+#include "main/audio/SceneMusicAutoPlayController.h"
 #include "main/level/controller/LevelController.h"
 #include "main/level/ui/LevelUiBuilder.h"
 #include "main/level/ui/UIGameOver.h"
@@ -66,6 +68,8 @@ LevelController& LevelScene::Build(engine::Engine& engine, const SoundLookup& so
     engine::GameObject& object = engine.CreateObject(CONTROLLER_OBJECT_NAME);
     object.AddComponent<CameraController>().mainCamera = &camera;
     LevelController& controller = object.AddComponent<LevelController>(ui);
+    object.AddComponent<SceneMusicAutoPlayController>().sceneMusic =
+        std::dynamic_pointer_cast<AudioSoundSO>(sound(MUSIC));
 
     const std::weak_ptr<engine::Component> weakController = controller.weak_from_this();
     ui.GetComponent<UIGameOver>()->GetWidgets().button->onClick.AddPersistentListener([weakController] {
