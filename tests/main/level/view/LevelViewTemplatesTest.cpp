@@ -13,6 +13,7 @@
 #include "main/level/view/FXSystemController.h"
 #include "main/level/view/LevelViewTemplates.h"
 #include "util/math/MathUtil.h"
+#include "util/random/Random.h"
 
 #include <set>
 
@@ -67,6 +68,8 @@ TEST_F(LevelViewTemplatesTest, EveryTemplateTheContentNamesIsRegistered) {
 }
 
 TEST_F(LevelViewTemplatesTest, EveryShippedBushAssemblesAndGivesBerryPlaces) {
+    // Assemblies are random; a fixed seed keeps the counts below the same on every run.
+    util::Random::Seed(11);
     auto raycast = PhysicRaycastQuery::CreateService(*physics);
     for (const auto& bush : ShippedContent().bushes) {
         SCOPED_TRACE(bush->Title());
