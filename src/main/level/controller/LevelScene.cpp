@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DirectionalLight.h"
 #include "engine/ui/Button.h"
 #include "main/audio/AudioSoundSO.h"
 #include "main/audio/SceneMusicAutoPlayController.h"
@@ -15,28 +14,12 @@
 #include "main/level/ui/UIGameOver.h"
 #include "main/level/view/CameraController.h"
 #include "main/level/view/LevelViewSettings.h"
+#include "main/level/viewer/BushStage.h"
 #include "main/menu/PictureLibrary.h"
 
-#include <glm/gtc/quaternion.hpp>
-
-#include <cmath>
 #include <utility>
 
 namespace ov::main {
-
-namespace {
-
-constexpr glm::vec4 SKY{0.93f, 0.97f, 0.92f, 1.0f};
-constexpr float FIELD_OF_VIEW = 50.0f;
-
-glm::quat FacingAlong(const glm::vec3& direction) {
-    const glm::vec3 from{0.0f, 0.0f, 1.0f};
-    const glm::vec3 to = glm::normalize(direction);
-    return glm::angleAxis(std::acos(glm::clamp(glm::dot(from, to), -1.0f, 1.0f)),
-                          glm::normalize(glm::cross(from, to)));
-}
-
-} // namespace
 
 void LevelScene::Register(engine::Engine& engine, SoundLookup sounds) {
     engine.scenes().RegisterScene(businesslogic::ISceneLoadingService::LEVEL_SCENE, "level",
@@ -47,16 +30,7 @@ LevelController& LevelScene::Build(engine::Engine& engine, const SoundLookup& so
     // The level's view templates are registered by the start-up; the ground is one of them.
     const LevelViewSettings settings = LevelViewSettings::Load(engine.assets().Root());
 
-    engine::GameObject& cameraObject = engine.CreateObject("MainCamera");
-    cameraObject.SetTag(engine::Camera::MAIN_CAMERA_TAG);
-    engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.fieldOfView = FIELD_OF_VIEW;
-    camera.backgroundColor = SKY;
-
-    engine::GameObject& sun = engine.CreateObject("Sun");
-    sun.transform().SetRotation(FacingAlong({0.45f, -0.7f, 0.55f}));
-    engine::DirectionalLight& light = sun.AddComponent<engine::DirectionalLight>();
-    light.intensity = 0.65f;
+    engine::Camera& camera = BushStage::CreateCameraAndSun(engine);
 
     engine.assets().InstantiateAsync(settings.ground.key, [](const engine::InstantiateResult&) {});
 

@@ -24,7 +24,7 @@ glm::quat FacingAlong(const glm::vec3& direction) {
 
 } // namespace
 
-CameraController& BushStage::Create(engine::Engine& engine) {
+engine::Camera& BushStage::CreateCameraAndSun(engine::Engine& engine) {
     engine::GameObject& cameraObject = engine.CreateObject("MainCamera");
     cameraObject.SetTag(engine::Camera::MAIN_CAMERA_TAG);
     engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
@@ -34,7 +34,11 @@ CameraController& BushStage::Create(engine::Engine& engine) {
     engine::GameObject& sun = engine.CreateObject("Sun");
     sun.transform().SetRotation(FacingAlong({0.45f, -0.7f, 0.55f}));
     sun.AddComponent<engine::DirectionalLight>().intensity = SUN_INTENSITY;
+    return camera;
+}
 
+CameraController& BushStage::Create(engine::Engine& engine) {
+    engine::Camera& camera = CreateCameraAndSun(engine);
     auto& framing = engine.CreateObject("Framing").AddComponent<CameraController>();
     framing.mainCamera = &camera;
     return framing;
