@@ -3,25 +3,41 @@
 #include "businesslogic/save/JsonService.h"
 #include "businesslogic/save/SaveFileCodec.h"
 #include "businesslogic/save/SaveFormatError.h"
+#include "cli/CommandLineStyle.h"
 
 #include <CLI/CLI.hpp>
 
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace ov::businesslogic;
 
-constexpr int EXIT_BAD_USAGE = 2;
+using Style = ov::cli::CommandLineStyle;
+
+constexpr const char* PROGRAM = "orvanta-save";
+const std::vector<std::string> COMMANDS = {"decode", "encode", "check"};
+
+// A command line that cannot work: the message names what was wrong, and the tool exits with 2.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // A file that cannot be read is refused by the file layer, like the game's loader does.
 std::string ReadFileBytes(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        throw SaveFormatError(SaveLayer::File, path + " is a folder, not a file");
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw SaveFormatError(SaveLayer::File, "cannot open " + path);
@@ -40,19 +56,67 @@ std::string SecurityKey(const std::optional<std::string>& keyOption, const std::
     if (std::optional<std::string> key = SaveFileCodec::ReadSecurityKey(settingsPath)) {
         return *key;
     }
-    throw CLI::ValidationError("--key",
-                               "no player settings at " + settingsPath + "; give the key with --key");
+    throw UsageError("--key: no player settings at " + settingsPath + "; give the key with --key");
+}
+
+// The input of encode is the user's own text, not a save: a missing one is a wrong argument.
+std::string ReadJsonInput(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        throw UsageError("encode: JSON_FILE " + Style::Quote(path) + " is a folder, not a file");
+    }
+    if (!std::filesystem::exists(path, error)) {
+        throw UsageError("encode: JSON_FILE " + Style::Quote(path) + " does not exist");
+    }
+    try {
+        return ReadFileBytes(path);
+    } catch (const SaveFormatError&) {
+        throw UsageError("encode: JSON_FILE " + Style::Quote(path) + " cannot be read");
+    }
+}
+
+// The key is checked before any file is touched, and a key of the wrong size is a wrong argument.
+EncryptionService Encryption(const std::optional<std::string>& keyOption, const std::string& settingsPath) {
+    try {
+        return EncryptionService(nullptr, SecurityKey(keyOption, settingsPath));
+    } catch (const std::invalid_argument& error) {
+        throw UsageError(std::string(keyOption ? "--key: " : "--settings: ") + error.what());
+    }
+}
+
+// CLI11 reports an unknown first word as a missing subcommand; name the word instead.
+std::optional<std::string> UnknownCommand(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--key" || arg == "--settings") {
+            ++i;
+            continue;
+        }
+        if (arg.empty() || arg.front() == '-') {
+            continue;
+        }
+        for (const std::string& command : COMMANDS) {
+            if (arg == command) {
+                return std::nullopt;
+            }
+        }
+        return arg;
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Reads, writes and checks Orvanta save files."};
+    CLI::App app{"Reads, writes and checks Orvanta save files.", PROGRAM};
     app.require_subcommand(1);
+    // The options may stand before or after the subcommand.
+    app.fallthrough();
 
     std::optional<std::string> key;
     std::string settingsPath = std::string(ORVANTA_ASSETS_DIR) + "/content/player_settings.json";
-    app.add_option("--key", key, "the save-file key (else the player settings' _securityKey)");
+    app.add_option("--key", key, "the save-file key (else the player settings' _securityKey)")
+        ->type_name("TEXT");
     app.add_option("--settings", settingsPath, "player settings file holding _securityKey")
         ->capture_default_str();
 
@@ -66,24 +130,28 @@ int main(int argc, char** argv) {
     CLI::App* check = app.add_subcommand("check", "say whether a save file loads, or which layer rejects it");
     check->add_option("SAVE_FILE", saveFile, "save file")->required();
 
+    if (const std::optional<std::string> unknown = UnknownCommand(argc, argv)) {
+        return Style::ReportBadUsage(PROGRAM, "unknown command " + Style::Quote(*unknown) +
+                                                  " (expected decode, encode or check)",
+                                     std::cerr);
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
         return app.exit(help);
     } catch (const CLI::ParseError& error) {
-        app.exit(error);
-        return EXIT_BAD_USAGE;
+        return Style::ReportBadUsage(PROGRAM, error.what(), std::cerr);
     }
 
     try {
-        EncryptionService encryption(nullptr, SecurityKey(key, settingsPath));
+        EncryptionService encryption = Encryption(key, settingsPath);
         const JsonService json;
         if (*encode) {
             std::string bytes;
             try {
-                bytes = SaveFileCodec::Encode(ReadFileBytes(jsonFile), encryption, json);
+                bytes = SaveFileCodec::Encode(ReadJsonInput(jsonFile), encryption, json);
             } catch (const JsonError& error) {
-                std::cerr << jsonFile << ": " << error.what() << '\n';
+                std::cerr << PROGRAM << ": " << jsonFile << ": " << error.what() << '\n';
                 return 1;
             }
             AtomicFileWriter::Write(saveFile, bytes, FileDurability::Synced);
@@ -96,14 +164,14 @@ int main(int argc, char** argv) {
             std::cout << "ok\n";
         }
         return 0;
-    } catch (const CLI::ValidationError& error) {
-        std::cerr << error.what() << '\n';
-        return EXIT_BAD_USAGE;
+    } catch (const UsageError& error) {
+        return Style::ReportBadUsage(PROGRAM, error.what(), std::cerr);
     } catch (const SaveFormatError& error) {
-        std::cerr << "rejected by the " << ToString(error.Layer()) << " layer: " << error.what() << '\n';
+        std::cerr << PROGRAM << ": rejected by the " << ToString(error.Layer()) << " layer: " << error.what()
+                  << '\n';
         return 1;
     } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
+        std::cerr << PROGRAM << ": " << error.what() << '\n';
         return 1;
     }
 }

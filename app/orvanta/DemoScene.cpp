@@ -180,6 +180,10 @@ void BuildDemoScene(engine::Engine& engine) {
 void RegisterDemoScene(engine::Engine& engine, engine::ScriptRunner& runner) {
     engine.scenes().RegisterScene(engine::BuildIndex::RENDERER_TEST, "renderer test", BuildDemoScene);
     runner.RegisterStateProvider("demo", [](engine::Engine& e) {
+        // The field belongs to this scene alone; the game's lines do without it.
+        if (e.scenes().ActiveSceneIndex() != engine::BuildIndex::RENDERER_TEST) {
+            return engine::ScriptRunner::NO_FIELD;
+        }
         nlohmann::ordered_json state = nlohmann::ordered_json::object();
         if (auto* cluster = e.FindObjectOfType<DemoCluster>()) {
             state = cluster->Describe();
@@ -193,8 +197,7 @@ void RegisterDemoScene(engine::Engine& engine, engine::ScriptRunner& runner) {
 }
 
 void StartDemoScene(engine::Engine& engine) {
-    engine::EngineLog::Info("The game is not part of this build yet; starting the renderer test scene ({})",
-                            engine::BuildIndex::RENDERER_TEST);
+    engine::EngineLog::Info("Starting the renderer test scene ({})", engine::BuildIndex::RENDERER_TEST);
     engine.scenes().LoadSceneAsync(engine::BuildIndex::RENDERER_TEST);
 }
 

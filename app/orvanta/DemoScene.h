@@ -14,9 +14,10 @@ inline constexpr const char* DEMO_CLUSTER = "SphereCluster";
 inline constexpr const char* DEMO_TITLE = "DemoTitle";
 inline constexpr const char* DEMO_REGROW_BUTTON = "RegrowButton";
 
-// Registers the scene and its "demo" field of the script's state line; loads nothing.
+// Registers the scene and its "demo" field of the script's state line (present only while the scene is
+// active); loads nothing.
 void RegisterDemoScene(engine::Engine& engine, engine::ScriptRunner& runner);
-// What the executable does while the game is not part of the build: says so and loads the demo scene.
+// Logs and loads the scene; the renderer tests start with it.
 void StartDemoScene(engine::Engine& engine);
 
 } // namespace ov::app

@@ -1,5 +1,6 @@
 #include "DemoScene.h"
 
+#include "cli/CommandLineStyle.h"
 #include "engine/platform/CommandLine.h"
 #include "main/app/GameBootstrap.h"
 #include "main/level/controller/LevelStart.h"
@@ -8,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <limits>
 #include <optional>
 
 int main(int argc, char** argv) {
@@ -18,7 +20,8 @@ int main(int argc, char** argv) {
     hooks.options = [&](CLI::App& app) {
         app.add_option(
             ov::main::LevelStart::FLAG, startLevel,
-            "start in the level of the garden's first bush of this content identity (101 is BLUE0)");
+            "start in the level of the garden's first bush of this content identity (101 is BLUE0)")
+            ->check(ov::cli::CommandLineStyle::WholeNumber(0, std::numeric_limits<int>::max()));
     };
     hooks.compose = [&](engine::Engine& engine, engine::ScriptRunner& runner, const engine::LaunchOptions&) {
         // The renderer test scene stays reachable as scene 4 beside the game.

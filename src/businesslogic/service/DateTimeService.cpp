@@ -27,8 +27,10 @@ common::DateTime DateTimeService::GetCurrentTime() const {
     return _utcNow();
 }
 
+// The period grows from a stored regrowth moment, so a save near the calendar's end must not throw here: the
+// level's end would never come and its harvest would be lost.
 common::DateTime DateTimeService::GetCurrentTimePlusSecondsPeriod(double periodSeconds) const {
-    return GetCurrentTime() + common::TimeSpan::FromSeconds(periodSeconds);
+    return GetCurrentTime().AddClamped(common::TimeSpan::FromSecondsClamped(periodSeconds));
 }
 
 double DateTimeService::GetSecondsFromTicks(std::int64_t ticks) const {

@@ -177,6 +177,18 @@ DateTime DateTime::operator-(TimeSpan span) const {
     return DateTime(ticks);
 }
 
+DateTime DateTime::AddClamped(TimeSpan span) const {
+    std::int64_t ticks = 0;
+    if (__builtin_add_overflow(_ticks, span.Ticks(), &ticks)) {
+        return span.Ticks() < 0 ? MinValue() : MaxValue();
+    }
+    return FromTicksClamped(ticks);
+}
+
+DateTime DateTime::FromTicksClamped(std::int64_t ticks) {
+    return DateTime(std::clamp(ticks, MIN_TICKS, MAX_TICKS));
+}
+
 std::string DateTime::ToString() const {
     return Format("o");
 }

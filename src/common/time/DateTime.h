@@ -45,6 +45,10 @@ public:
 
     DateTime operator+(TimeSpan span) const;
     DateTime operator-(TimeSpan span) const;
+    // For moments read from a file or a flag: a result beyond the calendar stops at its first or last tick
+    // instead of throwing, so one odd stored value cannot end the operation that needed it.
+    DateTime AddClamped(TimeSpan span) const;
+    static DateTime FromTicksClamped(std::int64_t ticks);
     TimeSpan operator-(DateTime other) const { return TimeSpan(_ticks - other._ticks); }
 
     constexpr auto operator<=>(const DateTime&) const = default;

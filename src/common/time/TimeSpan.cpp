@@ -78,6 +78,20 @@ TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
     return FromUnits(milliseconds, static_cast<double>(TICKS_PER_MILLISECOND));
 }
 
+TimeSpan TimeSpan::FromSecondsClamped(double seconds) {
+    if (std::isnan(seconds)) {
+        return TimeSpan();
+    }
+    const double ticks = std::round(seconds * static_cast<double>(TICKS_PER_SECOND));
+    if (ticks >= 9223372036854775808.0) {
+        return TimeSpan(std::numeric_limits<std::int64_t>::max());
+    }
+    if (ticks < -9223372036854775808.0) {
+        return TimeSpan(std::numeric_limits<std::int64_t>::min());
+    }
+    return TimeSpan(static_cast<std::int64_t>(ticks));
+}
+
 TimeSpan TimeSpan::FromUnits(double value, double ticksPerUnit) {
     if (std::isnan(value)) {
         throw std::invalid_argument("TimeSpan: the value is not a number");

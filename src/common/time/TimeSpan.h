@@ -26,6 +26,8 @@ public:
     static TimeSpan FromMinutes(double minutes);
     static TimeSpan FromSeconds(double seconds);
     static TimeSpan FromMilliseconds(double milliseconds);
+    // For values from a file or a flag: beyond the tick range the duration stops at its end; NaN is zero.
+    static TimeSpan FromSecondsClamped(double seconds);
 
     constexpr std::int64_t Ticks() const { return _ticks; }
 

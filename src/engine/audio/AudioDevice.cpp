@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioLibraryNoise.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EngineLog.h"
 
@@ -82,6 +83,7 @@ AudioDevice::~AudioDevice() {
 }
 
 std::shared_ptr<AudioDevice> AudioDevice::OpenDefault() {
+    AudioLibraryNoise::Silence();
     auto native = std::make_unique<Native>();
     native->device = alcOpenDevice(nullptr);
     if (native->device == nullptr) {
@@ -110,6 +112,7 @@ std::shared_ptr<AudioDevice> AudioDevice::OpenDefault() {
 }
 
 std::shared_ptr<AudioDevice> AudioDevice::OpenLoopback(LoopbackSampleType type, int rate) {
+    AudioLibraryNoise::Silence();
     if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") != ALC_TRUE) {
         return OpenSilent("OpenAL has no loopback device");
     }

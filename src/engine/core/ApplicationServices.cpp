@@ -60,7 +60,11 @@ void ApplicationServices::SetDataPath(std::string path) {
     UseDataPath(path);
 }
 
-void ApplicationServices::UseDataPath(const std::string& path) {
+void ApplicationServices::UseDataPath(std::string path) {
+    // SDL's preferences path ends in a separator; files are joined onto the folder, so keep none.
+    while (path.size() > 1 && path.back() == '/') {
+        path.pop_back();
+    }
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (error) {

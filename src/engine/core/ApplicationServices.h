@@ -45,7 +45,7 @@ public:
     void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
 
 private:
-    void UseDataPath(const std::string& path);
+    void UseDataPath(std::string path);
 
     Engine& _engine;
     std::string _dataPath;

@@ -4,6 +4,7 @@
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <filesystem>
 #include <map>
 #include <mutex>
 
@@ -46,6 +47,29 @@ LogState& State() {
     return state;
 }
 
+// "orvanta.log" -> "orvanta.2.log".
+std::filesystem::path OlderLog(const std::filesystem::path& path, int age) {
+    return path.parent_path() / (path.stem().string() + "." + std::to_string(age) + path.extension().string());
+}
+
+// Shifts the earlier runs' logs one place older, dropping the oldest; false when the current log could not
+// be moved, so the caller appends to it rather than lose it.
+bool RotateLogs(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        return true;
+    }
+    std::filesystem::remove(OlderLog(path, EngineLog::KEPT_EARLIER_LOGS), error);
+    for (int age = EngineLog::KEPT_EARLIER_LOGS - 1; age >= 1; --age) {
+        if (std::filesystem::exists(OlderLog(path, age), error)) {
+            std::filesystem::rename(OlderLog(path, age), OlderLog(path, age + 1), error);
+        }
+    }
+    error.clear();
+    std::filesystem::rename(path, OlderLog(path, 1), error);
+    return !error;
+}
+
 spdlog::level::level_enum ToSpdlog(LogLevel level) {
     switch (level) {
     case LogLevel::WARNING:
@@ -84,7 +108,8 @@ void EngineLog::AttachFile(const std::string& path) {
         return;
     }
     try {
-        state.fileSink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
+        const bool rotated = RotateLogs(path);
+        state.fileSink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, rotated);
         state.filePath = path;
     } catch (const spdlog::spdlog_ex& e) {
         state.fileSink.reset();

@@ -33,7 +33,11 @@ public:
         Write(LogLevel::ERROR, fmt::format(format, std::forward<Args>(args)...));
     }
 
-    // Adds the file sink; a second call with another path moves the file.
+    // Earlier runs' logs kept beside the current one: orvanta.1.log (the last run), orvanta.2.log.
+    static constexpr int KEPT_EARLIER_LOGS = 2;
+
+    // Adds the file sink, starting a fresh file: an existing one becomes <name>.1<ext>, the older ones move
+    // up and the oldest beyond KEPT_EARLIER_LOGS is removed. A second call with another path moves the file.
     static void AttachFile(const std::string& path);
     static void DetachFile();
     static std::string FilePath();

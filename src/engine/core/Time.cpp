@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace engine {
@@ -111,11 +112,17 @@ void Time::SetMaximumDeltaTime(double seconds) {
 }
 
 std::int64_t Time::UtcNowTicks() const {
-    return (_utcSource ? _utcSource() : SystemUtcTicks()) + _utcShift;
+    std::int64_t ticks = 0;
+    if (__builtin_add_overflow(_utcSource ? _utcSource() : SystemUtcTicks(), _utcShift, &ticks)) {
+        return _utcShift < 0 ? 0 : MAX_UTC_TICKS;
+    }
+    return std::clamp<std::int64_t>(ticks, 0, MAX_UTC_TICKS);
 }
 
 void Time::ShiftUtc(std::int64_t ticks) {
-    _utcShift += ticks;
+    if (__builtin_add_overflow(_utcShift, ticks, &_utcShift)) {
+        _utcShift = ticks < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+    }
 }
 
 void Time::SetUtcSource(std::function<std::int64_t()> source) {

@@ -33,6 +33,9 @@ public:
     void SetMaximumDeltaTime(double seconds);
 
     // Wall-clock UTC as 100 ns ticks since 0001-01-01; tests shift it.
+    // The calendar of the game's dates: ticks of 100 ns from 0001-01-01 to the last tick of 9999-12-31.
+    static constexpr std::int64_t MAX_UTC_TICKS = 3'155'378'975'999'999'999;
+    // Stays inside the calendar, so a shifted clock near its end cannot make a date the game cannot hold.
     std::int64_t UtcNowTicks() const;
     void ShiftUtc(std::int64_t ticks);
     void SetUtcSource(std::function<std::int64_t()> source);

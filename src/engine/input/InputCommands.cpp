@@ -17,8 +17,20 @@ namespace engine {
 namespace {
 
 constexpr int SCRIPT_FINGER = 0;
+// Reference points far off the 1080x1920 screen still tap nothing; beyond this they would lose precision or
+// overflow the float of a screen point.
+constexpr double MAX_COORDINATE = 100000.0;
+constexpr double MAX_DRAG_SECONDS = 7.0 * 24.0 * 3600.0;
+constexpr std::size_t MAX_ECHOED_TOKEN = 40;
 
 // Kept here rather than shared with the runner's helpers: input links below the platform library.
+std::string Token(const std::string& word) {
+    if (word.size() <= MAX_ECHOED_TOKEN) {
+        return "'" + word + "'";
+    }
+    return "'" + word.substr(0, MAX_ECHOED_TOKEN) + "...' (" + std::to_string(word.size()) + " characters)";
+}
+
 double Number(const ScriptArgs& args, std::size_t index, const std::string& name) {
     if (index >= args.size()) {
         throw ScriptError("missing " + name);
@@ -31,7 +43,16 @@ double Number(const ScriptArgs& args, std::size_t index, const std::string& name
         }
     } catch (const std::exception&) {
     }
-    throw ScriptError(name + " must be a number, not '" + args[index] + "'");
+    throw ScriptError(name + " must be a number, not " + Token(args[index]));
+}
+
+float Coordinate(const ScriptArgs& args, std::size_t index, const std::string& name) {
+    const double value = Number(args, index, name);
+    if (std::abs(value) > MAX_COORDINATE) {
+        throw ScriptError(name + " must be from -100000 to 100000 (reference screen points), not " +
+                          Token(args[index]));
+    }
+    return static_cast<float>(value);
 }
 
 void ExpectArgs(const ScriptArgs& args, std::size_t count, const std::string& usage) {
@@ -143,18 +164,18 @@ glm::vec2 ReferenceToScreen(const ScreenInfo& screen, const glm::vec2& reference
 glm::vec2 ScreenPointOfObject(Engine& engine, const std::string& name) {
     GameObject* object = engine.FindObjectByName(name);
     if (object == nullptr) {
-        throw ScriptError("no active object named '" + name + "'");
+        throw ScriptError("no active object named " + Token(name));
     }
     if (auto* rect = object->GetComponent<RectTransform>()) {
         return rect->ScreenCenter();
     }
     Camera* camera = Camera::Main();
     if (camera == nullptr) {
-        throw ScriptError("no camera to find '" + name + "' on screen");
+        throw ScriptError("no camera to find " + Token(name) + " on screen");
     }
     const glm::vec3 point = camera->WorldToScreenPoint(object->transform().Position());
     if (point.z <= 0.0f) {
-        throw ScriptError("'" + name + "' is behind the camera");
+        throw ScriptError(Token(name) + " is behind the camera");
     }
     return {point.x, point.y};
 }
@@ -163,7 +184,7 @@ std::vector<std::pair<std::string, ScriptRunner::CommandFactory>> InputCommandFa
     std::vector<std::pair<std::string, ScriptRunner::CommandFactory>> factories;
     factories.emplace_back("tap", [](const ScriptArgs& args) -> std::unique_ptr<IScriptCommand> {
         ExpectArgs(args, 2, "tap X Y");
-        const glm::vec2 reference{Number(args, 0, "X"), Number(args, 1, "Y")};
+        const glm::vec2 reference{Coordinate(args, 0, "X"), Coordinate(args, 1, "Y")};
         return std::make_unique<TapCommand>(
             [reference](Engine& engine) { return ReferenceToScreen(UiScreen(engine), reference); },
             ScriptResult{});
@@ -171,11 +192,11 @@ std::vector<std::pair<std::string, ScriptRunner::CommandFactory>> InputCommandFa
     factories.emplace_back("drag", [](const ScriptArgs& args) -> std::unique_ptr<IScriptCommand> {
         ExpectArgs(args, 5, "drag X1 Y1 X2 Y2 SECONDS");
         const double seconds = Number(args, 4, "SECONDS");
-        if (seconds < 0.0) {
-            throw ScriptError("SECONDS must not be negative");
+        if (seconds < 0.0 || seconds > MAX_DRAG_SECONDS) {
+            throw ScriptError("SECONDS must be from 0 to 604800 (7 days of game time)");
         }
-        return std::make_unique<DragCommand>(glm::vec2(Number(args, 0, "X1"), Number(args, 1, "Y1")),
-                                             glm::vec2(Number(args, 2, "X2"), Number(args, 3, "Y2")),
+        return std::make_unique<DragCommand>(glm::vec2(Coordinate(args, 0, "X1"), Coordinate(args, 1, "Y1")),
+                                             glm::vec2(Coordinate(args, 2, "X2"), Coordinate(args, 3, "Y2")),
                                              seconds);
     });
     factories.emplace_back("tap-object", [](const ScriptArgs& args) -> std::unique_ptr<IScriptCommand> {

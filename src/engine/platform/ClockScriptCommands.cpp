@@ -12,8 +12,8 @@ namespace engine {
 namespace {
 
 constexpr double TICKS_PER_SECOND = 1e7;
-// Ticks of 100 ns cover the years 1 to 9999; a larger shift could only overflow the clock.
-constexpr double MAX_SHIFT_SECONDS = 10000.0 * 366.0 * 24.0 * 3600.0;
+// Ticks of 100 ns cover the years 1 to 9999; no shift can be longer than that span.
+constexpr double MAX_SHIFT_SECONDS = static_cast<double>(Time::MAX_UTC_TICKS) / TICKS_PER_SECOND;
 
 class ShiftClockCommand : public IScriptCommand {
 public:
@@ -21,7 +21,13 @@ public:
 
     std::optional<ScriptResult> Begin(Engine& engine) override {
         Time& time = engine.time();
-        time.ShiftUtc(std::llround(_seconds * TICKS_PER_SECOND));
+        const std::int64_t shift = std::llround(_seconds * TICKS_PER_SECOND);
+        // Both terms lie within the calendar's span, so the sum cannot overflow.
+        const std::int64_t target = time.UtcNowTicks() + shift;
+        if (target < 0 || target > Time::MAX_UTC_TICKS) {
+            throw ScriptError("the clock would leave the calendar (0001-01-01 to 9999-12-31)");
+        }
+        time.ShiftUtc(shift);
         _result["seconds"] = _seconds;
         _result["utcTicks"] = time.UtcNowTicks();
         _result["frame"] = time.FrameCount();
@@ -43,7 +49,7 @@ void RegisterClockScriptCommands(ScriptRunner& runner) {
         ExpectArgCount(args, 1, "shift-clock SECONDS");
         const double seconds = ScriptNumber(args, 0, "SECONDS");
         if (std::abs(seconds) > MAX_SHIFT_SECONDS) {
-            throw ScriptError("SECONDS must be within 10000 years");
+            throw ScriptError("SECONDS must be within 9999 years, the calendar's span");
         }
         return std::make_unique<ShiftClockCommand>(seconds);
     });

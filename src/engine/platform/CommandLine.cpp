@@ -1,5 +1,6 @@
 #include "engine/platform/CommandLine.h"
 
+#include "cli/CommandLineStyle.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/ApplicationServices.h"
 #include "engine/core/AssetLoader.h"
@@ -20,6 +21,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <limits>
 #include <ostream>
 
 namespace engine {
@@ -28,6 +30,10 @@ namespace {
 
 constexpr int EXIT_STARTUP_FAILURE = 1;
 constexpr int EXIT_BAD_INPUT = 2;
+constexpr const char* PROGRAM = "orvanta";
+// A year of frames at 60 a second, and a year of seconds: beyond any run, far below any overflow.
+constexpr std::uint64_t MAX_FRAMES = 365ULL * 24 * 3600 * 60;
+constexpr double MAX_SECONDS = 365.0 * 24.0 * 3600.0;
 
 // Systems run their hooks in the order they are added: physics before the UI and input that cast rays into
 // it. Cameras and the UI read the screen from the render system, so a backend without video still gets one.
@@ -54,16 +60,21 @@ void AddPlatformSystems(Engine& engine, IBackend& backend) {
 std::optional<LaunchOptions> CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
                                                 std::ostream& err, int& exitCode,
                                                 const std::function<void(CLI::App&)>& addOptions) {
+    using Style = ov::cli::CommandLineStyle;
     LaunchOptions options;
-    CLI::App app{"Orvanta: pick berries, grow a garden.", "orvanta"};
+    CLI::App app{"Orvanta: pick berries, grow a garden.", PROGRAM};
     app.add_option("--backend", options.backend, "window (default), offscreen or null (no video, no audio)")
-        ->check(CLI::IsMember({"window", "offscreen", "null"}));
-    app.add_option("--data-dir", options.dataDir, "folder for the save file and the log");
-    app.add_option("--assets-dir", options.assetsDir, "folder of the game's assets");
-    app.add_option("--seed", options.seed, "seed of the random generator, for reproducible runs");
-    app.add_option("--frames", options.frames, "stop after N frames")->check(CLI::NonNegativeNumber);
-    app.add_option("--seconds", options.seconds, "stop after S seconds")->check(CLI::NonNegativeNumber);
-    app.add_option("--script", options.scriptPath, "automation script (see docs/AUTOMATION.md)");
+        ->check(Style::OneOf({"window", "offscreen", "null"}));
+    app.add_option("--data-dir", options.dataDir, "folder for the save file and the log")
+        ->check(Style::NonEmptyPath());
+    app.add_option("--assets-dir", options.assetsDir, "folder of the game's assets")
+        ->check(Style::NonEmptyPath());
+    app.add_option("--seed", options.seed, "seed of the random generator, for reproducible runs")
+        ->check(Style::WholeNumber(0, std::numeric_limits<std::uint64_t>::max()));
+    app.add_option("--frames", options.frames, "stop after N frames")->check(Style::WholeNumber(1, MAX_FRAMES));
+    app.add_option("--seconds", options.seconds, "stop after S seconds")->check(Style::Seconds(MAX_SECONDS));
+    app.add_option("--script", options.scriptPath, "automation script (see docs/AUTOMATION.md)")
+        ->check(Style::NonEmptyPath());
     if (addOptions) {
         addOptions(app);
     }
@@ -74,9 +85,7 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, const char* const* arg
         exitCode = 0;
         return std::nullopt;
     } catch (const CLI::ParseError& e) {
-        err << "orvanta: " << e.what() << "\n"
-            << "Run with --help for more information.\n";
-        exitCode = EXIT_BAD_INPUT;
+        exitCode = Style::ReportBadUsage(PROGRAM, e.what(), err);
         return std::nullopt;
     }
     options.backendChosen = app.count("--backend") > 0;

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -64,6 +65,23 @@ private:
     std::int64_t _until = 0;
 };
 
+constexpr std::size_t MAX_ECHOED_TOKEN = 40;
+
+// Reads at most one byte past the limit, so an endless source (a device, a pipe) stops at once.
+std::string ReadBounded(std::istream& script, const std::string& sourceName) {
+    std::string text(MAX_SCRIPT_BYTES + 1, '\0');
+    script.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (script.bad()) {
+        throw ScriptError("cannot read script " + sourceName);
+    }
+    text.resize(static_cast<std::size_t>(script.gcount()));
+    if (text.size() > MAX_SCRIPT_BYTES) {
+        throw ScriptError(sourceName + ": the script is larger than " + std::to_string(MAX_SCRIPT_BYTES) +
+                          " bytes (1 MB)");
+    }
+    return text;
+}
+
 std::string Trim(const std::string& text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) {
@@ -74,6 +92,13 @@ std::string Trim(const std::string& text) {
 }
 
 } // namespace
+
+std::string ScriptToken(const std::string& word) {
+    if (word.size() <= MAX_ECHOED_TOKEN) {
+        return "'" + word + "'";
+    }
+    return "'" + word.substr(0, MAX_ECHOED_TOKEN) + "...' (" + std::to_string(word.size()) + " characters)";
+}
 
 double ScriptNumber(const ScriptArgs& args, std::size_t index, const std::string& name) {
     if (index >= args.size()) {
@@ -87,7 +112,7 @@ double ScriptNumber(const ScriptArgs& args, std::size_t index, const std::string
         used = 0;
     }
     if (used != args[index].size() || !std::isfinite(value)) {
-        throw ScriptError(name + " must be a number, not '" + args[index] + "'");
+        throw ScriptError(name + " must be a number, not " + ScriptToken(args[index]));
     }
     return value;
 }
@@ -104,7 +129,7 @@ std::int64_t ScriptInteger(const ScriptArgs& args, std::size_t index, const std:
         used = 0;
     }
     if (used != args[index].size()) {
-        throw ScriptError(name + " must be a whole number, not '" + args[index] + "'");
+        throw ScriptError(name + " must be a whole number, not " + ScriptToken(args[index]));
     }
     return value;
 }
@@ -119,16 +144,18 @@ ScriptRunner::ScriptRunner(std::ostream& out) : _out(out) {
     RegisterCommand("wait", [](const ScriptArgs& args) {
         ExpectArgCount(args, 1, "wait SECONDS");
         const double seconds = ScriptNumber(args, 0, "SECONDS");
-        if (seconds < 0.0) {
-            throw ScriptError("SECONDS must not be negative");
+        if (seconds < 0.0 || seconds > MAX_WAIT_SECONDS) {
+            throw ScriptError("SECONDS must be from 0 to " + std::to_string(std::llround(MAX_WAIT_SECONDS)) +
+                              " (7 days of game time)");
         }
         return std::make_unique<WaitCommand>(seconds);
     });
     RegisterCommand("frames", [](const ScriptArgs& args) {
         ExpectArgCount(args, 1, "frames N");
         const std::int64_t count = ScriptInteger(args, 0, "N");
-        if (count < 0) {
-            throw ScriptError("N must not be negative");
+        if (count < 0 || count > MAX_WAIT_FRAMES) {
+            throw ScriptError("N must be from 0 to " + std::to_string(MAX_WAIT_FRAMES) +
+                              " (7 days at 60 frames a second)");
         }
         return std::make_unique<FramesCommand>(count);
     });
@@ -175,17 +202,25 @@ void ScriptRunner::RegisterStateProvider(const std::string& key, StateProvider p
 nlohmann::ordered_json ScriptRunner::State(Engine& engine) const {
     nlohmann::ordered_json state = nlohmann::ordered_json::object();
     for (const auto& [key, provider] : _stateProviders) {
-        state[key] = provider(engine);
+        nlohmann::ordered_json value = provider(engine);
+        if (!value.is_discarded()) {
+            state[key] = std::move(value);
+        }
     }
     return state;
 }
 
 void ScriptRunner::Load(std::istream& script, const std::string& sourceName) {
+    std::istringstream lines(ReadBounded(script, sourceName));
     std::vector<Line> commands;
     std::string text;
     int number = 0;
-    while (std::getline(script, text)) {
+    while (std::getline(lines, text)) {
         ++number;
+        if (text.size() > MAX_SCRIPT_LINE) {
+            throw ScriptError(sourceName + ":" + std::to_string(number) + ": the line is longer than " +
+                              std::to_string(MAX_SCRIPT_LINE) + " characters");
+        }
         std::istringstream tokens(Trim(text));
         std::vector<std::string> words;
         for (std::string word; tokens >> word;) {
@@ -200,7 +235,7 @@ void ScriptRunner::Load(std::istream& script, const std::string& sourceName) {
         const std::string where = sourceName + ":" + std::to_string(number);
         auto factory = _factories.find(words[0]);
         if (factory == _factories.end()) {
-            throw ScriptError(where + ": unknown command '" + words[0] + "'");
+            throw ScriptError(where + ": unknown command " + ScriptToken(words[0]));
         }
         const ScriptArgs args(words.begin() + 1, words.end());
         try {
@@ -219,7 +254,11 @@ void ScriptRunner::Load(std::istream& script, const std::string& sourceName) {
 }
 
 void ScriptRunner::LoadFile(const std::string& path) {
-    std::ifstream file(path);
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        throw ScriptError("cannot read script " + path + ": it is a folder");
+    }
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw ScriptError("cannot read script " + path);
     }

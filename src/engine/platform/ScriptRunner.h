@@ -36,6 +36,16 @@ public:
     virtual std::optional<ScriptResult> Step(Engine& engine) = 0;
 };
 
+// Bounds of a script, so a wrong file or a typo cannot grow the run without end or overflow a counter.
+constexpr std::size_t MAX_SCRIPT_BYTES = 1024 * 1024;
+constexpr std::size_t MAX_SCRIPT_LINE = 4096;
+// Waits end within a week of game time: 604800 seconds, or as many frames at 60 a second.
+constexpr double MAX_WAIT_SECONDS = 7.0 * 24.0 * 3600.0;
+constexpr std::int64_t MAX_WAIT_FRAMES = 7LL * 24 * 3600 * 60;
+
+// A script's word quoted for a message, cut to a readable length.
+std::string ScriptToken(const std::string& word);
+
 // Reads arguments for command factories; throws ScriptError naming the argument.
 double ScriptNumber(const ScriptArgs& args, std::size_t index, const std::string& name);
 std::int64_t ScriptInteger(const ScriptArgs& args, std::size_t index, const std::string& name);
@@ -50,6 +60,7 @@ public:
     using CommandFactory = std::function<std::unique_ptr<IScriptCommand>(const ScriptArgs& args)>;
     using InstantAction = std::function<ScriptResult(Engine& engine, const ScriptArgs& args)>;
     using StateProvider = std::function<nlohmann::ordered_json(Engine& engine)>;
+    static inline const nlohmann::ordered_json NO_FIELD = nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
 
     explicit ScriptRunner(std::ostream& out);
 
@@ -57,11 +68,13 @@ public:
     // A command with a fixed number of arguments that finishes in the frame it begins.
     void RegisterInstantCommand(const std::string& name, std::size_t argCount, InstantAction action);
     bool HasCommand(const std::string& name) const;
-    // Fields of the "state" line, in registration order; registering a key again replaces its provider.
+    // Fields of the "state" line, in registration order; registering a key again replaces its provider. A
+    // provider that returns a discarded value (ScriptRunner::NO_FIELD) leaves its field out of that line.
     void RegisterStateProvider(const std::string& key, StateProvider provider);
     nlohmann::ordered_json State(Engine& engine) const;
 
-    // Parses the whole script; throws ScriptError "<source>:<line>: <problem>".
+    // Parses the whole script; throws ScriptError "<source>:<line>: <problem>", or "<source>: <problem>" for
+    // a script beyond MAX_SCRIPT_BYTES.
     void Load(std::istream& script, const std::string& sourceName);
     void LoadFile(const std::string& path);
     bool HasScript() const { return _loaded; }

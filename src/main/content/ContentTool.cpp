@@ -1,5 +1,6 @@
 #include "main/content/ContentTool.h"
 
+#include "cli/CommandLineStyle.h"
 #include "main/content/ContentChecker.h"
 #include "main/level/viewer/BushPreview.h"
 
@@ -9,8 +10,15 @@
 
 namespace ov::main {
 
+namespace {
+
+constexpr const char* PROGRAM = "orvanta-content";
+
+} // namespace
+
 int ContentTool::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    CLI::App app("Checks the game's content: assets/content and the text table they use.", "orvanta-content");
+    using Style = cli::CommandLineStyle;
+    CLI::App app("Checks the game's content: assets/content and the text table they use.", PROGRAM);
     app.require_subcommand(1);
     std::string folder = ORVANTA_ASSETS_DIR;
     CLI::App* check =
@@ -26,8 +34,8 @@ int ContentTool::Run(const std::vector<std::string>& args, std::ostream& out, st
 
     if (!args.empty() && !args.front().empty() && args.front().front() != '-' && args.front() != "check" &&
         args.front() != "bush") {
-        err << "orvanta-content: unknown command \"" << args.front() << "\"\nRun with --help for usage.\n";
-        return 2;
+        return Style::ReportBadUsage(
+            PROGRAM, "unknown command " + Style::Quote(args.front()) + " (expected check or bush)", err);
     }
     // CLI11 parses the arguments back to front.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -37,9 +45,8 @@ int ContentTool::Run(const std::vector<std::string>& args, std::ostream& out, st
         out << app.help();
         return 0;
     } catch (const CLI::ParseError& error) {
-        err << (bush->parsed() ? "orvanta-content bush: " : "orvanta-content: ") << error.what() << "\n"
-            << "Run with --help for usage.\n";
-        return 2;
+        return Style::ReportBadUsage(PROGRAM, (bush->parsed() ? "bush: " : "") + std::string(error.what()),
+                                     err);
     }
 
     if (bush->parsed()) {

@@ -40,6 +40,17 @@ INSTANTIATE_TEST_SUITE_P(Countdowns, DateTimeFormatTest,
                                            DurationFormat{59.4, "mm\\:ss", "00:59"},
                                            DurationFormat{3725.0, "hh\\:mm\\:ss", "01:02:05"}));
 
+// A regrowth moment read from a save can lie near the calendar's end; adding a level's regrowth to it must
+// not throw, or the level would never end and its harvest would be lost.
+TEST(DateTimeServiceTest, PeriodBeyondTheCalendarStopsAtItsEnd) {
+    const DateTimeService service = FixedClock();
+    const double toTheEnd = (common::DateTime::MaxValue() - NOW).TotalSeconds();
+    EXPECT_EQ(service.GetCurrentTimePlusSecondsPeriod(toTheEnd + 240.0), common::DateTime::MaxValue());
+    EXPECT_EQ(service.GetCurrentTimePlusSecondsPeriod(1e300), common::DateTime::MaxValue());
+    EXPECT_EQ(service.GetCurrentTimePlusSecondsPeriod(-1e300), common::DateTime::MinValue());
+    EXPECT_EQ(service.GetCurrentTimePlusSecondsPeriod(60.0), NOW + common::TimeSpan::FromSeconds(60.0));
+}
+
 TEST(DateTimeServiceTest, FormatsTicksAsADateTime) {
     EXPECT_EQ(FixedClock().GetFormattedString(NOW.Ticks(), "yyyy-MM-dd HH:mm"), "2024-05-01 12:00");
 }

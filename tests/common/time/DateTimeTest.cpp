@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -62,6 +63,20 @@ TEST(DateTimeTest, MomentsOutsideTheCalendarThrow) {
     EXPECT_THROW(DateTime(2024, 13, 1), std::out_of_range);
     EXPECT_THROW(DateTime::MinValue() - TimeSpan(1), std::out_of_range);
     EXPECT_THROW(DateTime::MaxValue() + TimeSpan(1), std::out_of_range);
+}
+
+// Stored moments and flags use the clamped forms: beyond the calendar they stop at its ends.
+TEST(DateTimeTest, ClampedArithmeticStopsAtTheCalendarsEnds) {
+    const DateTime nearEnd = DateTime::MaxValue() - TimeSpan::FromSeconds(1.0);
+    EXPECT_EQ(nearEnd.AddClamped(TimeSpan::FromDays(1.0)), DateTime::MaxValue());
+    EXPECT_EQ(nearEnd.AddClamped(TimeSpan(std::numeric_limits<std::int64_t>::max())), DateTime::MaxValue());
+    const DateTime nearStart(TimeSpan::TICKS_PER_SECOND);
+    EXPECT_EQ(nearStart.AddClamped(TimeSpan::FromDays(-1.0)), DateTime::MinValue());
+    EXPECT_EQ(nearStart.AddClamped(TimeSpan(std::numeric_limits<std::int64_t>::min())), DateTime::MinValue());
+    EXPECT_EQ(nearStart.AddClamped(TimeSpan::FromSeconds(2.0)), DateTime(3 * TimeSpan::TICKS_PER_SECOND));
+    EXPECT_EQ(DateTime::FromTicksClamped(-5), DateTime::MinValue());
+    EXPECT_EQ(DateTime::FromTicksClamped(std::numeric_limits<std::int64_t>::max()), DateTime::MaxValue());
+    EXPECT_EQ(DateTime::FromTicksClamped(42).Ticks(), 42);
 }
 
 TEST(DateTimeTest, PatternsFormatTheMoment) {

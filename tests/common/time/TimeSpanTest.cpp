@@ -94,5 +94,15 @@ TEST(TimeSpanTest, ValuesBeyondTheTickRangeThrow) {
     EXPECT_EQ(shortest.Format("c"), "-10675199.02:48:05.4775808");
 }
 
+TEST(TimeSpanTest, ClampedSecondsStopAtTheTickRangeAndTakeNanAsZero) {
+    constexpr auto longest = std::numeric_limits<std::int64_t>::max();
+    constexpr auto shortest = std::numeric_limits<std::int64_t>::min();
+    EXPECT_EQ(TimeSpan::FromSecondsClamped(1e30).Ticks(), longest);
+    EXPECT_EQ(TimeSpan::FromSecondsClamped(std::numeric_limits<double>::infinity()).Ticks(), longest);
+    EXPECT_EQ(TimeSpan::FromSecondsClamped(-1e30).Ticks(), shortest);
+    EXPECT_EQ(TimeSpan::FromSecondsClamped(std::nan("")).Ticks(), 0);
+    EXPECT_EQ(TimeSpan::FromSecondsClamped(1.5).Ticks(), 15'000'000);
+}
+
 } // namespace
 } // namespace ov::common

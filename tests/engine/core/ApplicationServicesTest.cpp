@@ -6,6 +6,8 @@
 #include <fstream>
 #include <regex>
 
+#include <cstdlib>
+
 namespace engine::test {
 namespace {
 
@@ -65,6 +67,30 @@ TEST_F(ApplicationServicesTest, DataFolderIsCreatedAndReceivesTheLogFile) {
     std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_NE(content.find("written to the data folder"), std::string::npos);
     std::filesystem::remove_all(folder.parent_path());
+}
+
+// Files are joined onto the folder, so a separator at its end (SDL's preferences path has one) would
+// double: ".../orvanta//orvanta_save_1".
+TEST_F(ApplicationServicesTest, DataFolderEndsWithoutASeparator) {
+    const auto folder = std::filesystem::temp_directory_path() / "orvanta-data-slash";
+    std::filesystem::remove_all(folder);
+    app.SetDataPath(folder.string() + "//");
+    EXPECT_EQ(app.DataPath(), folder.string());
+    EXPECT_EQ(EngineLog::FilePath(), (folder / "orvanta.log").string());
+    EngineLog::DetachFile();
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(ApplicationServicesTest, PreferencesFolderEndsWithoutASeparator) {
+    const auto home = std::filesystem::temp_directory_path() / "orvanta-xdg-home";
+    std::filesystem::remove_all(home);
+    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+    const std::string path = app.DataPath();
+    ::unsetenv("XDG_DATA_HOME");
+    EngineLog::DetachFile();
+    EXPECT_EQ(path, (home / "Orvanta" / "orvanta").string());
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    std::filesystem::remove_all(home);
 }
 
 TEST_F(ApplicationServicesTest, VersionAndIdentifierDescribeTheBuild) {

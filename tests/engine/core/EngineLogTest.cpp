@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace engine {
@@ -28,6 +31,38 @@ TEST(EngineLogTest, CaptureSeesLinesOnlyWhileAlive) {
     EngineLog::Info("after");
     EXPECT_EQ(seen, 3u);
     EngineLog::SetStderrEnabled(true);
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Each run starts a fresh orvanta.log; the last two runs stay as orvanta.1.log and orvanta.2.log.
+TEST(EngineLogTest, EachRunStartsAFreshLogAndKeepsTheLastTwo) {
+    EngineLog::SetStderrEnabled(false);
+    const auto folder = std::filesystem::temp_directory_path() / "orvanta-log-rotation";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto log = folder / "orvanta.log";
+    for (int run = 1; run <= 4; ++run) {
+        EngineLog::AttachFile(log.string());
+        EngineLog::Info("run {}", run);
+        EngineLog::DetachFile();
+    }
+    EngineLog::SetStderrEnabled(true);
+
+    EXPECT_EQ(ReadAll(log).find("run 3"), std::string::npos);
+    EXPECT_NE(ReadAll(log).find("run 4"), std::string::npos);
+    EXPECT_NE(ReadAll(folder / "orvanta.1.log").find("run 3"), std::string::npos);
+    EXPECT_EQ(ReadAll(folder / "orvanta.1.log").find("run 4"), std::string::npos);
+    EXPECT_NE(ReadAll(folder / "orvanta.2.log").find("run 2"), std::string::npos);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++files;
+    }
+    EXPECT_EQ(files, 3u);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(EngineLogTest, LinesFromManyThreadsAreAllKept) {

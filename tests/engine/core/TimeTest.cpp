@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -61,6 +62,19 @@ TEST_F(TimeTest, UtcShiftMovesTheWallClock) {
     time.ShiftUtc(600000000LL);
     time.ShiftUtc(-100000000LL);
     EXPECT_EQ(time.UtcNowTicks(), 638000000500000000LL);
+}
+
+// The game turns the clock into calendar dates; a clock shifted near the end must not run past it.
+TEST_F(TimeTest, UtcStaysInsideTheCalendar) {
+    time.SetUtcSource([] { return Time::MAX_UTC_TICKS - 10; });
+    time.ShiftUtc(100);
+    EXPECT_EQ(time.UtcNowTicks(), Time::MAX_UTC_TICKS);
+    time.SetUtcSource([] { return std::int64_t{50}; });
+    time.ShiftUtc(-1000);
+    EXPECT_EQ(time.UtcNowTicks(), 0);
+    time.ShiftUtc(std::numeric_limits<std::int64_t>::min() / 2);
+    time.ShiftUtc(std::numeric_limits<std::int64_t>::min() / 2);
+    EXPECT_EQ(time.UtcNowTicks(), 0);
 }
 
 TEST_F(TimeTest, SystemUtcIsAfterTheYear2020) {

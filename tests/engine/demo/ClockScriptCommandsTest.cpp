@@ -48,10 +48,22 @@ INSTANTIATE_TEST_SUITE_P(Lines, ShiftClockArgumentTest,
                                            BadShift{"two", "shift-clock 1 2", "usage: shift-clock SECONDS"},
                                            BadShift{"word", "shift-clock soon", "must be a number"},
                                            BadShift{"nan", "shift-clock nan", "must be a number"},
-                                           // Would overflow the 100 ns ticks of the clock.
-                                           BadShift{"far_ahead", "shift-clock 1e30", "within 10000 years"},
-                                           BadShift{"far_back", "shift-clock -1e30", "within 10000 years"}),
+                                           // Longer than the calendar itself.
+                                           BadShift{"far_ahead", "shift-clock 1e30", "within 9999 years"},
+                                           BadShift{"far_back", "shift-clock -1e30", "within 9999 years"},
+                                           BadShift{"a_day_beyond_the_span", "shift-clock 315537984000",
+                                                    "within 9999 years"}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Within the calendar's span, but from today beyond its end: the command fails while running, and the clock
+// stays where it was.
+TEST(ClockScriptCommandsTest, ShiftOutOfTheCalendarFailsAndLeavesTheClock) {
+    const DemoRun run = RunDemo("shift_clock_out", "frames 1\n"
+                                                   "shift-clock 315537897000\n");
+    EXPECT_EQ(run.exitCode, 1);
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_EQ(run.lines[1].at("error"), "the clock would leave the calendar (0001-01-01 to 9999-12-31)");
+}
 
 } // namespace
 } // namespace ov::app::test

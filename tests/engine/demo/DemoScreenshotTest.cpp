@@ -31,7 +31,7 @@ protected:
 TEST_F(DemoScreenshotTest, StartsInTheRendererTestSceneAndSaysSo) {
     ASSERT_EQ(start.exitCode, 0) << start.errors;
     EXPECT_EQ(start.Line("state").at("scene"), 4);
-    EXPECT_TRUE(start.Logged("starting the renderer test scene (4)"));
+    EXPECT_TRUE(start.Logged("Starting the renderer test scene (4)"));
     const Json& shot = start.Line("screenshot");
     EXPECT_EQ(shot.at("width"), 540);
     EXPECT_EQ(shot.at("height"), 960);

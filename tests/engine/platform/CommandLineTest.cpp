@@ -61,14 +61,52 @@ protected:
     std::ostringstream err;
 };
 
-TEST_F(CommandLineTest, BadFlagsExitWithTwoAndAClearMessage) {
-    const std::vector<std::vector<std::string>> cases = {
-        {"--bogus"}, {"--backend", "vulkan"}, {"--frames", "-3"}, {"--seed", "many"}, {"--seconds"}};
-    for (const auto& args : cases) {
+TEST_F(CommandLineTest, BadFlagsExitWithTwoAndOneMessageStyle) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::string frames = "orvanta: --frames: expected a whole number from 1 to 1892160000, got ";
+    const std::string seconds = "orvanta: --seconds: expected a number of seconds above 0 and at most 31536000, got ";
+    const std::string seed = "orvanta: --seed: expected a whole number from 0 to 18446744073709551615, got ";
+    const std::vector<Case> cases = {
+        {{"--bogus"}, "orvanta: The following argument was not expected: --bogus"},
+        {{"--backend", "vulkan"}, "orvanta: --backend: expected one of window, offscreen, null, got \"vulkan\""},
+        {{"--frames", "-3"}, frames + "\"-3\""},
+        {{"--frames", "abc"}, frames + "\"abc\""},
+        {{"--frames", "0"}, frames + "\"0\""},
+        {{"--frames", "2.5"}, frames + "\"2.5\""},
+        {{"--frames", "9223372036854775808"}, frames + "\"9223372036854775808\""},
+        {{"--seconds", "1e999"}, seconds + "\"1e999\""},
+        {{"--seconds", "nan"}, seconds + "\"nan\""},
+        {{"--seconds", "inf"}, seconds + "\"inf\""},
+        {{"--seconds", "-1"}, seconds + "\"-1\""},
+        {{"--seed", "-1"}, seed + "\"-1\""},
+        {{"--seed", "18446744073709551616"}, seed + "\"18446744073709551616\""},
+        {{"--seed", "many"}, seed + "\"many\""},
+        {{"--data-dir", ""}, "orvanta: --data-dir: expected a path, got \"\""},
+        {{"--script", ""}, "orvanta: --script: expected a path, got \"\""},
+        {{"--frames", std::string(5000, '7')}, frames + "\"" + std::string(40, '7') + "...\" (5000 characters)"},
+    };
+    for (const Case& c : cases) {
         err.str("");
-        EXPECT_EQ(Run(args), 2) << args[0];
-        EXPECT_NE(err.str().find("orvanta: "), std::string::npos) << args[0];
+        EXPECT_EQ(Run(c.args), 2) << c.args[0];
+        EXPECT_EQ(err.str(), c.message + "\nRun orvanta --help for more information.\n") << c.args[0];
     }
+    err.str("");
+    EXPECT_EQ(Run({"--seconds"}), 2);
+    EXPECT_EQ(err.str().rfind("orvanta: --seconds: ", 0), 0u) << err.str();
+}
+
+TEST_F(CommandLineTest, FlagsAtTheirBoundsAreAccepted) {
+    int exitCode = -1;
+    const char* argv[] = {"orvanta", "--seed", "18446744073709551615", "--frames", "1892160000",
+                          "--seconds", "31536000"};
+    auto options = CommandLine::Parse(static_cast<int>(std::size(argv)), argv, out, err, exitCode);
+    ASSERT_TRUE(options) << err.str();
+    EXPECT_EQ(options->seed, 18446744073709551615u);
+    EXPECT_EQ(options->frames, 1892160000);
+    EXPECT_EQ(options->seconds, 31536000.0);
 }
 
 TEST_F(CommandLineTest, HelpListsTheFlagsAndExitsWithZero) {
@@ -177,6 +215,47 @@ TEST_F(CommandLineTest, BadScriptStopsBeforeTheFirstFrame) {
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
         EXPECT_TRUE(out.str().empty()) << c.script;
     }
+}
+
+// Limits on scripts keep a wrong file or a typo from overflowing a counter or growing the run without end.
+TEST_F(CommandLineTest, ScriptsBeyondTheirLimitsAreRefusedNamingTheLimit) {
+    struct Case {
+        std::string name;
+        std::string script;
+        std::string message;
+    };
+    const std::string longToken(10'000, 'x');
+    const std::vector<Case> cases = {
+        {"long wait", "wait 1e13\n", "script.txt:1: wait: SECONDS must be from 0 to 604800 (7 days of game time)"},
+        {"endless frames", "frames 9223372036854775807\n",
+         "script.txt:1: frames: N must be from 0 to 36288000 (7 days at 60 frames a second)"},
+        {"far tap", "tap 1e300 -1e300\n", "script.txt:1: tap: X must be from -100000 to 100000"},
+        {"long drag", "drag 0 0 10 10 1e9\n", "drag: SECONDS must be from 0 to 604800"},
+        {"long line", "state\nwait " + longToken + "\n", "script.txt:2: the line is longer than 4096 characters"},
+        {"long token", "wait " + std::string(4000, '9') + "x\n",
+         "SECONDS must be a number, not '" + std::string(40, '9') + "...' (4001 characters)"},
+        {"long command", std::string(3000, 'q') + "\n", "(3000 characters)"},
+        {"large script", std::string(MAX_SCRIPT_BYTES + 1, '\n'),
+         "script.txt: the script is larger than 1048576 bytes (1 MB)"},
+    };
+    for (const Case& c : cases) {
+        out.str("");
+        err.str("");
+        const auto script = Script(c.script);
+        EXPECT_EQ(Run({"--backend", "null", "--data-dir", folder.string(), "--script", script}), 2) << c.name;
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << c.name << ": " << err.str().substr(0, 300);
+        EXPECT_LT(err.str().size(), 400u) << c.name;
+        EXPECT_TRUE(out.str().empty()) << c.name;
+    }
+}
+
+TEST_F(CommandLineTest, ScriptThatIsAFolderOrAnEndlessDeviceIsABadInput) {
+    EXPECT_EQ(Run({"--backend", "null", "--data-dir", folder.string(), "--script", folder.string()}), 2);
+    EXPECT_NE(err.str().find("it is a folder"), std::string::npos) << err.str();
+    err.str("");
+    EXPECT_EQ(Run({"--backend", "null", "--data-dir", folder.string(), "--script", "/dev/zero"}), 2);
+    EXPECT_NE(err.str().find("/dev/zero: the script is larger than 1048576 bytes"), std::string::npos)
+        << err.str();
 }
 
 TEST_F(CommandLineTest, MissingScriptFileIsABadInput) {

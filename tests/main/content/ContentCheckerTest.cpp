@@ -261,7 +261,7 @@ TEST(ContentTool, ExitCodesTellSoundBrokenAndBadCommandLines) {
         {"help", {"--help"}, 0, "check", ""},
         {"help lists the bush preview", {"--help"}, 0, "bush", ""},
         {"bush help", {"bush", "--help"}, 0, "PREVIEW", ""},
-        {"bush without its arguments", {"bush"}, 2, "", "orvanta-content bush: BUSHID"},
+        {"bush without its arguments", {"bush"}, 2, "", "orvanta-content: bush: BUSHID"},
         {"bush with an unknown flag", {"bush", "CherryBush", "out.png", "--fast"}, 2, "", "--fast"},
     };
     for (const ToolCase& c : cases) {

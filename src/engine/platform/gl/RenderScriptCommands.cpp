@@ -13,7 +13,7 @@ void RegisterRenderScriptCommands(ScriptRunner& runner) {
             throw ScriptError("screenshot needs the window or offscreen backend");
         }
         if (!render->Screenshot(args[0])) {
-            throw ScriptError("screenshot '" + args[0] + "' could not be written");
+            throw ScriptError("screenshot " + ScriptToken(args[0]) + " could not be written");
         }
         const ScreenInfo& screen = render->Screen();
         ScriptResult result;

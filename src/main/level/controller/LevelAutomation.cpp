@@ -115,8 +115,8 @@ void LevelAutomation::Register(engine::ScriptRunner& runner) {
             }
             const auto state = ParseState(args[0]);
             if (!state) {
-                throw engine::ScriptError("tap-berry: the state must be FLOWER, READY or ROTTEN, not '" +
-                                          args[0] + "'");
+                throw engine::ScriptError("tap-berry: the state must be FLOWER, READY or ROTTEN, not " +
+                                          engine::ScriptToken(args[0]));
             }
             return std::make_unique<TapBerryCommand>(*state);
         });

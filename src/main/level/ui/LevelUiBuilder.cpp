@@ -82,7 +82,7 @@ engine::GameObject& LevelUiBuilder::Create(engine::Engine& engine, std::shared_p
         &MakeLabel(card.gameObject(), "Missed", RESULT_MISSED_KEY, 56.0f, INK * glm::vec4(1, 1, 1, 0.75f));
     Place(*widgets.looseText, {800.0f, 100.0f}, {0.0f, 20.0f});
 
-    engine::RectTransform& buttonRect = MakeRect(card.gameObject(), "Button");
+    engine::RectTransform& buttonRect = MakeRect(card.gameObject(), "ResultButton");
     buttonRect.sizeDelta = BUTTON_SIZE;
     buttonRect.anchoredPosition = {0.0f, 250.0f};
     engine::Image& buttonImage = buttonRect.gameObject().AddComponent<engine::Image>();

@@ -1,0 +1,94 @@
+#include "cli/CommandLineStyle.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <ostream>
+
+namespace ov::cli {
+
+namespace {
+
+constexpr std::size_t MAX_QUOTED = 40;
+
+// Whole seconds print without a fraction, so the bound in a message reads as typed.
+std::string NumberText(double value) {
+    if (value == std::floor(value) && std::abs(value) < 1e15) {
+        return std::to_string(static_cast<long long>(value));
+    }
+    return std::to_string(value);
+}
+
+} // namespace
+
+CLI::Validator CommandLineStyle::WholeNumber(std::uint64_t min, std::uint64_t max) {
+    const std::string expected =
+        "expected a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+    return CLI::Validator(
+        [min, max, expected](std::string& text) -> std::string {
+            std::uint64_t value = 0;
+            const char* end = text.data() + text.size();
+            const auto [stop, error] = std::from_chars(text.data(), end, value);
+            const bool digitsOnly = !text.empty() && text.front() != '-' && text.front() != '+';
+            if (!digitsOnly || error != std::errc() || stop != end || value < min || value > max) {
+                return expected + ", got " + Quote(text);
+            }
+            return {};
+        },
+        "N");
+}
+
+CLI::Validator CommandLineStyle::Seconds(double max) {
+    const std::string expected = "expected a number of seconds above 0 and at most " + NumberText(max);
+    return CLI::Validator(
+        [max, expected](std::string& text) -> std::string {
+            double value = 0.0;
+            const char* end = text.data() + text.size();
+            const auto [stop, error] = std::from_chars(text.data(), end, value);
+            if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value) ||
+                !(value > 0.0) || value > max) {
+                return expected + ", got " + Quote(text);
+            }
+            return {};
+        },
+        "S");
+}
+
+CLI::Validator CommandLineStyle::OneOf(const std::vector<std::string>& choices) {
+    std::string expected = "expected one of";
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        expected += (i == 0 ? " " : ", ") + choices[i];
+    }
+    return CLI::Validator(
+        [choices, expected](std::string& text) -> std::string {
+            for (const std::string& choice : choices) {
+                if (text == choice) {
+                    return {};
+                }
+            }
+            return expected + ", got " + Quote(text);
+        },
+        "");
+}
+
+CLI::Validator CommandLineStyle::NonEmptyPath() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string { return text.empty() ? "expected a path, got \"\"" : ""; }, "");
+}
+
+std::string CommandLineStyle::Quote(const std::string& value) {
+    if (value.size() <= MAX_QUOTED) {
+        return "\"" + value + "\"";
+    }
+    return "\"" + value.substr(0, MAX_QUOTED) + "...\" (" + std::to_string(value.size()) + " characters)";
+}
+
+int CommandLineStyle::ReportBadUsage(const std::string& program, const std::string& message,
+                                     std::ostream& err) {
+    err << program << ": " << message << "\n"
+        << "Run " << program << " --help for more information.\n";
+    return EXIT_BAD_USAGE;
+}
+
+} // namespace ov::cli

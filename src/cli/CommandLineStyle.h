@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace CLI {
+class Validator;
+} // namespace CLI
+
+namespace ov::cli {
+
+// The one style of the tools' command lines (orvanta, orvanta-save, orvanta-content): a bad value reads
+//   orvanta: --frames: expected a whole number from 1 to 1000000000, got "abc"
+// followed by a pointer to --help, and exits with 2.
+class CommandLineStyle {
+public:
+    static constexpr int EXIT_BAD_USAGE = 2;
+
+    // Digits only, within [min, max]; no sign, no fraction, no empty text.
+    static CLI::Validator WholeNumber(std::uint64_t min, std::uint64_t max);
+    // A finite number of seconds above 0 and at most max.
+    static CLI::Validator Seconds(double max);
+    static CLI::Validator OneOf(const std::vector<std::string>& choices);
+    // An empty path would count as no path at all.
+    static CLI::Validator NonEmptyPath();
+
+    // A value as a message shows it: quoted, and cut when it is long.
+    static std::string Quote(const std::string& value);
+    // Prints "<program>: <message>" and the hint to run --help; returns EXIT_BAD_USAGE.
+    static int ReportBadUsage(const std::string& program, const std::string& message, std::ostream& err);
+};
+
+} // namespace ov::cli
