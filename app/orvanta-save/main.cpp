@@ -131,9 +131,9 @@ int main(int argc, char** argv) {
     check->add_option("SAVE_FILE", saveFile, "save file")->required();
 
     if (const std::optional<std::string> unknown = UnknownCommand(argc, argv)) {
-        return Style::ReportBadUsage(PROGRAM, "unknown command " + Style::Quote(*unknown) +
-                                                  " (expected decode, encode or check)",
-                                     std::cerr);
+        return Style::ReportBadUsage(
+            PROGRAM, "unknown command " + Style::Quote(*unknown) + " (expected decode, encode or check)",
+            std::cerr);
     }
     try {
         app.parse(argc, argv);

@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
     hooks.seed = [](std::uint64_t seed) { ov::util::Random::Seed(seed); };
     hooks.options = [&](CLI::App& app) {
         app.add_option(
-            ov::main::LevelStart::FLAG, startLevel,
-            "start in the level of the garden's first bush of this content identity (101 is BLUE0)")
+               ov::main::LevelStart::FLAG, startLevel,
+               "start in the level of the garden's first bush of this content identity (101 is BLUE0)")
             ->check(ov::cli::CommandLineStyle::WholeNumber(0, std::numeric_limits<int>::max()));
     };
     hooks.compose = [&](engine::Engine& engine, engine::ScriptRunner& runner, const engine::LaunchOptions&) {

@@ -23,9 +23,10 @@ TEST(CalendarEndE2ETest, LevelOnABushRegrowingNearTheCalendarsEndEndsAndKeepsIts
     Json profile = run.DecodeSave();
     profile["_bushesMetaData"][0]["RestoringTime"] = LAST_TICK - 600'000'000;
     std::ofstream(run.Dir() / "profile.json") << profile.dump();
-    const ProcessResult encoded = RunProcess({Tool("orvanta-save"), "encode", (run.Dir() / "profile.json").string(),
-                                              (run.DataDir() / "orvanta_save_1").string()},
-                                             run.Dir() / "encode-err.txt");
+    const ProcessResult encoded =
+        RunProcess({Tool("orvanta-save"), "encode", (run.Dir() / "profile.json").string(),
+                    (run.DataDir() / "orvanta_save_1").string()},
+                   run.Dir() / "encode-err.txt");
     ASSERT_EQ(encoded.exitCode, 0) << encoded.err;
 
     std::string script = "wait 4.2\n";

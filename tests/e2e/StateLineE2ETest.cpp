@@ -19,8 +19,8 @@ TEST(StateLineE2ETest, GameStateLinesCarryNoRendererTestField) {
 // Scripts reach the result panel's button by its name.
 TEST(StateLineE2ETest, ResultButtonIsNamedAndLoadsTheGarden) {
     OrvantaRun run("result-button");
-    const ProcessResult result =
-        run.Run("wait 70\nstate\ntap-object ResultButton\nwait 2\nstate\n", {"--seed", "7", "--start-level", "101"});
+    const ProcessResult result = run.Run("wait 70\nstate\ntap-object ResultButton\nwait 2\nstate\n",
+                                         {"--seed", "7", "--start-level", "101"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const std::vector<Json> states = run.LinesOf("state");
     ASSERT_EQ(states.size(), 2u);

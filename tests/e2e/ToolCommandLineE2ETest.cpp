@@ -59,15 +59,18 @@ protected:
 
 TEST_F(ToolCommandLineE2ETest, OrvantaRefusesBadGameFlagsInTheCommonStyle) {
     const std::string level = "orvanta: --start-level: expected a whole number from 0 to 2147483647, got ";
-    Expect("orvanta", {
-                          {"empty level", {"--start-level", ""}, 2, level + "\"\"" + Hint("orvanta")},
-                          {"negative level", {"--start-level", "-5"}, 2, level + "\"-5\"" + Hint("orvanta")},
-                          {"word level", {"--start-level", "BLUE0"}, 2, level + "\"BLUE0\"" + Hint("orvanta")},
-                          {"seconds nan", {"--backend", "null", "--seconds", "nan"}, 2,
-                           "orvanta: --seconds: expected a number of seconds above 0 and at most 31536000, "
-                           "got \"nan\"" +
-                               Hint("orvanta")},
-                      });
+    Expect("orvanta",
+           {
+               {"empty level", {"--start-level", ""}, 2, level + "\"\"" + Hint("orvanta")},
+               {"negative level", {"--start-level", "-5"}, 2, level + "\"-5\"" + Hint("orvanta")},
+               {"word level", {"--start-level", "BLUE0"}, 2, level + "\"BLUE0\"" + Hint("orvanta")},
+               {"seconds nan",
+                {"--backend", "null", "--seconds", "nan"},
+                2,
+                "orvanta: --seconds: expected a number of seconds above 0 and at most 31536000, "
+                "got \"nan\"" +
+                    Hint("orvanta")},
+           });
 }
 
 TEST_F(ToolCommandLineE2ETest, OrvantaSaveRefusesBadCommandLinesWithTwo) {
@@ -75,26 +78,40 @@ TEST_F(ToolCommandLineE2ETest, OrvantaSaveRefusesBadCommandLinesWithTwo) {
     const std::string missing = (run.Dir() / "missing.json").string();
     Expect("orvanta-save",
            {
-               {"unknown command", {"frob"}, 2,
+               {"unknown command",
+                {"frob"},
+                2,
                 "orvanta-save: unknown command \"frob\" (expected decode, encode or check)" +
                     Hint("orvanta-save")},
-               {"unknown command after an option", {"--key", KEY, "frob", "x"}, 2,
+               {"unknown command after an option",
+                {"--key", KEY, "frob", "x"},
+                2,
                 "orvanta-save: unknown command \"frob\" (expected decode, encode or check)" +
                     Hint("orvanta-save")},
                {"no command", {}, 2, "orvanta-save: A subcommand is required" + Hint("orvanta-save")},
                {"no file", {"check"}, 2, "orvanta-save: ", false},
                {"unknown flag", {"check", "--fast", save.string()}, 2, "orvanta-save: ", false},
-               {"key of the wrong size", {"check", "--key", "short", save.string()}, 2,
+               {"key of the wrong size",
+                {"check", "--key", "short", save.string()},
+                2,
                 "orvanta-save: --key: The save-file security key must be 16, 24 or 32 bytes of UTF-8, but it "
                 "is 5 bytes long." +
                     Hint("orvanta-save")},
-               {"missing JSON input", {"encode", missing, (run.Dir() / "out").string()}, 2,
+               {"missing JSON input",
+                {"encode", missing, (run.Dir() / "out").string()},
+                2,
                 "orvanta-save: encode: JSON_FILE \"" + missing.substr(0, 40) + "...\" (" +
                     std::to_string(missing.size()) + " characters) does not exist" + Hint("orvanta-save")},
-               {"folder as JSON input", {"encode", run.Dir().string(), (run.Dir() / "out").string()}, 2,
-                "orvanta-save: encode: JSON_FILE ", false},
-               {"folder as save", {"decode", run.Dir().string()}, 1,
-                "orvanta-save: rejected by the file layer: " + run.Dir().string() + " is a folder, not a file\n"},
+               {"folder as JSON input",
+                {"encode", run.Dir().string(), (run.Dir() / "out").string()},
+                2,
+                "orvanta-save: encode: JSON_FILE ",
+                false},
+               {"folder as save",
+                {"decode", run.Dir().string()},
+                1,
+                "orvanta-save: rejected by the file layer: " + run.Dir().string() +
+                    " is a folder, not a file\n"},
            });
 }
 
@@ -127,11 +144,10 @@ TEST_F(ToolCommandLineE2ETest, HelpOfEveryToolNamesTheProgramWithoutItsPath) {
 TEST_F(ToolCommandLineE2ETest, AudioLibrariesKeepTheirMessagesOffTheConsole) {
     std::ofstream(run.Dir() / "short.script") << "frames 3\n";
     // The tests' environment picks OpenAL's null driver; a player's machine probes the real ones.
-    const ProcessResult result =
-        RunProcess({"env", "-u", "ALSOFT_DRIVERS", "-u", "ALSOFT_LOGLEVEL", Tool("orvanta"), "--backend",
-                    "offscreen", "--data-dir", run.DataDir().string(), "--script",
-                    (run.Dir() / "short.script").string()},
-                   run.Dir() / "err.txt");
+    const ProcessResult result = RunProcess(
+        {"env", "-u", "ALSOFT_DRIVERS", "-u", "ALSOFT_LOGLEVEL", Tool("orvanta"), "--backend", "offscreen",
+         "--data-dir", run.DataDir().string(), "--script", (run.Dir() / "short.script").string()},
+        run.Dir() / "err.txt");
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err.find("ALSA lib"), std::string::npos) << result.err;
     EXPECT_EQ(result.err.find("AL lib:"), std::string::npos) << result.err;

@@ -49,7 +49,8 @@ LogState& State() {
 
 // "orvanta.log" -> "orvanta.2.log".
 std::filesystem::path OlderLog(const std::filesystem::path& path, int age) {
-    return path.parent_path() / (path.stem().string() + "." + std::to_string(age) + path.extension().string());
+    return path.parent_path() /
+           (path.stem().string() + "." + std::to_string(age) + path.extension().string());
 }
 
 // Shifts the earlier runs' logs one place older, dropping the oldest; false when the current log could not

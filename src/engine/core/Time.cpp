@@ -121,7 +121,8 @@ std::int64_t Time::UtcNowTicks() const {
 
 void Time::ShiftUtc(std::int64_t ticks) {
     if (__builtin_add_overflow(_utcShift, ticks, &_utcShift)) {
-        _utcShift = ticks < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+        _utcShift =
+            ticks < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
     }
 }
 

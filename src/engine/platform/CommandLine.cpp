@@ -71,7 +71,8 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, const char* const* arg
         ->check(Style::NonEmptyPath());
     app.add_option("--seed", options.seed, "seed of the random generator, for reproducible runs")
         ->check(Style::WholeNumber(0, std::numeric_limits<std::uint64_t>::max()));
-    app.add_option("--frames", options.frames, "stop after N frames")->check(Style::WholeNumber(1, MAX_FRAMES));
+    app.add_option("--frames", options.frames, "stop after N frames")
+        ->check(Style::WholeNumber(1, MAX_FRAMES));
     app.add_option("--seconds", options.seconds, "stop after S seconds")->check(Style::Seconds(MAX_SECONDS));
     app.add_option("--script", options.scriptPath, "automation script (see docs/AUTOMATION.md)")
         ->check(Style::NonEmptyPath());

@@ -60,7 +60,8 @@ public:
     using CommandFactory = std::function<std::unique_ptr<IScriptCommand>(const ScriptArgs& args)>;
     using InstantAction = std::function<ScriptResult(Engine& engine, const ScriptArgs& args)>;
     using StateProvider = std::function<nlohmann::ordered_json(Engine& engine)>;
-    static inline const nlohmann::ordered_json NO_FIELD = nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
+    static inline const nlohmann::ordered_json NO_FIELD =
+        nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
 
     explicit ScriptRunner(std::ostream& out);
 

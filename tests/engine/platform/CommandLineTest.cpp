@@ -67,11 +67,13 @@ TEST_F(CommandLineTest, BadFlagsExitWithTwoAndOneMessageStyle) {
         std::string message;
     };
     const std::string frames = "orvanta: --frames: expected a whole number from 1 to 1892160000, got ";
-    const std::string seconds = "orvanta: --seconds: expected a number of seconds above 0 and at most 31536000, got ";
+    const std::string seconds =
+        "orvanta: --seconds: expected a number of seconds above 0 and at most 31536000, got ";
     const std::string seed = "orvanta: --seed: expected a whole number from 0 to 18446744073709551615, got ";
     const std::vector<Case> cases = {
         {{"--bogus"}, "orvanta: The following argument was not expected: --bogus"},
-        {{"--backend", "vulkan"}, "orvanta: --backend: expected one of window, offscreen, null, got \"vulkan\""},
+        {{"--backend", "vulkan"},
+         "orvanta: --backend: expected one of window, offscreen, null, got \"vulkan\""},
         {{"--frames", "-3"}, frames + "\"-3\""},
         {{"--frames", "abc"}, frames + "\"abc\""},
         {{"--frames", "0"}, frames + "\"0\""},
@@ -86,7 +88,8 @@ TEST_F(CommandLineTest, BadFlagsExitWithTwoAndOneMessageStyle) {
         {{"--seed", "many"}, seed + "\"many\""},
         {{"--data-dir", ""}, "orvanta: --data-dir: expected a path, got \"\""},
         {{"--script", ""}, "orvanta: --script: expected a path, got \"\""},
-        {{"--frames", std::string(5000, '7')}, frames + "\"" + std::string(40, '7') + "...\" (5000 characters)"},
+        {{"--frames", std::string(5000, '7')},
+         frames + "\"" + std::string(40, '7') + "...\" (5000 characters)"},
     };
     for (const Case& c : cases) {
         err.str("");
@@ -100,7 +103,7 @@ TEST_F(CommandLineTest, BadFlagsExitWithTwoAndOneMessageStyle) {
 
 TEST_F(CommandLineTest, FlagsAtTheirBoundsAreAccepted) {
     int exitCode = -1;
-    const char* argv[] = {"orvanta", "--seed", "18446744073709551615", "--frames", "1892160000",
+    const char* argv[] = {"orvanta",   "--seed",  "18446744073709551615", "--frames", "1892160000",
                           "--seconds", "31536000"};
     auto options = CommandLine::Parse(static_cast<int>(std::size(argv)), argv, out, err, exitCode);
     ASSERT_TRUE(options) << err.str();
@@ -226,12 +229,14 @@ TEST_F(CommandLineTest, ScriptsBeyondTheirLimitsAreRefusedNamingTheLimit) {
     };
     const std::string longToken(10'000, 'x');
     const std::vector<Case> cases = {
-        {"long wait", "wait 1e13\n", "script.txt:1: wait: SECONDS must be from 0 to 604800 (7 days of game time)"},
+        {"long wait", "wait 1e13\n",
+         "script.txt:1: wait: SECONDS must be from 0 to 604800 (7 days of game time)"},
         {"endless frames", "frames 9223372036854775807\n",
          "script.txt:1: frames: N must be from 0 to 36288000 (7 days at 60 frames a second)"},
         {"far tap", "tap 1e300 -1e300\n", "script.txt:1: tap: X must be from -100000 to 100000"},
         {"long drag", "drag 0 0 10 10 1e9\n", "drag: SECONDS must be from 0 to 604800"},
-        {"long line", "state\nwait " + longToken + "\n", "script.txt:2: the line is longer than 4096 characters"},
+        {"long line", "state\nwait " + longToken + "\n",
+         "script.txt:2: the line is longer than 4096 characters"},
         {"long token", "wait " + std::string(4000, '9') + "x\n",
          "SECONDS must be a number, not '" + std::string(40, '9') + "...' (4001 characters)"},
         {"long command", std::string(3000, 'q') + "\n", "(3000 characters)"},
