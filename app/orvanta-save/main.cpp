@@ -118,17 +118,18 @@ int main(int argc, char** argv) {
     app.add_option("--key", key, "the save-file key (else the player settings' _securityKey)")
         ->type_name("TEXT");
     app.add_option("--settings", settingsPath, "player settings file holding _securityKey")
+        ->type_name("FILE")
         ->capture_default_str();
 
     std::string saveFile;
     std::string jsonFile;
     CLI::App* decode = app.add_subcommand("decode", "print the JSON text of a save file");
-    decode->add_option("SAVE_FILE", saveFile, "save file")->required();
+    decode->add_option("SAVE_FILE", saveFile, "save file")->type_name("FILE")->required();
     CLI::App* encode = app.add_subcommand("encode", "write a save file from a profile's JSON text");
-    encode->add_option("JSON_FILE", jsonFile, "profile JSON")->required();
-    encode->add_option("SAVE_FILE", saveFile, "save file to write")->required();
+    encode->add_option("JSON_FILE", jsonFile, "profile JSON")->type_name("FILE")->required();
+    encode->add_option("SAVE_FILE", saveFile, "save file to write")->type_name("FILE")->required();
     CLI::App* check = app.add_subcommand("check", "say whether a save file loads, or which layer rejects it");
-    check->add_option("SAVE_FILE", saveFile, "save file")->required();
+    check->add_option("SAVE_FILE", saveFile, "save file")->type_name("FILE")->required();
 
     if (const std::optional<std::string> unknown = UnknownCommand(argc, argv)) {
         return Style::ReportBadUsage(

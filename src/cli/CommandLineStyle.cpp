@@ -36,7 +36,7 @@ CLI::Validator CommandLineStyle::WholeNumber(std::uint64_t min, std::uint64_t ma
             }
             return {};
         },
-        "N");
+        "");
 }
 
 CLI::Validator CommandLineStyle::Seconds(double max) {
@@ -52,7 +52,7 @@ CLI::Validator CommandLineStyle::Seconds(double max) {
             }
             return {};
         },
-        "S");
+        "");
 }
 
 CLI::Validator CommandLineStyle::OneOf(const std::vector<std::string>& choices) {

@@ -64,17 +64,25 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, const char* const* arg
     LaunchOptions options;
     CLI::App app{"Orvanta: pick berries, grow a garden.", PROGRAM};
     app.add_option("--backend", options.backend, "window (default), offscreen or null (no video, no audio)")
+        ->type_name("window|offscreen|null")
         ->check(Style::OneOf({"window", "offscreen", "null"}));
     app.add_option("--data-dir", options.dataDir, "folder for the save file and the log")
+        ->type_name("DIR")
         ->check(Style::NonEmptyPath());
     app.add_option("--assets-dir", options.assetsDir, "folder of the game's assets")
+        ->type_name("DIR")
         ->check(Style::NonEmptyPath());
     app.add_option("--seed", options.seed, "seed of the random generator, for reproducible runs")
+        ->type_name("N")
         ->check(Style::WholeNumber(0, std::numeric_limits<std::uint64_t>::max()));
-    app.add_option("--frames", options.frames, "stop after N frames")
+    app.add_option("--frames", options.frames, "stop after N frames (1 to 1892160000, a year at 60 a second)")
+        ->type_name("N")
         ->check(Style::WholeNumber(1, MAX_FRAMES));
-    app.add_option("--seconds", options.seconds, "stop after S seconds")->check(Style::Seconds(MAX_SECONDS));
+    app.add_option("--seconds", options.seconds, "stop after S seconds (at most 31536000, a year)")
+        ->type_name("S")
+        ->check(Style::Seconds(MAX_SECONDS));
     app.add_option("--script", options.scriptPath, "automation script (see docs/AUTOMATION.md)")
+        ->type_name("FILE")
         ->check(Style::NonEmptyPath());
     if (addOptions) {
         addOptions(app);

@@ -22,15 +22,17 @@ int ContentTool::Run(const std::vector<std::string>& args, std::ostream& out, st
     app.require_subcommand(1);
     std::string folder = ORVANTA_ASSETS_DIR;
     CLI::App* check =
-        app.add_subcommand("check", "Load all content and report every problem with file and field");
-    check->add_option("DIR", folder, "The assets folder (holds content/ and i18n/)")->capture_default_str();
+        app.add_subcommand("check", "load all content and report every problem with file and field");
+    check->add_option("DIR", folder, "the assets folder (holds content/ and i18n/)")->capture_default_str();
     std::string bushId;
     std::string previewPath;
     CLI::App* bush = app.add_subcommand(
-        "bush", "Assemble one bush type offscreen, framed as in the level, and write a PNG preview");
-    bush->add_option("BUSHID", bushId, "The bush's asset name, BushTypeID or EntityID")->required();
-    bush->add_option("PREVIEW", previewPath, "The PNG file to write")->required();
-    bush->add_option("--assets", folder, "The assets folder (holds content/)")->capture_default_str();
+        "bush", "assemble one bush type offscreen, framed as in the level, and write a PNG preview");
+    bush->add_option("BUSHID", bushId, "the bush's asset name, BushTypeID or EntityID")->required();
+    bush->add_option("PREVIEW", previewPath, "the PNG file to write")->required();
+    bush->add_option("--assets", folder, "the assets folder (holds content/)")
+        ->type_name("DIR")
+        ->capture_default_str();
 
     if (!args.empty() && !args.front().empty() && args.front().front() != '-' && args.front() != "check" &&
         args.front() != "bush") {
