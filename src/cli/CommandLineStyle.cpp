@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <ostream>
@@ -78,10 +79,14 @@ CLI::Validator CommandLineStyle::NonEmptyPath() {
 }
 
 std::string CommandLineStyle::Quote(const std::string& value) {
-    if (value.size() <= MAX_QUOTED) {
-        return "\"" + value + "\"";
+    std::string quoted(1, '"');
+    quoted.append(value, 0, std::min(value.size(), MAX_QUOTED));
+    if (value.size() > MAX_QUOTED) {
+        quoted.append("...\" (").append(std::to_string(value.size())).append(" characters)");
+    } else {
+        quoted.push_back('"');
     }
-    return "\"" + value.substr(0, MAX_QUOTED) + "...\" (" + std::to_string(value.size()) + " characters)";
+    return quoted;
 }
 
 int CommandLineStyle::ReportBadUsage(const std::string& program, const std::string& message,

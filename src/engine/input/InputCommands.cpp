@@ -25,10 +25,15 @@ constexpr std::size_t MAX_ECHOED_TOKEN = 40;
 
 // Kept here rather than shared with the runner's helpers: input links below the platform library.
 std::string Token(const std::string& word) {
-    if (word.size() <= MAX_ECHOED_TOKEN) {
-        return "'" + word + "'";
+    // Appended piece by piece: GCC 12 sees a false overlap in a chain of string additions.
+    std::string quoted(1, '\'');
+    quoted.append(word, 0, std::min(word.size(), MAX_ECHOED_TOKEN));
+    if (word.size() > MAX_ECHOED_TOKEN) {
+        quoted.append("...' (").append(std::to_string(word.size())).append(" characters)");
+    } else {
+        quoted.push_back('\'');
     }
-    return "'" + word.substr(0, MAX_ECHOED_TOKEN) + "...' (" + std::to_string(word.size()) + " characters)";
+    return quoted;
 }
 
 double Number(const ScriptArgs& args, std::size_t index, const std::string& name) {

@@ -21,6 +21,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cmath>
 #include <limits>
 #include <ostream>
 
@@ -75,10 +76,12 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, const char* const* arg
     app.add_option("--seed", options.seed, "seed of the random generator, for reproducible runs")
         ->type_name("N")
         ->check(Style::WholeNumber(0, std::numeric_limits<std::uint64_t>::max()));
-    app.add_option("--frames", options.frames, "stop after N frames (1 to 1892160000, a year at 60 a second)")
+    app.add_option("--frames", options.frames,
+                   "stop after N frames (1 to " + std::to_string(MAX_FRAMES) + ", a year at 60 a second)")
         ->type_name("N")
         ->check(Style::WholeNumber(1, MAX_FRAMES));
-    app.add_option("--seconds", options.seconds, "stop after S seconds (at most 31536000, a year)")
+    app.add_option("--seconds", options.seconds,
+                   "stop after S seconds (at most " + std::to_string(std::llround(MAX_SECONDS)) + ", a year)")
         ->type_name("S")
         ->check(Style::Seconds(MAX_SECONDS));
     app.add_option("--script", options.scriptPath, "automation script (see docs/AUTOMATION.md)")

@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -94,10 +95,15 @@ std::string Trim(const std::string& text) {
 } // namespace
 
 std::string ScriptToken(const std::string& word) {
-    if (word.size() <= MAX_ECHOED_TOKEN) {
-        return "'" + word + "'";
+    // Appended piece by piece: GCC 12 sees a false overlap in a chain of string additions.
+    std::string quoted(1, '\'');
+    quoted.append(word, 0, std::min(word.size(), MAX_ECHOED_TOKEN));
+    if (word.size() > MAX_ECHOED_TOKEN) {
+        quoted.append("...' (").append(std::to_string(word.size())).append(" characters)");
+    } else {
+        quoted.push_back('\'');
     }
-    return "'" + word.substr(0, MAX_ECHOED_TOKEN) + "...' (" + std::to_string(word.size()) + " characters)";
+    return quoted;
 }
 
 double ScriptNumber(const ScriptArgs& args, std::size_t index, const std::string& name) {
