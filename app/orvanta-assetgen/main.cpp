@@ -3,6 +3,8 @@
 #include "sounds/SoundBank.h"
 #include "sounds/WavWriter.h"
 
+#include "cli/CommandLineStyle.h"
+
 #include <CLI/CLI.hpp>
 
 #include <exception>
@@ -13,7 +15,7 @@
 // Writes the game's generated assets. Every run gives the same bytes, so the build can regenerate them
 // freely.
 int main(int argc, char** argv) {
-    CLI::App app{"orvanta-assetgen: synthesises the game's generated assets"};
+    CLI::App app{"Synthesises the game's generated assets.", "orvanta-assetgen"};
     app.require_subcommand(1);
 
     std::string soundsDir;
@@ -24,14 +26,20 @@ int main(int argc, char** argv) {
     CLI::App* icons = app.add_subcommand("icons", "write the game's icons as PNG files");
     icons->add_option("--out", iconsDir, "folder the icon paths are relative to")->required();
 
+    // CLI11 reports an unknown first word as a missing subcommand; name the word instead.
+    if (argc > 1 && argv[1][0] != '-' && std::string(argv[1]) != "sounds" &&
+        std::string(argv[1]) != "icons") {
+        return ov::cli::CommandLineStyle::ReportBadUsage(
+            "orvanta-assetgen",
+            "unknown command " + ov::cli::CommandLineStyle::Quote(argv[1]) + " (expected sounds or icons)",
+            std::cerr);
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
         return app.exit(help);
     } catch (const CLI::ParseError& error) {
-        std::cerr << "orvanta-assetgen: " << error.what() << "\n"
-                  << "Run with --help for usage.\n";
-        return 2;
+        return ov::cli::CommandLineStyle::ReportBadUsage("orvanta-assetgen", error.what(), std::cerr);
     }
 
     try {
@@ -44,7 +52,8 @@ int main(int argc, char** argv) {
         if (*icons) {
             for (const ov::assetgen::GeneratedIcon& icon : ov::assetgen::IconBank::All()) {
                 ov::assetgen::PngWriter::Write(std::filesystem::path(iconsDir) / icon.file,
-                                               icon.canvas.Width(), icon.canvas.Height(), icon.canvas.ToRgba8());
+                                               icon.canvas.Width(), icon.canvas.Height(),
+                                               icon.canvas.ToRgba8());
             }
         }
     } catch (const std::exception& error) {

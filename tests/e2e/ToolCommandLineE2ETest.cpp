@@ -115,6 +115,18 @@ TEST_F(ToolCommandLineE2ETest, OrvantaSaveRefusesBadCommandLinesWithTwo) {
            });
 }
 
+TEST_F(ToolCommandLineE2ETest, OrvantaAssetgenNamesAnUnknownCommand) {
+    Expect("orvanta-assetgen", {{"unknown command",
+                                 {"frob"},
+                                 2,
+                                 "orvanta-assetgen: unknown command \"frob\" (expected sounds or icons)" +
+                                     Hint("orvanta-assetgen")},
+                                {"missing folder",
+                                 {"sounds"},
+                                 2,
+                                 "orvanta-assetgen: --out is required" + Hint("orvanta-assetgen")}});
+}
+
 // The options may stand before or after the subcommand.
 TEST_F(ToolCommandLineE2ETest, OrvantaSaveTakesItsOptionsOnEitherSideOfTheCommand) {
     const std::filesystem::path save = GameSave();
@@ -132,7 +144,7 @@ TEST_F(ToolCommandLineE2ETest, OrvantaSaveTakesItsOptionsOnEitherSideOfTheComman
 
 // Usage lines name the program, not the path it was started by.
 TEST_F(ToolCommandLineE2ETest, HelpOfEveryToolNamesTheProgramWithoutItsPath) {
-    for (const std::string tool : {"orvanta", "orvanta-save", "orvanta-content"}) {
+    for (const std::string tool : {"orvanta", "orvanta-save", "orvanta-content", "orvanta-assetgen"}) {
         const ProcessResult result = RunProcess({Tool(tool), "--help"}, run.Dir() / "err.txt");
         EXPECT_EQ(result.exitCode, 0) << tool;
         EXPECT_NE(result.out.find("Usage: " + tool + " "), std::string::npos) << result.out;
