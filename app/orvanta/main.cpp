@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
             ->check(ov::cli::CommandLineStyle::WholeNumber(0, std::numeric_limits<int>::max()));
     };
     hooks.compose = [&](engine::Engine& engine, engine::ScriptRunner& runner, const engine::LaunchOptions&) {
-        // The renderer test scene stays reachable as scene 4 beside the game.
+        // The renderer test scene keeps build index 4 beside the game's scenes; the game never loads it.
         ov::app::RegisterDemoScene(engine, runner);
         try {
             ov::main::GameBootstrap::Compose(engine, runner, startLevel);

@@ -11,8 +11,9 @@ class Validator;
 
 namespace ov::cli {
 
-// The one style of the tools' command lines (orvanta, orvanta-save, orvanta-content): a bad value reads
-//   orvanta: --frames: expected a whole number from 1 to 1000000000, got "abc"
+// The one style of the tools' command lines (orvanta, orvanta-save, orvanta-content, orvanta-assetgen): a
+// bad value reads
+//   orvanta: --frames: expected a whole number from 1 to 1892160000, got "abc"
 // followed by a pointer to --help, and exits with 2.
 class CommandLineStyle {
 public:
