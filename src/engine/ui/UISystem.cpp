@@ -47,7 +47,6 @@ std::vector<Canvas*> UISystem::RootCanvases(Engine& engine) const {
 }
 
 std::vector<Canvas*> UISystem::CanvasesInOrder(Engine& engine) const {
-    std::vector<Canvas*> world;
     std::vector<std::pair<float, Canvas*>> byDepth;
     std::vector<Canvas*> screen;
     for (Canvas* canvas : RootCanvases(engine)) {
@@ -63,6 +62,7 @@ std::vector<Canvas*> UISystem::CanvasesInOrder(Engine& engine) const {
     std::stable_sort(screen.begin(), screen.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     std::vector<Canvas*> canvases;
+    canvases.reserve(byDepth.size() + screen.size());
     for (const auto& entry : byDepth) {
         canvases.push_back(entry.second);
     }
