@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Camera;
 class Engine;
 
 enum class CanvasRenderMode {
@@ -62,7 +63,7 @@ public:
 private:
     // The main camera, looked up once a frame: finding it walks every object, and every widget of a card
     // asks for it. A camera destroyed or disabled since is looked up again at once.
-    class Camera* ViewCamera() const;
+    Camera* ViewCamera() const;
 
     mutable std::weak_ptr<Component> _camera;
     mutable std::int64_t _cameraFrame = -1;
