@@ -1,5 +1,6 @@
 #include "businesslogic/save/SaveFileCodec.h"
 
+#include "businesslogic/json/BoundedJsonParser.h"
 #include "businesslogic/save/BinaryStringContainer.h"
 #include "businesslogic/save/SaveFormatError.h"
 #include "data/profile/ProfileJson.h"
@@ -46,7 +47,7 @@ std::optional<std::string> SaveFileCodec::ReadSecurityKey(const std::filesystem:
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(text);
+        document = BoundedJsonParser::Parse<nlohmann::json>(text);
     } catch (const nlohmann::json::exception& error) {
         throw std::runtime_error(playerSettings.string() + ": not JSON (" + error.what() + ")");
     }

@@ -45,6 +45,23 @@ TEST_F(SaveFileCodecTest, TextThatIsNotAProfileIsRefusedOnlyWhenChecked) {
     }
 }
 
+TEST_F(SaveFileCodecTest, DeeplyNestedTextIsRefusedWithoutACrash) {
+    const std::string deep =
+        R"({"_future":)" + std::string(1'000'000, '[') + std::string(1'000'000, ']') + "}";
+    try {
+        SaveFileCodec::Decode(BinaryStringContainer::Write(encryption.Encrypt(deep)), encryption, json, true);
+        FAIL() << "accepted a profile nested a million levels deep";
+    } catch (const SaveFormatError& error) {
+        EXPECT_EQ(error.Layer(), SaveLayer::Json);
+        EXPECT_THAT(error.what(), HasSubstr("deeper than"));
+    }
+    EXPECT_THROW(SaveFileCodec::Encode(deep, encryption, json), JsonError);
+
+    const auto settings = folder.Path() / "player_settings.json";
+    WriteBytes(settings, std::string(100'000, '[') + std::string(100'000, ']'));
+    EXPECT_THROW(SaveFileCodec::ReadSecurityKey(settings), std::runtime_error);
+}
+
 TEST_F(SaveFileCodecTest, SecurityKeyComesFromThePlayerSettingsField) {
     const auto settings = folder.Path() / "player_settings.json";
     EXPECT_EQ(SaveFileCodec::ReadSecurityKey(settings), std::nullopt);

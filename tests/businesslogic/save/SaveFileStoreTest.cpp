@@ -184,6 +184,14 @@ INSTANTIATE_TEST_SUITE_P(
                         [](const std::string&, EncryptionService& e) {
                             return ContainerOf(e.Encrypt(R"({"_goldData":[12]})"));
                         },
+                        SaveLayer::Json},
+        // Deeply nested values would overflow the stack when copied or written.
+        DamagedFileCase{"JsonNestedTooDeep",
+                        [](const std::string&, EncryptionService& e) {
+                            const std::size_t levels = 100'000;
+                            return ContainerOf(e.Encrypt(R"({"_future":)" + std::string(levels, '[') +
+                                                         std::string(levels, ']') + "}"));
+                        },
                         SaveLayer::Json}),
     CaseName());
 
