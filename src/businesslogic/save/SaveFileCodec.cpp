@@ -3,6 +3,7 @@
 #include "businesslogic/json/BoundedJsonParser.h"
 #include "businesslogic/save/BinaryStringContainer.h"
 #include "businesslogic/save/SaveFormatError.h"
+#include "businesslogic/save/SaveProfileMender.h"
 #include "data/profile/ProfileJson.h"
 
 #include <fstream>
@@ -31,6 +32,10 @@ std::string SaveFileCodec::Decode(std::string_view fileBytes, IEncryptionService
         }
     }
     return text;
+}
+
+std::vector<std::string> SaveFileCodec::Mends(const std::string& profileJson, const IJsonService& json) {
+    return SaveProfileMender::Mend(json.FromJson<data::PlayerProfileEntity>(profileJson)).Changes;
 }
 
 std::string SaveFileCodec::Encode(const std::string& jsonText, IEncryptionService& encryption,

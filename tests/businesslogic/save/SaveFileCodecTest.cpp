@@ -16,6 +16,7 @@ namespace ov::businesslogic {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using namespace ov::businesslogic::testing;
 
 class SaveFileCodecTest : public ::testing::Test {
@@ -60,6 +61,16 @@ TEST_F(SaveFileCodecTest, DeeplyNestedTextIsRefusedWithoutACrash) {
     const auto settings = folder.Path() / "player_settings.json";
     WriteBytes(settings, std::string(100'000, '[') + std::string(100'000, ']'));
     EXPECT_THROW(SaveFileCodec::ReadSecurityKey(settings), std::runtime_error);
+}
+
+TEST_F(SaveFileCodecTest, MendsNameWhatTheGameChangesOnLoad) {
+    EXPECT_THAT(SaveFileCodec::Mends(R"({"_goldData":7})", json), IsEmpty());
+    const auto mends = SaveFileCodec::Mends(
+        R"({"_ingredientsData":[{"ID":201,"Count":-1}],"_bushesMetaData":[{"EntityID":4},{"EntityID":4}]})",
+        json);
+    ASSERT_EQ(mends.size(), 2u);
+    EXPECT_THAT(mends[0], HasSubstr("negative count"));
+    EXPECT_THAT(mends[1], HasSubstr("two bushes have EntityID 4"));
 }
 
 TEST_F(SaveFileCodecTest, SecurityKeyComesFromThePlayerSettingsField) {
