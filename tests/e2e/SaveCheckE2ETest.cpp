@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace ov::e2e {
@@ -52,6 +53,17 @@ TEST_F(SaveCheckE2ETest, CheckReportsWhatTheGameWouldMendAndFails) {
     const ProcessResult sound = Tool({"check", Encoded(R"({"_goldData":5})")});
     EXPECT_EQ(sound.exitCode, 0) << sound.err;
     EXPECT_EQ(sound.out, "ok\n");
+}
+
+TEST_F(SaveCheckE2ETest, EncodeNeverWritesThroughALinkUnderTheTemporaryName) {
+    const auto victim = run.Dir() / "victim.txt";
+    std::ofstream(victim) << "not a save";
+    std::filesystem::create_symlink(victim, run.Dir() / "orvanta_save_1.tmp");
+    const std::string save = Encoded(R"({"_goldData":5})");
+    EXPECT_EQ(Tool({"check", save}).exitCode, 0);
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              "not a save");
 }
 
 TEST_F(SaveCheckE2ETest, DeeplyNestedInputIsRefusedNotACrash) {
