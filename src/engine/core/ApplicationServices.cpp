@@ -60,8 +60,14 @@ void ApplicationServices::SetDataPath(std::string path) {
     UseDataPath(path);
 }
 
-void ApplicationServices::UseDataPath(const std::string& path) {
+void ApplicationServices::UseDataPath(const std::string& given) {
+    // Resolved once here, so every path built from it names the same place wherever it is used.
     std::error_code error;
+    std::string path = std::filesystem::absolute(given, error).string();
+    if (error) {
+        EngineLog::Error("Data folder {} could not be made absolute: {}", given, error.message());
+        path = given;
+    }
     std::filesystem::create_directories(path, error);
     if (error) {
         EngineLog::Error("Data folder {} could not be created: {}", path, error.message());
