@@ -60,10 +60,20 @@ SaveFileStore::SaveFileStore(std::shared_ptr<common::ILocator> locator,
 SaveLoadResult SaveFileStore::Load() {
     _keptIngredients.clear();
     _keptBushes.clear();
+    _savesEnabled = true;
 
     FileReadResult read = _fileService->ReadFile(_profilePath);
     if (read.Status == FileReadStatus::Missing) {
         return SaveLoadResult{};
+    }
+    if (read.Status == FileReadStatus::Unreadable) {
+        _savesEnabled = false;
+        common::Log::warning("Save file " + _profilePath + " is not damaged but may not be read (" +
+                             read.ErrorMessage + "); it is left as it is and this run saves nothing.");
+        SaveLoadResult result;
+        result.Status = SaveLoadStatus::Unreadable;
+        result.Error = read.ErrorMessage;
+        return result;
     }
     if (read.Status == FileReadStatus::Failed) {
         return Reject(read.ErrorLayer, read.ErrorMessage);
@@ -98,6 +108,9 @@ SaveLoadResult SaveFileStore::Load() {
 }
 
 bool SaveFileStore::Save(const data::IPlayerProfileEntity& profile) {
+    if (!_savesEnabled) {
+        return false;
+    }
     std::string json;
     if (_keptIngredients.empty() && _keptBushes.empty()) {
         json = _jsonService->ToJson<data::IPlayerProfileEntity>(profile);

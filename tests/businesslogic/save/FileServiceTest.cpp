@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 namespace ov::businesslogic {
 namespace {
 
@@ -103,6 +105,18 @@ TEST_F(FileServiceTest, LinkUnderTheTemporaryNameNeverLetsASaveWriteItsTarget) {
     }
     EXPECT_EQ(ReadBytes(victim), "not the game's");
     EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(FileServiceTest, FileThatMayNotBeReadIsUnreadableNotDamaged) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permission bits do not stop root; the save store's test covers this with a fake";
+    }
+    ASSERT_TRUE(service.SaveDataToFile("QQ==", SavePath()));
+    std::filesystem::permissions(SavePath(), std::filesystem::perms::none);
+    const FileReadResult result = service.ReadFile(SavePath());
+    std::filesystem::permissions(SavePath(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(result.Status, FileReadStatus::Unreadable);
+    EXPECT_THAT(result.ErrorMessage, HasSubstr("Permission denied"));
 }
 
 TEST_F(FileServiceTest, RelativePathsAreTakenInsideTheDataFolder) {

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,50 @@ TEST_F(SaveFileStoreTest, LoadingAFileWithoutUnknownContentKeepsNothing) {
     ASSERT_EQ(store->Load().Status, SaveLoadStatus::Loaded);
     EXPECT_THAT(store->KeptIngredients(), IsEmpty());
     EXPECT_THAT(store->KeptBushes(), IsEmpty());
+}
+
+// A file service whose save file exists but may not be read, counting what the store asks of it.
+class UnreadableFileService : public IFileService {
+public:
+    bool SaveDataToFile(const std::string&, const std::string&) override {
+        ++saves;
+        return true;
+    }
+    std::optional<std::string> ReadDataFromFile(const std::string&) override { return std::nullopt; }
+    std::string CombinePath(const std::string& p0, const std::string& p1) const override { return p0 + p1; }
+    FileReadResult ReadFile(const std::string&) override {
+        FileReadResult result;
+        result.Status = FileReadStatus::Unreadable;
+        result.ErrorMessage = "Cannot open orvanta_save_1: Permission denied";
+        return result;
+    }
+    std::string MoveAside(const std::string& filePath, const std::string& suffix) override {
+        ++movesAside;
+        return filePath + suffix;
+    }
+    std::shared_ptr<common::ILocator> GetLocator() const override { return nullptr; }
+    void SetLocator(std::shared_ptr<common::ILocator>) override {}
+
+    int saves = 0;
+    int movesAside = 0;
+};
+
+TEST_F(SaveFileStoreTest, SaveThatMayNotBeReadIsLeftAloneAndNothingIsSavedOverIt) {
+    const auto files = std::make_shared<UnreadableFileService>();
+    locator->Remove<IFileService>();
+    locator->Add<IFileService>(files);
+    auto store = NewStore();
+    const SaveLoadResult result = store->Load();
+    EXPECT_EQ(result.Status, SaveLoadStatus::Unreadable);
+    EXPECT_EQ(result.Profile, nullptr);
+    EXPECT_EQ(files->movesAside, 0) << "an intact file is no damaged file";
+    ASSERT_EQ(logProvider->warnings.size(), 1u);
+    EXPECT_THAT(logProvider->warnings[0], HasSubstr("Permission denied"));
+    EXPECT_THAT(logProvider->warnings[0], HasSubstr("this run saves nothing"));
+
+    EXPECT_FALSE(store->SavesEnabled());
+    EXPECT_FALSE(store->Save(SampleProfile()));
+    EXPECT_EQ(files->saves, 0);
 }
 
 TEST_F(SaveFileStoreTest, ConstructionNeedsTheThreeServices) {

@@ -4,6 +4,7 @@
 #include "businesslogic/i18n/II18nService.h"
 #include "businesslogic/profile/IPlayerProfileService.h"
 #include "businesslogic/save/FileService.h"
+#include "businesslogic/save/ISaveStatusService.h"
 #include "businesslogic/save/JsonService.h"
 #include "businesslogic/save/SerializeService.h"
 #include "businesslogic/service/IBushService.h"
@@ -27,11 +28,13 @@
 #include "main/app/GameBootstrap.h"
 #include "main/app/LoadingScreenView.h"
 #include "main/content/PlayerProfileFactory.h"
+#include "main/ui/ToastView.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -82,6 +85,8 @@ protected:
     }
 
     fs::path SavePath() const { return dataDir / "orvanta_save_1"; }
+
+    static void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
 
     // A profile factory of its own, reading what the game wrote.
     std::shared_ptr<PlayerProfileFactory> Factory() {
@@ -141,6 +146,7 @@ TEST_F(AppStartUpTest, RegistersTheServicesInTheirFixedOrder) {
         {"IPlayerProfileService", is((businesslogic::IPlayerProfileService*)nullptr)},
         {"II18nFactory", is((businesslogic::II18nFactory*)nullptr)},
         {"II18nService", is((businesslogic::II18nService*)nullptr)},
+        {"ISaveStatusService", is((businesslogic::ISaveStatusService*)nullptr)},
     };
     const auto all = controller->AppLocator()->GetAll();
     ASSERT_EQ(all.size(), expected.size());
@@ -287,6 +293,44 @@ TEST_F(AppStartUpTest, SaveWithARepeatedBushIdentityOrANegativeCountStartsMended
     ASSERT_EQ(saved->BushesMetaData().size(), 2u);
     EXPECT_NE(saved->BushesMetaData()[0].EntityID, saved->BushesMetaData()[1].EntityID);
     EXPECT_TRUE(saved->IngredientsData().empty());
+}
+
+TEST_F(AppStartUpTest, FailingSavesTellThePlayerOncePerStreakAndTheGameGoesOn) {
+    // A data folder that cannot be created (its parent is a file) fails every save, also for root.
+    const fs::path blocker = dataDir / "blocker";
+    WriteFile(blocker, "a file");
+    engine.application().SetDataPath((blocker / "data").string());
+    Start();
+    RunUntilGardenOpens();
+    auto* toast = engine.FindObjectOfType<ToastView>(true);
+    ASSERT_NE(toast, nullptr);
+    EXPECT_FALSE(toast->Visible());
+
+    const auto storage = Get<businesslogic::IStorageService>();
+    storage->AddGold(1);
+    storage->AddGold(1);
+    RunFrame();
+    EXPECT_TRUE(toast->Visible());
+    EXPECT_EQ(toast->ShownCount(), 1) << "two failed saves in a row tell the player once";
+    EXPECT_EQ(toast->Text(), Get<businesslogic::II18nService>()->GetLocalizedTextByKey("save.failed"));
+    EXPECT_EQ(toast->Text().find("save.failed"), std::string::npos) << "the text, not the key";
+
+    // It fades away on its own.
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        RunFrame();
+    }
+    EXPECT_FALSE(toast->Visible());
+
+    // The next save is tried again: once it works the streak ends, and a new failure is told again.
+    fs::remove(blocker);
+    fs::create_directories(blocker / "data");
+    storage->AddGold(1);
+    EXPECT_TRUE(fs::exists(blocker / "data" / "orvanta_save_1"));
+    EXPECT_EQ(toast->ShownCount(), 1);
+    fs::remove_all(blocker);
+    WriteFile(blocker, "a file again");
+    storage->AddGold(1);
+    EXPECT_EQ(toast->ShownCount(), 2);
 }
 
 TEST_F(AppStartUpTest, MissingConfigurationEndsStartUpWithItsError) {
