@@ -69,9 +69,8 @@ void WriteTemporary(const std::filesystem::path& temporary, std::string_view byt
     // A stale temporary file goes first; unlink removes a symbolic link itself, never its target. The
     // file is then made new (O_EXCL) and never through a link (O_NOFOLLOW), so a link planted under the
     // temporary name cannot make the save overwrite another file.
-    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
-        Fail("remove the stale", temporary, errno);
-    }
+    // When it cannot be removed, the exclusive open below fails and says why.
+    ::unlink(temporary.c_str());
     FileDescriptor file(
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (file.Get() < 0) {

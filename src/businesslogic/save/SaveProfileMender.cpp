@@ -12,10 +12,12 @@ std::vector<data::SerializableBushMetaData>
 WithDistinctIdentities(const std::vector<data::SerializableBushMetaData>& bushes,
                        std::vector<std::string>& changes) {
     std::vector<int> taken;
+    taken.reserve(bushes.size() * 2);
     for (const auto& bush : bushes) {
         taken.push_back(bush.EntityID);
     }
     std::vector<data::SerializableBushMetaData> mended;
+    mended.reserve(bushes.size());
     std::set<int> seen;
     for (data::SerializableBushMetaData bush : bushes) {
         if (!seen.insert(bush.EntityID).second) {

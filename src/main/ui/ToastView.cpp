@@ -25,6 +25,8 @@ constexpr glm::vec4 TEXT_COLOR{1.0f, 0.97f, 0.92f, 1.0f};
 constexpr float TEXT_FONT_SIZE = 44.0f;
 constexpr float PANEL_HEIGHT = 150.0f;
 constexpr float PANEL_MARGIN = 40.0f;
+// Just under the top bar (the berry counter and the menu button), so neither is covered.
+constexpr float PANEL_TOP = 220.0f;
 
 } // namespace
 
@@ -33,10 +35,10 @@ ToastView& ToastView::Create(engine::Engine& engine, engine::GameObject& parent,
     root.AddComponent<engine::Canvas>().sortOrder = TOAST_SORT_ORDER;
 
     engine::RectTransform& panel = MakeRect(root, "ToastPanel");
-    panel.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    panel.pivot = {0.5f, 1.0f};
+    panel.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    panel.pivot = {0.5f, 0.0f};
     panel.sizeDelta = {-2.0f * PANEL_MARGIN, PANEL_HEIGHT};
-    panel.anchoredPosition = {0.0f, -PANEL_MARGIN};
+    panel.anchoredPosition = {0.0f, PANEL_TOP};
     engine::Image& background = panel.gameObject().AddComponent<engine::Image>();
     background.SetColor(PANEL_COLOR);
     background.raycastTarget = false;

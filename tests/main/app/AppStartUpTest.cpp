@@ -33,12 +33,16 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace ov::main {
 namespace {
@@ -87,6 +91,10 @@ protected:
     fs::path SavePath() const { return dataDir / "orvanta_save_1"; }
 
     static void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
+    static std::string ReadAll(const fs::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
 
     // A profile factory of its own, reading what the game wrote.
     std::shared_ptr<PlayerProfileFactory> Factory() {
@@ -331,6 +339,55 @@ TEST_F(AppStartUpTest, FailingSavesTellThePlayerOncePerStreakAndTheGameGoesOn) {
     WriteFile(blocker, "a file again");
     storage->AddGold(1);
     EXPECT_EQ(toast->ShownCount(), 2);
+}
+
+// Makes a folder read-only for as long as it lives: permission bits for a user, the immutable attribute
+// for root (whom permission bits do not stop).
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(fs::path folder) : _folder(std::move(folder)) {
+        if (::geteuid() != 0) {
+            fs::permissions(_folder, fs::perms::owner_read | fs::perms::owner_exec);
+            _done = true;
+        } else {
+            _done = std::system(("chattr +i '" + _folder.string() + "' 2>/dev/null").c_str()) == 0;
+        }
+    }
+    ~ReadOnlyFolder() {
+        if (::geteuid() != 0) {
+            fs::permissions(_folder, fs::perms::owner_all);
+        } else if (_done) {
+            [[maybe_unused]] const int ignored =
+                std::system(("chattr -i '" + _folder.string() + "'").c_str());
+        }
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool Done() const { return _done; }
+
+private:
+    fs::path _folder;
+    bool _done = false;
+};
+
+TEST_F(AppStartUpTest, ReadOnlyDataFolderKeepsTheSaveAndTellsThePlayerOnce) {
+    const auto factory = Factory();
+    factory->Save(*factory->GetDefaultProfile());
+    const std::string before = ReadAll(SavePath());
+    const ReadOnlyFolder readOnly(dataDir);
+    if (!readOnly.Done()) {
+        GTEST_SKIP() << "this file system cannot make the folder read-only";
+    }
+    Start();
+    RunUntilGardenOpens();
+    const auto storage = Get<businesslogic::IStorageService>();
+    storage->AddGold(1);
+    storage->AddGold(1);
+    auto* toast = engine.FindObjectOfType<ToastView>(true);
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->ShownCount(), 1);
+    EXPECT_EQ(ReadAll(SavePath()), before);
 }
 
 TEST_F(AppStartUpTest, MissingConfigurationEndsStartUpWithItsError) {
