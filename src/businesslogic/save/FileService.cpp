@@ -15,6 +15,13 @@
 #include <unistd.h>
 
 namespace ov::businesslogic {
+namespace {
+
+bool IsPermissionError(int error) {
+    return error == EACCES || error == EPERM;
+}
+
+} // namespace
 
 FileService::FileService(std::shared_ptr<common::ILocator> locator, std::filesystem::path dataFolder,
                          FileDurability durability)
@@ -39,7 +46,7 @@ bool FileService::SaveDataToFile(const std::string& data, const std::string& sav
 
 std::optional<std::string> FileService::ReadDataFromFile(const std::string& filePath) {
     FileReadResult result = ReadFile(filePath);
-    if (result.Status == FileReadStatus::Failed) {
+    if (result.Status == FileReadStatus::Failed || result.Status == FileReadStatus::Unreadable) {
         common::Log::warning(result.ErrorMessage);
     }
     if (result.Status != FileReadStatus::Read) {
@@ -57,7 +64,13 @@ FileReadResult FileService::ReadFile(const std::string& filePath) {
     FileReadResult result;
     const std::filesystem::path path = Resolve(filePath);
     std::error_code status;
-    if (!std::filesystem::exists(path, status) && !status) {
+    const bool exists = std::filesystem::exists(path, status);
+    if (IsPermissionError(status.value())) {
+        result.Status = FileReadStatus::Unreadable;
+        result.ErrorMessage = "Cannot read " + path.string() + ": " + status.message();
+        return result;
+    }
+    if (!exists && !status) {
         result.Status = FileReadStatus::Missing;
         return result;
     }
@@ -68,7 +81,11 @@ FileReadResult FileService::ReadFile(const std::string& filePath) {
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        result.ErrorMessage = "Cannot open " + path.string() + ": " + std::strerror(errno);
+        const int error = errno;
+        if (IsPermissionError(error)) {
+            result.Status = FileReadStatus::Unreadable;
+        }
+        result.ErrorMessage = "Cannot open " + path.string() + ": " + std::strerror(error);
         return result;
     }
     std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

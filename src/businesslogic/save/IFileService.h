@@ -8,7 +8,8 @@
 
 namespace ov::businesslogic {
 
-enum class FileReadStatus { Missing, Read, Failed };
+// Unreadable: the file is there but this process may not read it (a permission, not damage).
+enum class FileReadStatus { Missing, Read, Failed, Unreadable };
 
 // What reading a save container gave: its string, no file at all, or the layer that refused it.
 struct FileReadResult {

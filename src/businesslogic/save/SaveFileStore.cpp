@@ -1,5 +1,6 @@
 #include "businesslogic/save/SaveFileStore.h"
 
+#include "businesslogic/save/SaveProfileMender.h"
 #include "common/log/Log.h"
 #include "common/time/DateTime.h"
 #include "data/profile/ProfileJson.h"
@@ -59,10 +60,20 @@ SaveFileStore::SaveFileStore(std::shared_ptr<common::ILocator> locator,
 SaveLoadResult SaveFileStore::Load() {
     _keptIngredients.clear();
     _keptBushes.clear();
+    _savesEnabled = true;
 
     FileReadResult read = _fileService->ReadFile(_profilePath);
     if (read.Status == FileReadStatus::Missing) {
         return SaveLoadResult{};
+    }
+    if (read.Status == FileReadStatus::Unreadable) {
+        _savesEnabled = false;
+        common::Log::warning("Save file " + _profilePath + " is not damaged but may not be read (" +
+                             read.ErrorMessage + "); it is left as it is and this run saves nothing.");
+        SaveLoadResult result;
+        result.Status = SaveLoadStatus::Unreadable;
+        result.Error = read.ErrorMessage;
+        return result;
     }
     if (read.Status == FileReadStatus::Failed) {
         return Reject(read.ErrorLayer, read.ErrorMessage);
@@ -78,13 +89,18 @@ SaveLoadResult SaveFileStore::Load() {
         return Reject(error.Layer(), error.what());
     }
 
-    SaveLoadResult result;
+    MendedProfile mended;
     try {
-        result.Profile = std::make_shared<data::PlayerProfileEntity>(
-            _jsonService->FromJson<data::PlayerProfileEntity>(json));
+        mended = SaveProfileMender::Mend(_jsonService->FromJson<data::PlayerProfileEntity>(json));
     } catch (const JsonError& error) {
         return Reject(SaveLayer::Json, error.what());
     }
+    for (const std::string& change : mended.Changes) {
+        common::Log::warning("Save file " + _profilePath + " mended: " + change + ".");
+    }
+    SaveLoadResult result;
+    result.Profile = std::make_shared<data::PlayerProfileEntity>(std::move(mended.Profile));
+    result.Mended = std::move(mended.Changes);
     result.Status = SaveLoadStatus::Loaded;
     _keptIngredients = _serializeService->UnknownIngredients(result.Profile->IngredientsData());
     _keptBushes = _serializeService->UnknownBushes(result.Profile->BushesMetaData());
@@ -92,6 +108,9 @@ SaveLoadResult SaveFileStore::Load() {
 }
 
 bool SaveFileStore::Save(const data::IPlayerProfileEntity& profile) {
+    if (!_savesEnabled) {
+        return false;
+    }
     std::string json;
     if (_keptIngredients.empty() && _keptBushes.empty()) {
         json = _jsonService->ToJson<data::IPlayerProfileEntity>(profile);

@@ -24,6 +24,8 @@ enum class SaveLoadStatus {
     Missing,
     // The file exists but one layer refused it; it was moved aside to Backup.
     Rejected,
+    // The file exists but may not be read (a permission): it is left as it is and nothing is saved over it.
+    Unreadable,
 };
 
 struct SaveLoadResult {
@@ -34,6 +36,8 @@ struct SaveLoadResult {
     std::string Error;
     // Where a rejected file was kept; empty if it could not be kept.
     std::string Backup;
+    // What was mended in a loaded profile the game could not use as it was (each also logged).
+    std::vector<std::string> Mended;
 };
 
 // Loads and saves the profile through the file, encryption and JSON services, as the profile factory
@@ -52,7 +56,10 @@ public:
     // One error line is logged for a rejected file, naming the layer and the backup.
     SaveLoadResult Load();
     // JSON, encryption, file; false when the file could not be written (the file service logged why).
+    // After a load found the file Unreadable it writes nothing and gives false.
     bool Save(const data::IPlayerProfileEntity& profile);
+    // False once a load found a file it may not read: writing would replace the player's save unread.
+    bool SavesEnabled() const { return _savesEnabled; }
 
     // Records of the last loaded file whose identities the content lacks.
     const std::vector<data::SerializableIngredientData>& KeptIngredients() const { return _keptIngredients; }
@@ -72,6 +79,7 @@ private:
     std::shared_ptr<IEncryptionService> _encryptionService;
     std::string _profilePath;
     Clock _clock;
+    bool _savesEnabled = true;
     std::vector<data::SerializableIngredientData> _keptIngredients;
     std::vector<data::SerializableBushMetaData> _keptBushes;
 };

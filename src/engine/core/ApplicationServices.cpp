@@ -60,12 +60,18 @@ void ApplicationServices::SetDataPath(std::string path) {
     UseDataPath(path);
 }
 
-void ApplicationServices::UseDataPath(std::string path) {
+void ApplicationServices::UseDataPath(const std::string& given) {
+    // Resolved once here, so every path built from it names the same place wherever it is used.
+    std::error_code error;
+    std::string path = std::filesystem::absolute(given, error).string();
+    if (error) {
+        EngineLog::Error("Data folder {} could not be made absolute: {}", given, error.message());
+        path = given;
+    }
     // SDL's preferences path ends in a separator; files are joined onto the folder, so keep none.
     while (path.size() > 1 && path.back() == '/') {
         path.pop_back();
     }
-    std::error_code error;
     std::filesystem::create_directories(path, error);
     if (error) {
         EngineLog::Error("Data folder {} could not be created: {}", path, error.message());

@@ -21,7 +21,8 @@ public:
     explicit ApplicationServices(Engine& engine);
 
     // The persistent data folder, created if missing; the log file moves in once it is known.
-    // Falls back to the working directory (logged) when the platform has no preferences path.
+    // Falls back to the working directory (logged) when the platform has no preferences path. Always
+    // absolute: a relative folder given to SetDataPath is taken from the working directory at once.
     std::string DataPath();
     void SetDataPath(std::string path);
 
@@ -45,7 +46,7 @@ public:
     void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
 
 private:
-    void UseDataPath(std::string path);
+    void UseDataPath(const std::string& given);
 
     Engine& _engine;
     std::string _dataPath;

@@ -121,6 +121,8 @@ void AppController::StartUp() {
     // 13-15: the tutorial services and analytics join here.
     // 16. From here on every change of the recipes or the storage writes the save file.
     SubscribeSaves();
+    // Not one of the fixed registrations: the outcome of the saves, for telling the player of failures.
+    _appLocator->Add<businesslogic::ISaveStatusService>(_saveStatus);
     // 17. The object and its services outlive every scene load.
     gameObject().engine().DontDestroyOnLoad(gameObject());
     // 18. Waits for the text table before the garden starts loading.
@@ -174,7 +176,8 @@ void AppController::RegisterServices(const std::shared_ptr<SceneLoadingService>&
 
 void AppController::CreateProfileService() {
     _content.playerSettings->SetPersistentDataPath(gameObject().engine().application().DataPath());
-    const auto factory = std::make_shared<PlayerProfileFactory>(_content.playerSettings, _appLocator);
+    const auto factory =
+        std::make_shared<PlayerProfileFactory>(_content.playerSettings, _appLocator, _saveStatus);
     auto service = std::make_shared<businesslogic::PlayerProfileService>(_appLocator, factory);
     _playerProfileService = service;
     _appLocator->Add<businesslogic::IPlayerProfileService>(_playerProfileService);

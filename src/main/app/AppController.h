@@ -2,6 +2,7 @@
 
 #include "businesslogic/context/IAppContext.h"
 #include "businesslogic/profile/IPlayerProfileService.h"
+#include "businesslogic/save/SaveStatusService.h"
 #include "common/locator/ILocator.h"
 #include "engine/core/Component.h"
 #include "main/content/GameContent.h"
@@ -49,6 +50,8 @@ private:
     std::shared_ptr<common::ILocator> _appLocator;
     std::shared_ptr<businesslogic::IAppContext> _appContext;
     std::shared_ptr<businesslogic::IPlayerProfileService> _playerProfileService;
+    std::shared_ptr<businesslogic::ISaveStatusService> _saveStatus =
+        std::make_shared<businesslogic::SaveStatusService>();
     std::exception_ptr _startUpError;
     bool _enabledOnce = false;
 };

@@ -7,6 +7,7 @@
 
 #include "businesslogic/i18n/II18nFactory.h"
 #include "businesslogic/i18n/II18nService.h"
+#include "businesslogic/save/ISaveStatusService.h"
 #include "businesslogic/service/IStorageService.h"
 #include "common/time/DateTime.h"
 #include "engine/core/AssetLoader.h"
@@ -28,6 +29,7 @@
 #include "main/level/view/LevelViewSettings.h"
 #include "main/level/view/LevelViewTemplates.h"
 #include "main/level/viewer/BushViewerScene.h"
+#include "main/ui/ToastView.h"
 
 #include <filesystem>
 #include <memory>
@@ -37,17 +39,16 @@ namespace ov::main {
 
 namespace {
 
-// The loading title waits for the text table, so the screen never shows a bracketed key.
-LoadingScreenView::TitleSource TitleFrom(const std::shared_ptr<common::ILocator>& locator) {
+// Texts wait for the text table, so the screen never shows a bracketed key.
+ToastView::Translator TextFrom(const std::shared_ptr<common::ILocator>& locator) {
     std::weak_ptr<common::ILocator> weakLocator = locator;
-    return [weakLocator]() -> std::string {
+    return [weakLocator](const std::string& key) -> std::string {
         const auto appLocator = weakLocator.lock();
         if (appLocator == nullptr ||
             appLocator->Get<businesslogic::II18nFactory>()->GetLoadingState() != data::LoadingState::READY) {
             return {};
         }
-        return appLocator->Get<businesslogic::II18nService>()->GetLocalizedTextByKey(
-            LoadingScreenView::TITLE_KEY);
+        return appLocator->Get<businesslogic::II18nService>()->GetLocalizedTextByKey(key);
     };
 }
 
@@ -103,7 +104,12 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
     if (const std::exception_ptr error = controller.StartUpError()) {
         std::rethrow_exception(error);
     }
-    loadingScreen.SetTitleSource(TitleFrom(controller.AppLocator()));
+    const ToastView::Translator text = TextFrom(controller.AppLocator());
+    loadingScreen.SetTitleSource([text] { return text(LoadingScreenView::TITLE_KEY); });
+    // The player hears of failing saves once per streak; the game goes on and tries again at the next one.
+    ToastView::Create(engine, object, text)
+        .ShowOn(controller.AppLocator()->Get<businesslogic::ISaveStatusService>()->OnSaveFailed(),
+                SAVE_FAILED_KEY);
     return controller;
 }
 

@@ -20,6 +20,8 @@ class AppController;
 class GameBootstrap {
 public:
     static constexpr const char* APP_OBJECT_NAME = "AppController";
+    // The text of the message a failing save shows.
+    static constexpr const char* SAVE_FAILED_KEY = "save.failed";
     // The game's fields of the "state" line, after the engine's frame, scene and time.
     static constexpr const char* STATE_KEYS[] = {"loading", "gold", "storage", "bushes", "recipes"};
 

@@ -18,12 +18,14 @@ MakeEncryption(const std::shared_ptr<data::IPlayerSettings>& settings,
 } // namespace
 
 PlayerProfileFactory::PlayerProfileFactory(std::shared_ptr<data::IPlayerSettings> playerSettings,
-                                           const std::shared_ptr<common::ILocator>& locator)
+                                           const std::shared_ptr<common::ILocator>& locator,
+                                           std::shared_ptr<businesslogic::ISaveStatusService> saveStatus)
     : _playerSettings(std::move(playerSettings)),
       _defaultProfile(std::dynamic_pointer_cast<PlayerProfileSO>(_playerSettings->DefaultPlayerProfile())),
       _serializeService(locator->Get<businesslogic::ISerializeService>()),
       _encryptionService(MakeEncryption(_playerSettings, locator)),
-      _store(locator, _encryptionService, _playerSettings->ProfilePath()) {}
+      _store(locator, _encryptionService, _playerSettings->ProfilePath()),
+      _saveStatus(std::move(saveStatus)) {}
 
 std::shared_ptr<data::IPlayerProfileEntity> PlayerProfileFactory::Create() {
     businesslogic::SaveLoadResult result = _store.Load();
@@ -34,7 +36,13 @@ std::shared_ptr<data::IPlayerProfileEntity> PlayerProfileFactory::Create() {
 }
 
 void PlayerProfileFactory::Save(const data::IPlayerProfileEntity& profile) {
-    _store.Save(profile);
+    if (!_store.SavesEnabled()) {
+        return;
+    }
+    const bool saved = _store.Save(profile);
+    if (_saveStatus != nullptr) {
+        _saveStatus->ReportSave(saved);
+    }
 }
 
 std::shared_ptr<data::IPlayerProfileEntity> PlayerProfileFactory::Create(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "businesslogic/save/IEncryptionService.h"
+#include "businesslogic/save/ISaveStatusService.h"
 #include "businesslogic/save/ISerializeService.h"
 #include "businesslogic/save/SaveFileStore.h"
 #include "common/locator/ILocator.h"
@@ -17,12 +18,14 @@ namespace ov::main {
 class PlayerProfileFactory : public data::IPlayerProfileFactory {
 public:
     // Creates its own encryption service over the settings' key; looks up IFileService, ISerializeService
-    // and IJsonService at once.
+    // and IJsonService at once. The save status, when given, hears each save's outcome.
     PlayerProfileFactory(std::shared_ptr<data::IPlayerSettings> playerSettings,
-                         const std::shared_ptr<common::ILocator>& locator);
+                         const std::shared_ptr<common::ILocator>& locator,
+                         std::shared_ptr<businesslogic::ISaveStatusService> saveStatus = nullptr);
 
     std::shared_ptr<data::IPlayerProfileEntity> Create() override;
-    // The records of content the game no longer knows are written back with it.
+    // The records of content the game no longer knows are written back with it. Nothing is written, and
+    // nothing reported, in a run whose save file may not be read.
     void Save(const data::IPlayerProfileEntity& profile) override;
     std::shared_ptr<data::IPlayerProfileEntity>
     Create(int entityID, int goldData, const std::vector<std::shared_ptr<data::IBushMetaData>>& bushesData,
@@ -40,6 +43,7 @@ private:
     std::shared_ptr<businesslogic::ISerializeService> _serializeService;
     std::shared_ptr<businesslogic::IEncryptionService> _encryptionService;
     businesslogic::SaveFileStore _store;
+    std::shared_ptr<businesslogic::ISaveStatusService> _saveStatus;
 };
 
 } // namespace ov::main

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 namespace ov::businesslogic {
 namespace {
 
@@ -88,6 +90,33 @@ TEST_F(FileServiceTest, WriteFailureKeepsThePreviousSave) {
     std::filesystem::create_directory(SavePath() + ".tmp");
     EXPECT_FALSE(service.SaveDataToFile("Qg==", SavePath()));
     EXPECT_EQ(service.ReadDataFromFile(SavePath()), "QQ==");
+}
+
+TEST_F(FileServiceTest, LinkUnderTheTemporaryNameNeverLetsASaveWriteItsTarget) {
+    const auto victim = folder.Path() / "victim.txt";
+    WriteBytes(victim, "not the game's");
+    const auto missing = folder.Path() / "would-be-created";
+    for (const auto& target : {victim, missing}) {
+        std::filesystem::create_symlink(target, SavePath() + ".tmp");
+        ASSERT_TRUE(service.SaveDataToFile("QQ==", SavePath()));
+        EXPECT_EQ(service.ReadDataFromFile(SavePath()), "QQ==");
+        EXPECT_FALSE(std::filesystem::is_symlink(SavePath())) << "the link itself was replaced";
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(SavePath() + ".tmp")));
+    }
+    EXPECT_EQ(ReadBytes(victim), "not the game's");
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(FileServiceTest, FileThatMayNotBeReadIsUnreadableNotDamaged) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permission bits do not stop root; the save store's test covers this with a fake";
+    }
+    ASSERT_TRUE(service.SaveDataToFile("QQ==", SavePath()));
+    std::filesystem::permissions(SavePath(), std::filesystem::perms::none);
+    const FileReadResult result = service.ReadFile(SavePath());
+    std::filesystem::permissions(SavePath(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(result.Status, FileReadStatus::Unreadable);
+    EXPECT_THAT(result.ErrorMessage, HasSubstr("Permission denied"));
 }
 
 TEST_F(FileServiceTest, RelativePathsAreTakenInsideTheDataFolder) {

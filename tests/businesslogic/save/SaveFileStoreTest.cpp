@@ -14,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,14 @@ INSTANTIATE_TEST_SUITE_P(
                         [](const std::string&, EncryptionService& e) {
                             return ContainerOf(e.Encrypt(R"({"_goldData":[12]})"));
                         },
+                        SaveLayer::Json},
+        // Deeply nested values would overflow the stack when copied or written.
+        DamagedFileCase{"JsonNestedTooDeep",
+                        [](const std::string&, EncryptionService& e) {
+                            const std::size_t levels = 100'000;
+                            return ContainerOf(e.Encrypt(R"({"_future":)" + std::string(levels, '[') +
+                                                         std::string(levels, ']') + "}"));
+                        },
                         SaveLayer::Json}),
     CaseName());
 
@@ -247,12 +256,73 @@ TEST_F(SaveFileStoreTest, RecordsOfUnknownContentAreWrittenBackAfterARebuild) {
     EXPECT_EQ(nlohmann::ordered_json::parse(StoredJson())["_bushesMetaData"].size(), 2u);
 }
 
+TEST_F(SaveFileStoreTest, ProfileTheGameCannotUseAsItIsLoadsMendedWithOneWarningPerChange) {
+    WriteJsonFile(R"({"_goldData":3,"_ingredientsData":[{"ID":201,"Count":-7}],)"
+                  R"("_bushesMetaData":[{"EntityID":0,"BushID":101,"Position":0,"RestoringTime":0},)"
+                  R"({"EntityID":0,"BushID":1030,"Position":1,"RestoringTime":0}]})");
+    const SaveLoadResult result = NewStore()->Load();
+    ASSERT_EQ(result.Status, SaveLoadStatus::Loaded);
+    EXPECT_THAT(result.Profile->IngredientsData(), IsEmpty());
+    EXPECT_THAT(result.Profile->BushesMetaData(), ElementsAre(data::SerializableBushMetaData{0, 101, 0, 0},
+                                                              data::SerializableBushMetaData{2, 1030, 1, 0}));
+    ASSERT_EQ(result.Mended.size(), 2u);
+    ASSERT_EQ(logProvider->warnings.size(), 2u);
+    EXPECT_THAT(logProvider->warnings[0], HasSubstr("mended: ingredient 201 has the negative count -7"));
+    EXPECT_THAT(logProvider->warnings[1], HasSubstr("mended: two bushes have EntityID 0"));
+    EXPECT_TRUE(FilesStartingWith(folder.Path(), "orvanta_save_1.bad").empty())
+        << "a mended file is no backup";
+}
+
 TEST_F(SaveFileStoreTest, LoadingAFileWithoutUnknownContentKeepsNothing) {
     ASSERT_TRUE(NewStore()->Save(SampleProfile()));
     auto store = NewStore();
     ASSERT_EQ(store->Load().Status, SaveLoadStatus::Loaded);
     EXPECT_THAT(store->KeptIngredients(), IsEmpty());
     EXPECT_THAT(store->KeptBushes(), IsEmpty());
+}
+
+// A file service whose save file exists but may not be read, counting what the store asks of it.
+class UnreadableFileService : public IFileService {
+public:
+    bool SaveDataToFile(const std::string&, const std::string&) override {
+        ++saves;
+        return true;
+    }
+    std::optional<std::string> ReadDataFromFile(const std::string&) override { return std::nullopt; }
+    std::string CombinePath(const std::string& p0, const std::string& p1) const override { return p0 + p1; }
+    FileReadResult ReadFile(const std::string&) override {
+        FileReadResult result;
+        result.Status = FileReadStatus::Unreadable;
+        result.ErrorMessage = "Cannot open orvanta_save_1: Permission denied";
+        return result;
+    }
+    std::string MoveAside(const std::string& filePath, const std::string& suffix) override {
+        ++movesAside;
+        return filePath + suffix;
+    }
+    std::shared_ptr<common::ILocator> GetLocator() const override { return nullptr; }
+    void SetLocator(std::shared_ptr<common::ILocator>) override {}
+
+    int saves = 0;
+    int movesAside = 0;
+};
+
+TEST_F(SaveFileStoreTest, SaveThatMayNotBeReadIsLeftAloneAndNothingIsSavedOverIt) {
+    const auto files = std::make_shared<UnreadableFileService>();
+    locator->Remove<IFileService>();
+    locator->Add<IFileService>(files);
+    auto store = NewStore();
+    const SaveLoadResult result = store->Load();
+    EXPECT_EQ(result.Status, SaveLoadStatus::Unreadable);
+    EXPECT_EQ(result.Profile, nullptr);
+    EXPECT_EQ(files->movesAside, 0) << "an intact file is no damaged file";
+    ASSERT_EQ(logProvider->warnings.size(), 1u);
+    EXPECT_THAT(logProvider->warnings[0], HasSubstr("Permission denied"));
+    EXPECT_THAT(logProvider->warnings[0], HasSubstr("this run saves nothing"));
+
+    EXPECT_FALSE(store->SavesEnabled());
+    EXPECT_FALSE(store->Save(SampleProfile()));
+    EXPECT_EQ(files->saves, 0);
 }
 
 TEST_F(SaveFileStoreTest, ConstructionNeedsTheThreeServices) {

@@ -93,6 +93,20 @@ TEST_F(ApplicationServicesTest, PreferencesFolderEndsWithoutASeparator) {
     std::filesystem::remove_all(home);
 }
 
+TEST_F(ApplicationServicesTest, RelativeDataFolderIsTakenFromTheWorkingDirectoryOnce) {
+    const auto working = std::filesystem::temp_directory_path() / "orvanta-relative-data-test";
+    std::filesystem::remove_all(working);
+    std::filesystem::create_directories(working);
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(working);
+    app.SetDataPath("rel");
+    std::filesystem::current_path(before);
+    EngineLog::DetachFile();
+    EXPECT_EQ(app.DataPath(), (working / "rel").string());
+    EXPECT_TRUE(std::filesystem::is_directory(working / "rel"));
+    std::filesystem::remove_all(working);
+}
+
 TEST_F(ApplicationServicesTest, VersionAndIdentifierDescribeTheBuild) {
     EXPECT_TRUE(std::regex_match(app.Version(), std::regex(R"(\d+\.\d+\.\d+)"))) << app.Version();
     EXPECT_EQ(app.Identifier(), "com.orvanta.game");

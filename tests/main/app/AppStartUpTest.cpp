@@ -4,6 +4,7 @@
 #include "businesslogic/i18n/II18nService.h"
 #include "businesslogic/profile/IPlayerProfileService.h"
 #include "businesslogic/save/FileService.h"
+#include "businesslogic/save/ISaveStatusService.h"
 #include "businesslogic/save/JsonService.h"
 #include "businesslogic/save/SerializeService.h"
 #include "businesslogic/service/IBushService.h"
@@ -27,15 +28,21 @@
 #include "main/app/GameBootstrap.h"
 #include "main/app/LoadingScreenView.h"
 #include "main/content/PlayerProfileFactory.h"
+#include "main/ui/ToastView.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace ov::main {
 namespace {
@@ -82,6 +89,12 @@ protected:
     }
 
     fs::path SavePath() const { return dataDir / "orvanta_save_1"; }
+
+    static void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
+    static std::string ReadAll(const fs::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
 
     // A profile factory of its own, reading what the game wrote.
     std::shared_ptr<PlayerProfileFactory> Factory() {
@@ -141,6 +154,7 @@ TEST_F(AppStartUpTest, RegistersTheServicesInTheirFixedOrder) {
         {"IPlayerProfileService", is((businesslogic::IPlayerProfileService*)nullptr)},
         {"II18nFactory", is((businesslogic::II18nFactory*)nullptr)},
         {"II18nService", is((businesslogic::II18nService*)nullptr)},
+        {"ISaveStatusService", is((businesslogic::ISaveStatusService*)nullptr)},
     };
     const auto all = controller->AppLocator()->GetAll();
     ASSERT_EQ(all.size(), expected.size());
@@ -265,6 +279,115 @@ TEST_F(AppStartUpTest, RecordsOfUnknownContentSurviveAndKeepTheirIdentity) {
     EXPECT_EQ(saved->IngredientsData(), (std::vector<data::SerializableIngredientData>{{-424242, 6}}));
     ASSERT_EQ(saved->BushesMetaData().size(), 2u);
     EXPECT_EQ(saved->BushesMetaData()[1], (data::SerializableBushMetaData{3, -515151, 1, 0}));
+}
+
+TEST_F(AppStartUpTest, SaveWithARepeatedBushIdentityOrANegativeCountStartsMendedWithEveryBush) {
+    const auto factory = Factory();
+    const auto defaults = factory->GetDefaultProfile();
+    const int knownBush = defaults->BushesMetaData()[0].BushID;
+    data::PlayerProfileEntity stored(defaults->EntityID(), 40, {{201, -5}},
+                                     {{0, knownBush, 0, 0}, {0, knownBush, 1, 0}}, defaults->Recipes(), 0,
+                                     false, std::make_shared<std::vector<int>>(), true, true, 0);
+    factory->Save(stored);
+
+    Start();
+    RunUntilGardenOpens();
+    const auto metaContext = controller->AppContext()->GetMetaContext();
+    EXPECT_EQ(metaContext->Garden()->BushesMetaData().Count(), 2u);
+    EXPECT_TRUE(metaContext->Storage()->Ingredients().Empty());
+
+    Get<businesslogic::IStorageService>()->AddGold(1);
+    const auto saved = Saved();
+    ASSERT_EQ(saved->BushesMetaData().size(), 2u);
+    EXPECT_NE(saved->BushesMetaData()[0].EntityID, saved->BushesMetaData()[1].EntityID);
+    EXPECT_TRUE(saved->IngredientsData().empty());
+}
+
+TEST_F(AppStartUpTest, FailingSavesTellThePlayerOncePerStreakAndTheGameGoesOn) {
+    // A data folder that cannot be created (its parent is a file) fails every save, also for root.
+    const fs::path blocker = dataDir / "blocker";
+    WriteFile(blocker, "a file");
+    engine.application().SetDataPath((blocker / "data").string());
+    Start();
+    RunUntilGardenOpens();
+    auto* toast = engine.FindObjectOfType<ToastView>(true);
+    ASSERT_NE(toast, nullptr);
+    EXPECT_FALSE(toast->Visible());
+
+    const auto storage = Get<businesslogic::IStorageService>();
+    storage->AddGold(1);
+    storage->AddGold(1);
+    RunFrame();
+    EXPECT_TRUE(toast->Visible());
+    EXPECT_EQ(toast->ShownCount(), 1) << "two failed saves in a row tell the player once";
+    EXPECT_EQ(toast->Text(), Get<businesslogic::II18nService>()->GetLocalizedTextByKey("save.failed"));
+    EXPECT_EQ(toast->Text().find("save.failed"), std::string::npos) << "the text, not the key";
+
+    // It fades away on its own.
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        RunFrame();
+    }
+    EXPECT_FALSE(toast->Visible());
+
+    // The next save is tried again: once it works the streak ends, and a new failure is told again.
+    fs::remove(blocker);
+    fs::create_directories(blocker / "data");
+    storage->AddGold(1);
+    EXPECT_TRUE(fs::exists(blocker / "data" / "orvanta_save_1"));
+    EXPECT_EQ(toast->ShownCount(), 1);
+    fs::remove_all(blocker);
+    WriteFile(blocker, "a file again");
+    storage->AddGold(1);
+    EXPECT_EQ(toast->ShownCount(), 2);
+}
+
+// Makes a folder read-only for as long as it lives: permission bits for a user, the immutable attribute
+// for root (whom permission bits do not stop).
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(fs::path folder) : _folder(std::move(folder)) {
+        if (::geteuid() != 0) {
+            fs::permissions(_folder, fs::perms::owner_read | fs::perms::owner_exec);
+            _done = true;
+        } else {
+            _done = std::system(("chattr +i '" + _folder.string() + "' 2>/dev/null").c_str()) == 0;
+        }
+    }
+    ~ReadOnlyFolder() {
+        if (::geteuid() != 0) {
+            fs::permissions(_folder, fs::perms::owner_all);
+        } else if (_done) {
+            [[maybe_unused]] const int ignored =
+                std::system(("chattr -i '" + _folder.string() + "'").c_str());
+        }
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool Done() const { return _done; }
+
+private:
+    fs::path _folder;
+    bool _done = false;
+};
+
+TEST_F(AppStartUpTest, ReadOnlyDataFolderKeepsTheSaveAndTellsThePlayerOnce) {
+    const auto factory = Factory();
+    factory->Save(*factory->GetDefaultProfile());
+    const std::string before = ReadAll(SavePath());
+    const ReadOnlyFolder readOnly(dataDir);
+    if (!readOnly.Done()) {
+        GTEST_SKIP() << "this file system cannot make the folder read-only";
+    }
+    Start();
+    RunUntilGardenOpens();
+    const auto storage = Get<businesslogic::IStorageService>();
+    storage->AddGold(1);
+    storage->AddGold(1);
+    auto* toast = engine.FindObjectOfType<ToastView>(true);
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->ShownCount(), 1);
+    EXPECT_EQ(ReadAll(SavePath()), before);
 }
 
 TEST_F(AppStartUpTest, MissingConfigurationEndsStartUpWithItsError) {
