@@ -52,7 +52,7 @@ constexpr float ROW_HEIGHT = 120.0f;
 constexpr float WORLD_UNITS_PER_PIXEL = 0.0036f;
 // The bush stands back from the framing distance, leaving room for the page above and below it.
 constexpr float STAGE_DISTANCE = 1.6f;
-constexpr glm::vec2 WORLD_CARD_SIZE{480.0f, 130.0f};
+constexpr glm::vec2 WORLD_CARD_SIZE{600.0f, 130.0f};
 
 constexpr const char* TITLE_KEY = "gallery.title";
 constexpr const char* LIST_TITLE_KEY = "gallery.list.title";
