@@ -73,18 +73,23 @@ step() {
     printf '%s\nstate\nscreenshot %s/shot-%s.png\n' "$2" "$work" "$1"
 }
 
-# The level left alone: the countdown, then the bush until it carries a flower, a ripe and a rotten berry.
+# The level left alone: the countdown, then the bush until a flower, a ripe and a rotten berry all face the
+# camera.
 {
     step c0 "frames 40"
     for i in $(seq 1 120); do
         step "b$i" "wait 0.5"
     done
 } >"$work/berries.script"
-# Berries are placed and paced at random, so a run may never show all three; a few runs find one that does.
+# Berries are placed and paced at random, so a run may never show all three in view of the camera; a few
+# runs find one that does.
+seen() {
+    printf '"state":"%s","x":[^,]*,"y":[^,]*,"reachable":true' "$1"
+}
 found=0
-for attempt in 1 2 3 4 5 6 7 8; do
+for attempt in $(seq 1 12); do
     run berries --start-level 101 --seed "$attempt"
-    if find_moment berries level_berries.png '"state":"FLOWER"' '"state":"READY"' '"state":"ROTTEN"'; then
+    if find_moment berries level_berries.png "$(seen FLOWER)" "$(seen READY)" "$(seen ROTTEN)"; then
         found=1
         break
     fi

@@ -28,7 +28,8 @@ TEST(WindowGalleryE2ETest, AWarningAndItsDimmedOverlayAreDrawnOverTheScene) {
     OrvantaRun run("gallery");
     const auto shot = [&](const char* name) { return (run.Dir() / name).string(); };
     const std::string script = "wait 1\nload-scene 5\nwait 1.5\nscreenshot " + shot("stage.png") +
-                               "\ntap-object WarningButton\nwait 0.5\nstate\nscreenshot " + shot("warning.png") +
+                               "\ntap-object WarningButton\nwait 0.5\nstate\nscreenshot " +
+                               shot("warning.png") +
                                "\ntap-object Warning/CloseButton\nwait 0.5\nstate\ntap-object ListButton\n"
                                "wait 0.5\nstate\n";
     const ProcessResult result = run.Run(script, {}, "offscreen");
@@ -40,7 +41,8 @@ TEST(WindowGalleryE2ETest, AWarningAndItsDimmedOverlayAreDrawnOverTheScene) {
     ASSERT_EQ(states[2].at("windows").size(), 1u);
     EXPECT_EQ(states[2].at("windows")[0].at("name"), "List");
     EXPECT_EQ(states[2].at("windows")[0].at("entries").size(), 50u);
-    EXPECT_EQ(states[2].at("windows")[0].at("entries")[0], Json::parse(R"({"name":"Entry1","enabled":true})"));
+    EXPECT_EQ(states[2].at("windows")[0].at("entries")[0],
+              Json::parse(R"({"name":"Entry1","enabled":true})"));
 
     const auto stage = engine::Texture::FromFile(shot("stage.png"));
     const auto warning = engine::Texture::FromFile(shot("warning.png"));
