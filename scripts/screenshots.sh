@@ -73,31 +73,50 @@ step() {
     printf '%s\nstate\nscreenshot %s/shot-%s.png\n' "$2" "$work" "$1"
 }
 
-# The level left alone: the countdown, then the bush until a flower, a ripe and a rotten berry all face the
-# camera.
+# The level left alone: the countdown, then the bush until it carries a flower, a ripe and a rotten berry,
+# as many of them in view of the camera as can be had. Berries are placed and paced at random and the three
+# states meet only for moments, so fast runs without video look for the seed with the best moment first; the
+# null and offscreen backends step the same clock, so the offscreen run of that seed shows the same moment.
 {
     step c0 "frames 40"
     for i in $(seq 1 120); do
         step "b$i" "wait 0.5"
     done
 } >"$work/berries.script"
-# Berries are placed and paced at random, so a run may never show all three in view of the camera; a few
-# runs find one that does.
-seen() {
-    printf '"state":"%s","x":[^,]*,"y":[^,]*,"reachable":true' "$1"
-}
-found=0
-for attempt in $(seq 1 12); do
-    run berries --start-level 101 --seed "$attempt"
-    if find_moment berries level_berries.png "$(seen FLOWER)" "$(seen READY)" "$(seen ROTTEN)"; then
-        found=1
-        break
+grep -v '^screenshot' "$work/berries.script" >"$work/scan.script"
+best_seed=0
+best_step=0
+best_seen=-1
+for seed in $(seq 1 20); do
+    "$game" --backend null --data-dir "$work/scan-$seed" --start-level 101 --seed "$seed" \
+        --script "$work/scan.script" >"$work/scan-$seed.jsonl" 2>/dev/null || continue
+    read -r step seen < <(awk '/"cmd":"state"/ {
+            n++
+            if ($0 ~ /"state":"FLOWER"/ && $0 ~ /"state":"READY"/ && $0 ~ /"state":"ROTTEN"/) {
+                seen = gsub(/"reachable":true/, "&")
+                if (seen > best) { best = seen; at = n }
+            }
+        }
+        END { print (at ? at : 0), (at ? best : -1) }' best=-1 "$work/scan-$seed.jsonl")
+    if [ "$seen" -gt "$best_seen" ]; then
+        best_seed=$seed
+        best_step=$step
+        best_seen=$seen
     fi
 done
-if [ "$found" -eq 0 ]; then
+if [ "$best_step" -eq 0 ]; then
     echo "screenshots: no run of the level showed a flower, a ripe and a rotten berry" >&2
     exit 1
 fi
+run berries --start-level 101 --seed "$best_seed"
+IFS=$'\t' read -r file state < <(sed -n "${best_step}p" "$work/berries.moments")
+for pattern in '"state":"FLOWER"' '"state":"READY"' '"state":"ROTTEN"'; do
+    if ! grep -q -- "$pattern" <<<"$state"; then
+        echo "screenshots: the offscreen run of seed $best_seed lost its moment; no $pattern" >&2
+        exit 1
+    fi
+done
+cp "$file" "$out/level_berries.png"
 keep berries level_countdown.png "the countdown" '"phase":"countdown"'
 
 # A player's level to its end: pick whatever is ripe, turn the bush back and forth to find more. The juice of
@@ -126,7 +145,13 @@ if [ ! -s "$work/pick" ]; then
     exit 1
 fi
 cp "$(cat "$work/pick")" "$out/level_pick.png"
-keep result level_result.png "the result panel" '"phase":"result"'
+# The last picture, two seconds after the rounds, shows the result panel settled.
+IFS=$'\t' read -r file state < <(tail -n 1 "$work/result.moments")
+if ! grep -q '"phase":"result"' <<<"$state"; then
+    echo "screenshots: the level run did not reach its result" >&2
+    exit 1
+fi
+cp "$file" "$out/level_result.png"
 
 # The window gallery: the stage, each window base, the slider at three values, the list scrolled halfway.
 {
