@@ -24,12 +24,16 @@
 #include "main/audio/AudioContentLoader.h"
 #include "main/audio/AudioController.h"
 #include "main/audio/AudioSoundPlayer.h"
+#include "main/audio/ButtonSoundController.h"
 #include "main/content/ContentLoader.h"
+#include "main/level/touch/DragThresholdTweaker.h"
 #include "main/level/touch/FingerUpdate.h"
 #include "main/level/view/LevelViewSettings.h"
 #include "main/level/view/LevelViewTemplates.h"
 #include "main/level/viewer/BushViewerScene.h"
 #include "main/ui/ToastView.h"
+#include "main/windows/WindowStack.h"
+#include "main/windows/gallery/WindowGalleryScene.h"
 
 #include <filesystem>
 #include <memory>
@@ -65,6 +69,46 @@ AppController* FindApplication(engine::Engine& engine) {
     return engine.FindObjectOfType<AppController>(true);
 }
 
+// The gallery shows real content: the first berries, ingredients and recipes in its list, the first
+// ingredient on its card and the first bush on its stage.
+GalleryContent GalleryContentFrom(const GameContent& content, const AudioContent& audio) {
+    constexpr std::size_t LIST_LINES = 50;
+    GalleryContent gallery;
+    gallery.sounds = [audio](const std::string& name) -> std::shared_ptr<audio::IAudioSound> {
+        return audio.FindSound(name);
+    };
+    gallery.texts = [](engine::Engine& engine) -> std::shared_ptr<businesslogic::II18nService> {
+        const AppController* app = FindApplication(engine);
+        return app != nullptr && app->AppLocator() != nullptr
+                   ? app->AppLocator()->Get<businesslogic::II18nService>()
+                   : nullptr;
+    };
+    const auto add = [&gallery](const std::string& key) {
+        if (gallery.listKeys.size() < LIST_LINES) {
+            gallery.listKeys.push_back(key);
+        }
+    };
+    for (const auto& berry : content.berries) {
+        add(berry->Title());
+    }
+    for (const auto& ingredient : content.ingredients) {
+        add(ingredient->Title());
+    }
+    for (const auto& recipe : content.recipes) {
+        add(recipe->Title());
+    }
+    if (!content.ingredients.empty()) {
+        gallery.cardTitleKey = content.ingredients.front()->Title();
+        gallery.cardMessageKey = content.ingredients.front()->Description();
+    }
+    if (!content.bushes.empty()) {
+        gallery.bushTemplate =
+            content.bushes.front()->GetAssetReference(data::AssetReferenceType::CORE_PREFAB).value_or("");
+        gallery.bushTitleKey = content.bushes.front()->Title();
+    }
+    return gallery;
+}
+
 } // namespace
 
 GameContent GameBootstrap::LoadContent(engine::Engine& engine) {
@@ -73,9 +117,10 @@ GameContent GameBootstrap::LoadContent(engine::Engine& engine) {
 }
 
 void GameBootstrap::RegisterScenes(engine::Engine& engine) {
-    // The garden is built in a later step of the game; until then its scene opens empty.
-    engine.scenes().RegisterScene(businesslogic::ISceneLoadingService::MAIN_MENU_SCENE, "garden",
-                                  [](engine::Engine&) {});
+    // The garden is built in a later step of the game; until then its scene only scales the drag threshold.
+    engine.scenes().RegisterScene(
+        businesslogic::ISceneLoadingService::MAIN_MENU_SCENE, "garden",
+        [](engine::Engine& e) { e.CreateObject("Garden").AddComponent<DragThresholdTweaker>(); });
     BushViewerScene::Register(engine);
 }
 
@@ -94,12 +139,14 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
                                      return audio.FindSound(name);
                                  });
     LevelScene::Register(engine, [audio](const std::string& name) { return audio.FindSound(name); });
+    WindowGalleryScene::Register(engine, GalleryContentFrom(content, audio));
     LoadingScreenView& loadingScreen = LoadingScreenView::Create(engine, object);
     loadingScreen.gameObject().SetActive(false);
     sceneLoading.SetLoadingScreen(loadingScreen.gameObject());
 
     // Created before the controller, so the audio controller's start finds the menu's sound switches.
     MainMenuController::Create(object, *PictureLibrary::ForEngine(engine));
+    ButtonSoundController::AddToButtons(object, audio.FindSound(ButtonSoundController::CLICK_SOUND));
     AppController& controller = object.AddComponent<AppController>(std::move(content), startLevel);
     if (const std::exception_ptr error = controller.StartUpError()) {
         std::rethrow_exception(error);
@@ -125,6 +172,7 @@ void GameBootstrap::RegisterState(engine::ScriptRunner& runner) {
 
 nlohmann::ordered_json GameBootstrap::DescribeState(engine::Engine& engine) {
     nlohmann::ordered_json state = nlohmann::ordered_json::object();
+    state["windows"] = WindowStack::Describe(engine);
     AppController* controller = FindApplication(engine);
     if (controller == nullptr || controller->AppContext() == nullptr) {
         return state;

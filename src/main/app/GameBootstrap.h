@@ -23,7 +23,8 @@ public:
     // The text of the message a failing save shows.
     static constexpr const char* SAVE_FAILED_KEY = "save.failed";
     // The game's fields of the "state" line, after the engine's frame, scene and time.
-    static constexpr const char* STATE_KEYS[] = {"loading", "gold", "storage", "bushes", "recipes"};
+    static constexpr const char* STATE_KEYS[] = {"loading", "gold",    "storage",
+                                                 "bushes",  "recipes", "windows"};
 
     // Loads the content from the asset root's "content" folder; a content problem throws.
     static GameContent LoadContent(engine::Engine& engine);
