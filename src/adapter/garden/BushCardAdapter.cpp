@@ -1,6 +1,6 @@
 #include "adapter/garden/BushCardAdapter.h"
 
-#include "adapter/contract/IMetaViewFactory.h"
+#include "adapter/window/IMetaViewFactory.h"
 #include "businesslogic/service/ISceneLoadingService.h"
 
 #include <stdexcept>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "adapter/contract/IMetaViewFactory.h"
 #include "adapter/garden/BushMetaModel.h"
 #include "adapter/garden/GardenModelFactory.h"
 #include "adapter/garden/IBushCardView.h"
 #include "adapter/garden/IBushMetaModelFactory.h"
 #include "adapter/garden/IGardenViewFactory.h"
 #include "adapter/garden/IMetaBushViewFactory.h"
+#include "adapter/window/IMetaViewFactory.h"
 #include "businesslogic/context/AppContext.h"
 #include "businesslogic/context/MetaContext.h"
 #include "businesslogic/debug/DebugService.h"
@@ -151,12 +151,17 @@ class FakeMetaViewFactory : public IMetaViewFactory {
 public:
     void SetDataSource(std::shared_ptr<businesslogic::II18nService>) override {}
     std::shared_ptr<businesslogic::II18nService> GetDataSource() const override { return nullptr; }
+    std::shared_ptr<IView> GetIngredientRecipeItemView() override { return nullptr; }
+    std::shared_ptr<IView> GetIngredientStorageItemView(std::shared_ptr<data::IIngredientEntity>,
+                                                        bool) override {
+        return nullptr;
+    }
 
     std::shared_ptr<FakeBushCardView> card = std::make_shared<FakeBushCardView>();
 
 protected:
-    std::vector<std::shared_ptr<IView>> Views() const override { return {card}; }
-    void PrepareView(const std::shared_ptr<IView>&) override {}
+    void FindView(const ViewMatch& isWanted) override { isWanted(card); }
+    bool IsFullScreen(const std::shared_ptr<IView>&) const override { return false; }
 };
 
 // Delivers a bush's view at once, or when the test says so (a template still loading).
