@@ -19,6 +19,7 @@ constexpr float LAWN_STRIPES = 8.0f;
 constexpr float LIFT = 0.01f;
 constexpr float HEDGE_SPACING = 1.1f;
 constexpr float STONE_SPACING = 1.6f;
+constexpr float MEADOW_FACTOR = 5.0f;
 
 engine::GameObject& MeshObject(engine::Engine& engine, const std::string& name, engine::Transform& parent,
                                std::shared_ptr<engine::Mesh> mesh, const glm::vec4& color,
@@ -76,7 +77,8 @@ void BuildHedge(engine::Engine& engine, engine::Transform& garden, const GardenV
         engine::GameObject& hedge =
             MeshObject(engine, "Hedge", garden, mesh, border.color, {x, border.height * 0.4f, z});
         hedge.transform().SetLocalScale({1.0f, border.height / (2.0f * radius) * 1.2f, 1.0f});
-        if (!border.flowerColors.empty() && seed % 2 == 0) {
+        // Two hedges in three carry a flower; the walk alternates sides, so both sides get them.
+        if (!border.flowerColors.empty() && seed % 3 != 1) {
             const glm::vec4 color =
                 border.flowerColors[static_cast<std::size_t>(flower++) % border.flowerColors.size()];
             MeshObject(engine, "Flower", garden, engine::MeshFactory::IcoSphere(radius * 0.22f, 1), color,
@@ -113,9 +115,13 @@ GardenLook::Built GardenLook::Build(engine::Engine& engine, const GardenViewSett
     Built built;
     built.view = &garden.AddComponent<GardenView>();
 
+    // The meadow around the garden reaches past the camera's view at every edge of its box.
+    MeshObject(engine, "Meadow", garden.transform(),
+               engine::MeshFactory::Plane(settings.ground.width * MEADOW_FACTOR, settings.ground.depth * MEADOW_FACTOR),
+               settings.ground.stripeColor * glm::vec4(0.9f, 0.95f, 0.9f, 1.0f), {0.0f, -LIFT, 0.0f});
     engine::GameObject& ground =
         MeshObject(engine, "Ground", garden.transform(),
-                   engine::MeshFactory::Plane(settings.ground.width + 2.0f, settings.ground.depth + 2.0f),
+                   engine::MeshFactory::Plane(settings.ground.width, settings.ground.depth),
                    settings.ground.color, glm::vec3(0.0f));
     built.view->ground = &ground.transform();
     BuildLawn(engine, garden.transform(), settings);

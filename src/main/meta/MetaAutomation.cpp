@@ -150,7 +150,11 @@ std::vector<MetaAutomation::BushOnScreen> MetaAutomation::Bushes(engine::Engine&
         bush.entityID = entityID;
         const glm::vec3 point = camera->WorldToScreenPoint(middle);
         bush.screenPoint = {point.x, point.y};
-        bush.reachable = point.z > 0.0f && Reaches(engine, *camera, bush.screenPoint, view->gameObject());
+        const engine::ScreenInfo screen = camera->Screen();
+        const bool onScreen = point.z > 0.0f && point.x >= 0.0f && point.y >= 0.0f &&
+                              point.x < static_cast<float>(screen.pixelWidth) &&
+                              point.y < static_cast<float>(screen.pixelHeight);
+        bush.reachable = onScreen && Reaches(engine, *camera, bush.screenPoint, view->gameObject());
         bushes.push_back(bush);
     }
     return bushes;
