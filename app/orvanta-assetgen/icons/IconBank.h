@@ -43,11 +43,11 @@ public:
     static constexpr int CARD_SIZE = 512;
     static constexpr int BUTTON_WIDTH = 700;
     static constexpr int BUTTON_HEIGHT = 170;
-    // A modal or warning card (920 x 840 reference pixels) and a full-screen window (1000 x 1720).
+    // A modal or warning card (920 x 840 reference pixels) and a full-screen window (1000 x 1600).
     static constexpr int CARD_PANEL_WIDTH = 460;
     static constexpr int CARD_PANEL_HEIGHT = 420;
     static constexpr int SCREEN_PANEL_WIDTH = 500;
-    static constexpr int SCREEN_PANEL_HEIGHT = 860;
+    static constexpr int SCREEN_PANEL_HEIGHT = 800;
 };
 
 } // namespace ov::assetgen

@@ -41,6 +41,7 @@ std::vector<GeneratedSound> SoundBank::All() {
         sounds.push_back({Numbered("button_click", i), ButtonClick(i)});
     }
     sounds.push_back({"card_open.wav", CardOpen()});
+    sounds.push_back({"window_close.wav", WindowClose()});
     sounds.push_back({"music_loop.wav", MusicLoop()});
     return sounds;
 }
@@ -276,6 +277,28 @@ Samples SoundBank::ButtonClick(int variant) {
                           .resonance = 1.5,
                           .seed = 41u + static_cast<std::uint32_t>(variant)});
     return Finished(std::move(out), 0.6f);
+}
+
+// A soft swish that falls away, as a window slides off to the side.
+Samples SoundBank::WindowClose() {
+    Samples out = Synth::Silence(WINDOW_CLOSE_SECONDS);
+    Synth::AddNoise(out, {.start = 0.0,
+                          .length = 0.2,
+                          .amplitude = 0.5f,
+                          .attack = 0.03,
+                          .decay = 0.12,
+                          .centreStart = 2600.0,
+                          .centreEnd = 700.0,
+                          .resonance = 2.0,
+                          .seed = 77u});
+    Synth::AddTone(out, {.start = 0.02,
+                         .length = 0.14,
+                         .freqStart = 660.0,
+                         .freqEnd = 440.0,
+                         .amplitude = 0.25f,
+                         .attack = 0.01,
+                         .decay = 0.08});
+    return Finished(std::move(out), 0.5f);
 }
 
 // A gentle garden tune: soft pads on C - Am - F - G, a round bass and a bell melody. Everything is rendered

@@ -30,6 +30,7 @@ public:
     static constexpr double FANFARE_SECONDS = 2.0;
     static constexpr double CLICK_SECONDS = 0.06;
     static constexpr double CARD_OPEN_SECONDS = 0.3;
+    static constexpr double WINDOW_CLOSE_SECONDS = 0.22;
     // Four bars of 4/4 at 96 beats a minute.
     static constexpr double MUSIC_BPM = 96.0;
     static constexpr int MUSIC_BARS = 4;
@@ -45,6 +46,7 @@ public:
     static Samples GoSting();
     static Samples ResultFanfare();
     static Samples ButtonClick(int variant);
+    static Samples WindowClose();
     static Samples MusicLoop();
 };
 

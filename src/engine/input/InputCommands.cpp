@@ -255,6 +255,9 @@ glm::vec2 ScreenPointOfObject(Engine& engine, const std::string& name) {
         throw ScriptError("no active object named '" + name + "'");
     }
     if (auto* rect = object->GetComponent<RectTransform>()) {
+        if (Canvas* card = rect->RootCanvas(); card != nullptr && !card->IsVisible()) {
+            throw ScriptError("'" + name + "' is on a card that is not in front of the camera");
+        }
         return rect->ScreenCenter();
     }
     Camera* camera = Camera::Main();

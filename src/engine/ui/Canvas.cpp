@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -37,8 +38,22 @@ void Canvas::SetWorldSpace(const glm::vec2& size, float unitsPerPixel) {
     rect.sizeDelta = size;
 }
 
-glm::vec3 Canvas::WorldScreenPoint() const {
+Camera* Canvas::ViewCamera() const {
+    const std::int64_t frame = gameObject().engine().time().FrameCount();
+    if (frame == _cameraFrame) {
+        auto cached = _camera.lock();
+        if (cached && !cached->IsDestroyed() && cached->IsActiveAndEnabled()) {
+            return static_cast<Camera*>(cached.get());
+        }
+    }
     Camera* camera = Camera::Main();
+    _camera = camera ? camera->weak_from_this() : std::weak_ptr<Component>();
+    _cameraFrame = frame;
+    return camera;
+}
+
+glm::vec3 Canvas::WorldScreenPoint() const {
+    Camera* camera = ViewCamera();
     if (camera == nullptr) {
         return glm::vec3(0.0f);
     }
@@ -49,7 +64,7 @@ bool Canvas::IsVisible() const {
     if (!IsWorldSpace()) {
         return true;
     }
-    Camera* camera = Camera::Main();
+    Camera* camera = ViewCamera();
     if (camera == nullptr) {
         return false;
     }
@@ -61,7 +76,7 @@ float Canvas::ScaleFactor() const {
     if (!IsWorldSpace()) {
         return ScaleFor(Screen(), referenceResolution);
     }
-    Camera* camera = Camera::Main();
+    Camera* camera = ViewCamera();
     const float depth = WorldScreenPoint().z;
     if (camera == nullptr || depth <= camera->nearClipPlane) {
         return 0.0f;

@@ -5,8 +5,12 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
+#include <memory>
+
 namespace engine {
 
+class Camera;
 class Engine;
 
 enum class CanvasRenderMode {
@@ -55,6 +59,14 @@ public:
     ScreenInfo Screen() const;
 
     void Awake() override;
+
+private:
+    // The main camera, looked up once a frame: finding it walks every object, and every widget of a card
+    // asks for it. A camera destroyed or disabled since is looked up again at once.
+    Camera* ViewCamera() const;
+
+    mutable std::weak_ptr<Component> _camera;
+    mutable std::int64_t _cameraFrame = -1;
 };
 
 // The screen the UI lays out on: the render system's when there is one, else the default portrait window.

@@ -38,7 +38,7 @@ public:
     bool inertia = true;
     // Share of the coasting speed left after one second.
     float decelerationRate = 0.135f;
-    // The scroll offset, raised in the frame it changed.
+    // The scroll offset, raised in the LateUpdate after it changed (by a drag, coasting or a call).
     UiEvent<float> onValueChanged;
 
     RectTransform* Content() const;

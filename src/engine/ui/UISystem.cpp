@@ -18,17 +18,22 @@ namespace engine {
 
 namespace {
 
-void CollectGraphics(GameObject& object, std::vector<Graphic*>& out) {
+// Depth first, narrowing the clip at each enabled mask on the way down.
+void CollectGraphics(GameObject& object, std::optional<ScreenRect> clip, std::vector<UISystem::Drawn>& out) {
     if (!object.ActiveSelf() || object.IsDestroyed()) {
         return;
     }
+    if (auto* mask = object.GetComponent<RectMask2D>(); mask && mask->Enabled()) {
+        const ScreenRect own = RectTransform::Of(object).GetScreenRect();
+        clip = clip ? Intersect(*clip, own) : own;
+    }
     for (Graphic* graphic : object.GetComponents<Graphic>()) {
         if (graphic->Enabled()) {
-            out.push_back(graphic);
+            out.push_back({graphic, clip});
         }
     }
     for (Transform* child : object.transform().Children()) {
-        CollectGraphics(child->gameObject(), out);
+        CollectGraphics(child->gameObject(), clip, out);
     }
 }
 
@@ -47,7 +52,6 @@ std::vector<Canvas*> UISystem::RootCanvases(Engine& engine) const {
 }
 
 std::vector<Canvas*> UISystem::CanvasesInOrder(Engine& engine) const {
-    std::vector<Canvas*> world;
     std::vector<std::pair<float, Canvas*>> byDepth;
     std::vector<Canvas*> screen;
     for (Canvas* canvas : RootCanvases(engine)) {
@@ -63,6 +67,7 @@ std::vector<Canvas*> UISystem::CanvasesInOrder(Engine& engine) const {
     std::stable_sort(screen.begin(), screen.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
     std::vector<Canvas*> canvases;
+    canvases.reserve(byDepth.size() + screen.size());
     for (const auto& entry : byDepth) {
         canvases.push_back(entry.second);
     }
@@ -91,10 +96,18 @@ void UISystem::UpdateLayout(Engine& engine) {
     }
 }
 
+std::vector<UISystem::Drawn> UISystem::DrawnInOrder(Engine& engine) const {
+    std::vector<Drawn> drawn;
+    for (Canvas* canvas : CanvasesInOrder(engine)) {
+        CollectGraphics(canvas->gameObject(), std::nullopt, drawn);
+    }
+    return drawn;
+}
+
 std::vector<Graphic*> UISystem::GraphicsInDrawOrder(Engine& engine) const {
     std::vector<Graphic*> graphics;
-    for (Canvas* canvas : CanvasesInOrder(engine)) {
-        CollectGraphics(canvas->gameObject(), graphics);
+    for (const Drawn& drawn : DrawnInOrder(engine)) {
+        graphics.push_back(drawn.graphic);
     }
     return graphics;
 }
@@ -102,20 +115,15 @@ std::vector<Graphic*> UISystem::GraphicsInDrawOrder(Engine& engine) const {
 std::vector<UiDrawItem> UISystem::BuildDrawList(Engine& engine) {
     UpdateLayout(engine);
     std::vector<UiDrawItem> items;
-    for (Graphic* graphic : GraphicsInDrawOrder(engine)) {
+    for (const auto& [graphic, clip] : DrawnInOrder(engine)) {
+        if (clip && (clip->w <= 0.0f || clip->h <= 0.0f)) {
+            continue;
+        }
         const std::size_t first = items.size();
         try {
             graphic->Populate(items);
         } catch (const std::exception& e) {
             EngineLog::Error("Exception in Populate of {}: {}", Engine::OwnerName(*graphic), e.what());
-        }
-        const std::optional<ScreenRect> clip = RectMask2D::ClipFor(graphic->gameObject());
-        if (!clip || items.size() == first) {
-            continue;
-        }
-        if (clip->w <= 0.0f || clip->h <= 0.0f) {
-            items.resize(first);
-            continue;
         }
         for (std::size_t i = first; i < items.size(); ++i) {
             items[i].clip = clip;
@@ -126,16 +134,13 @@ std::vector<UiDrawItem> UISystem::BuildDrawList(Engine& engine) {
 }
 
 Graphic* UISystem::RaycastGraphic(Engine& engine, const glm::vec2& screenPoint) const {
-    const std::vector<Graphic*> graphics = GraphicsInDrawOrder(engine);
-    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-        Graphic* graphic = *it;
-        if (graphic->raycastTarget &&
+    const std::vector<Drawn> drawn = DrawnInOrder(engine);
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+        Graphic* graphic = it->graphic;
+        if (graphic->raycastTarget && (!it->clip || it->clip->Contains(screenPoint.x, screenPoint.y)) &&
             graphic->rectTransform().GetScreenRect().Contains(screenPoint.x, screenPoint.y) &&
             graphic->IsRaycastable()) {
-            const std::optional<ScreenRect> clip = RectMask2D::ClipFor(graphic->gameObject());
-            if (!clip || clip->Contains(screenPoint.x, screenPoint.y)) {
-                return graphic;
-            }
+            return graphic;
         }
     }
     return nullptr;

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -29,6 +30,12 @@ public:
     // canvases by sort order.
     std::vector<Canvas*> CanvasesInOrder(Engine& engine) const;
     std::vector<Graphic*> GraphicsInDrawOrder(Engine& engine) const;
+    // A graphic with the scissor of the masks above it, if any.
+    struct Drawn {
+        Graphic* graphic;
+        std::optional<ScreenRect> clip;
+    };
+    std::vector<Drawn> DrawnInOrder(Engine& engine) const;
     // Lays out and returns this frame's quads; a graphic that fails is logged and left out.
     std::vector<UiDrawItem> BuildDrawList(Engine& engine);
 

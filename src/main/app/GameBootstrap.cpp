@@ -36,6 +36,7 @@
 #include "main/level/view/LevelViewTemplates.h"
 #include "main/level/viewer/BushViewerScene.h"
 #include "main/windows/WindowStack.h"
+#include "main/windows/gallery/WindowGalleryScene.h"
 
 #include <filesystem>
 #include <memory>
@@ -72,6 +73,46 @@ AppController* FindApplication(engine::Engine& engine) {
     return engine.FindObjectOfType<AppController>(true);
 }
 
+// The gallery shows real content: the first berries, ingredients and recipes in its list, the first
+// ingredient on its card and the first bush on its stage.
+GalleryContent GalleryContentFrom(const GameContent& content, const AudioContent& audio) {
+    constexpr std::size_t LIST_LINES = 50;
+    GalleryContent gallery;
+    gallery.sounds = [audio](const std::string& name) -> std::shared_ptr<audio::IAudioSound> {
+        return audio.FindSound(name);
+    };
+    gallery.texts = [](engine::Engine& engine) -> std::shared_ptr<businesslogic::II18nService> {
+        const AppController* app = FindApplication(engine);
+        return app != nullptr && app->AppLocator() != nullptr
+                   ? app->AppLocator()->Get<businesslogic::II18nService>()
+                   : nullptr;
+    };
+    const auto add = [&gallery](const std::string& key) {
+        if (gallery.listKeys.size() < LIST_LINES) {
+            gallery.listKeys.push_back(key);
+        }
+    };
+    for (const auto& berry : content.berries) {
+        add(berry->Title());
+    }
+    for (const auto& ingredient : content.ingredients) {
+        add(ingredient->Title());
+    }
+    for (const auto& recipe : content.recipes) {
+        add(recipe->Title());
+    }
+    if (!content.ingredients.empty()) {
+        gallery.cardTitleKey = content.ingredients.front()->Title();
+        gallery.cardMessageKey = content.ingredients.front()->Description();
+    }
+    if (!content.bushes.empty()) {
+        gallery.bushTemplate =
+            content.bushes.front()->GetAssetReference(data::AssetReferenceType::CORE_PREFAB).value_or("");
+        gallery.bushTitleKey = content.bushes.front()->Title();
+    }
+    return gallery;
+}
+
 } // namespace
 
 GameContent GameBootstrap::LoadContent(engine::Engine& engine) {
@@ -105,6 +146,7 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
             const AppController* app = FindApplication(engine);
             return app == nullptr ? nullptr : app->AppLocator();
         });
+    WindowGalleryScene::Register(engine, GalleryContentFrom(content, audio));
     LoadingScreenView& loadingScreen = LoadingScreenView::Create(engine, object);
     loadingScreen.gameObject().SetActive(false);
     sceneLoading.SetLoadingScreen(loadingScreen.gameObject());

@@ -92,7 +92,8 @@ ScreenFrame WindowFrames::Screen(engine::GameObject& canvas, PictureLibrary& pic
                                  const std::string& name) {
     ScreenFrame frame;
     frame.root = &Root(canvas, name);
-    frame.panel = &Place(MakeRect(*frame.root, "Panel"), SCREEN_SIZE, {0.0f, 0.0f});
+    frame.root->AddComponent<engine::Image>().SetColor(BACKDROP);
+    frame.panel = &Place(MakeRect(*frame.root, "Panel"), SCREEN_SIZE, {0.0f, SCREEN_OFFSET});
     frame.panel->gameObject().AddComponent<engine::Image>().SetTexture(pictures.Load(SCREEN_PICTURE));
     engine::GameObject& panel = frame.panel->gameObject();
     frame.title = &Label(panel, "Title", TITLE_FONT_SIZE + 8.0f, {700.0f, 140.0f},

@@ -28,8 +28,8 @@ struct CardFrame {
     engine::Button* closeButton = nullptr;
 };
 
-// The widgets of a window that covers the screen: its panel, title, close button and the area below the
-// title for its content.
+// The widgets of a window that covers the screen: a backdrop, its panel, title, close button and the area
+// below the title for its content.
 struct ScreenFrame {
     engine::GameObject* root = nullptr;
     engine::RectTransform* panel = nullptr;
@@ -50,7 +50,11 @@ public:
     static constexpr const char* CLOSE_BUTTON = "CloseButton";
 
     static constexpr glm::vec2 CARD_SIZE{920.0f, 840.0f};
-    static constexpr glm::vec2 SCREEN_SIZE{1000.0f, 1720.0f};
+    static constexpr glm::vec2 SCREEN_SIZE{1000.0f, 1600.0f};
+    // Below the run-wide menu button in the top-right corner.
+    static constexpr float SCREEN_OFFSET = 140.0f;
+    // What a full-screen window lays over the scene it covers.
+    static constexpr glm::vec4 BACKDROP{0.93f, 0.97f, 0.92f, 1.0f};
     static constexpr glm::vec2 BUTTON_SIZE{640.0f, 170.0f};
     // At least 48 dp (about 130 reference pixels) for a finger.
     static constexpr float CLOSE_SIZE = 140.0f;

@@ -4,6 +4,8 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace engine::test {
 namespace {
@@ -136,6 +138,49 @@ TEST_F(EventSystemTest, ReportsPointerOverUIAndTheDpi) {
     EXPECT_FLOAT_EQ(input->Events().PixelDragThreshold(), EventSystem::DEFAULT_DRAG_THRESHOLD);
     render->SetScreen(ScreenInfo{540, 960, 540, 960, 480.0f});
     EXPECT_FLOAT_EQ(input->Events().ScreenDpi(), 480.0f);
+}
+
+// Writes down the drag events it gets, as a list would.
+class DragRecorder : public Component,
+                     public IInitializePotentialDragHandler,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler {
+public:
+    void OnInitializePotentialDrag(PointerEventData&) override { events.push_back("init"); }
+    void OnBeginDrag(PointerEventData& e) override {
+        events.push_back("begin@" + std::to_string(int(e.position.y)));
+    }
+    void OnDrag(PointerEventData& e) override { events.push_back("drag" + std::to_string(int(e.delta.y))); }
+    void OnEndDrag(PointerEventData&) override { events.push_back("end"); }
+    std::vector<std::string> events;
+};
+
+TEST_F(EventSystemTest, DragsGoToTheNearestDragHandlerAboveThePressedButton) {
+    auto& list = canvas->AddComponent<DragRecorder>();
+    Button& entry = MakeButton("Entry", {0.0f, 0.0f}, {400.0f, 400.0f});
+    int clicks = 0;
+    entry.onClick.AddListener([&] { ++clicks; });
+    input->InjectPointerDown({50.0f, 150.0f}, 0);
+    RunFrame();
+    EXPECT_TRUE(entry.IsPressed());
+    EXPECT_EQ(list.events, (std::vector<std::string>{"init"}));
+    input->InjectPointerMove({50.0f, 140.0f}, 0); // within the threshold: no drag yet
+    RunFrame();
+    input->InjectPointerMove({50.0f, 120.0f}, 0);
+    RunFrame();
+    // The list took the pointer over: the button's press ended.
+    EXPECT_FALSE(entry.IsPressed());
+    input->InjectPointerUp({50.0f, 100.0f}, 0);
+    RunFrame();
+    EXPECT_EQ(list.events, (std::vector<std::string>{"init", "begin@120", "drag-20", "drag-20", "end"}));
+    EXPECT_EQ(clicks, 0);
+
+    // A tap reaches the button and starts no drag.
+    list.events.clear();
+    Tap({50.0f, 150.0f});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(list.events, (std::vector<std::string>{"init"}));
 }
 
 } // namespace

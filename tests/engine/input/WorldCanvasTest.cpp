@@ -1,5 +1,7 @@
 #include "InputTestScene.h"
 
+#include "engine/input/InputCommands.h"
+
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
@@ -74,6 +76,7 @@ TEST_F(WorldCanvasTest, ACardBehindTheCameraIsNeitherDrawnNorHit) {
     EXPECT_TRUE(ui->BuildDrawList(engine).empty());
     Tap(centre);
     EXPECT_EQ(clicks, 0);
+    EXPECT_THROW(ScreenPointOfObject(engine, "BushCard/PlayButton"), ScriptError);
 }
 
 TEST_F(WorldCanvasTest, DrawsUnderTheScreenCanvasFarthestCardFirst) {

@@ -35,6 +35,17 @@ TEST_F(LayoutTest, VerticalGroupStacksChildrenWithPaddingAndSpacing) {
     EXPECT_EQ(group.PreferredSize(), glm::vec2(220.0f, 20.0f + 50.0f + 5.0f + 30.0f));
 }
 
+TEST_F(LayoutTest, FramesLayOutWithoutAGlContext) {
+    // The null backend draws nothing, yet taps and scripts need the laid-out rectangles.
+    RectTransform& list = MakeWidget(*canvas, "List", {0.0f, 0.0f}, {400.0f, 1000.0f});
+    list.gameObject().AddComponent<VerticalLayoutGroup>().spacing = 10.0f;
+    MakeWidget(list.gameObject(), "A", {0, 0}, {100.0f, 50.0f});
+    RectTransform& b = MakeWidget(list.gameObject(), "B", {0, 0}, {100.0f, 50.0f});
+    EXPECT_FLOAT_EQ(b.GetScreenRect().y, 0.0f);
+    RunFrame();
+    EXPECT_FLOAT_EQ(b.GetScreenRect().y, 60.0f);
+}
+
 TEST_F(LayoutTest, HorizontalGroupControlsAndExpandsChildSizes) {
     RectTransform& row = MakeWidget(*canvas, "Row", {0.0f, 0.0f}, {600.0f, 200.0f});
     auto& group = row.gameObject().AddComponent<HorizontalLayoutGroup>();

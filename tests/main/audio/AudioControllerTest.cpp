@@ -176,6 +176,32 @@ TEST_F(ButtonSoundControllerTest, TheClickSoundIsRegisteredOnceAndSurvivesCleare
     EXPECT_EQ(players->ReadySoundSourceIndexes().size(), 3u);
 }
 
+TEST_F(ButtonSoundControllerTest, AWindowReplacingTheButtonsListenersKeepsTheClickSound) {
+    controller->Init(locator, &menu);
+    MakeButton();
+    Frame();
+    int actions = 0;
+    button->onClick.ReplaceListeners([&] { ++actions; });
+    button->onClick.Invoke();
+    EXPECT_EQ(actions, 1);
+    EXPECT_TRUE(AnyEffectPlaying());
+}
+
+TEST_F(ButtonSoundControllerTest, AddToButtonsGivesEveryButtonBelowTheRootOneController) {
+    auto& root = engine->CreateObject("Screen");
+    auto& hidden = engine->CreateObject("Hidden", &root.transform());
+    hidden.AddComponent<engine::Button>();
+    hidden.SetActive(false);
+    engine->CreateObject("Shown", &root.transform()).AddComponent<engine::Button>();
+    const auto click = Sound(0.1);
+    ButtonSoundController::AddToButtons(root, click);
+    ButtonSoundController::AddToButtons(root, click);
+    for (engine::Button* each : root.GetComponentsInChildren<engine::Button>(true)) {
+        ASSERT_EQ(each->gameObject().GetComponents<ButtonSoundController>().size(), 1u);
+        EXPECT_EQ(each->gameObject().GetComponent<ButtonSoundController>()->buttonSound, click);
+    }
+}
+
 TEST_F(ButtonSoundControllerTest, WithoutAnAudioControllerTheButtonWarnsAndStaysSilent) {
     engine->Destroy(controller->gameObject());
     Frame();

@@ -1,6 +1,7 @@
 #include "main/windows/FullScreenView.h"
 #include "main/windows/ModalWindowView.h"
 #include "main/windows/WarningView.h"
+#include "main/windows/WindowStack.h"
 #include "main/windows/WindowTestScene.h"
 
 #include "engine/core/Transform.h"
@@ -182,6 +183,25 @@ TEST_F(ModalWindowViewTest, UpdateViewLeavesTheButtonOneListenerThatClicksTheCar
     view->SetOnClick({});
     button->onClick.Invoke();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ModalWindowViewTest, TheWindowStackListsOpenWindowsBottomFirst) {
+    auto& screen = engine->CreateObject("Storage");
+    engine::RectTransform::Of(screen);
+    auto& storage = screen.AddComponent<FullScreenView>();
+    screen.SetActive(false);
+    storage.Show();
+    view->Show();
+    EXPECT_EQ(WindowStack::Describe(*engine),
+              nlohmann::ordered_json::parse(
+                  R"([{"name":"Storage","entries":[]},{"name":"IngredientCard","entries":[]}])"));
+    view->Hide();
+    EXPECT_EQ(WindowStack::Describe(*engine),
+              nlohmann::ordered_json::parse(R"([{"name":"Storage","entries":[]}])"));
+    storage.Hide();
+    Seconds(0.2);
+    storage.Show();
+    EXPECT_EQ(WindowStack::Describe(*engine).size(), 1u);
 }
 
 // A window that derives from the warning and titles itself from its message key.
