@@ -10,7 +10,7 @@
 
 namespace ov::adapter {
 
-BushMetaAdapter::BushMetaAdapter(std::shared_ptr<data::IBushMetaData> bushMetaData,
+BushMetaAdapter::BushMetaAdapter(const std::shared_ptr<data::IBushMetaData>& bushMetaData,
                                  std::shared_ptr<IGardenView> parent,
                                  std::shared_ptr<common::ILocator> locator,
                                  common::Action<std::shared_ptr<IBushMetaModel>> onClick)
@@ -26,7 +26,7 @@ BushMetaAdapter::BushMetaAdapter(std::shared_ptr<data::IBushMetaData> bushMetaDa
     _locator->Get<IMetaBushViewFactory>()->CreateAsync(
         bushMetaData->BushEntity(),
         common::Action<std::shared_ptr<IBushMetaView>>::From(
-            *this, [this](std::shared_ptr<IBushMetaView> view) { OnViewCreated(view); }));
+            *this, [this](const std::shared_ptr<IBushMetaView>& view) { OnViewCreated(view); }));
     StartBushTimers();
 }
 

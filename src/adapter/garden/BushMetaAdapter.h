@@ -20,8 +20,8 @@ class BushMetaAdapter final : public IBushMetaAdapter, public common::Receiver {
 public:
     static constexpr double TIMER_PERIOD = 1.0;
 
-    BushMetaAdapter(std::shared_ptr<data::IBushMetaData> bushMetaData, std::shared_ptr<IGardenView> parent,
-                    std::shared_ptr<common::ILocator> locator,
+    BushMetaAdapter(const std::shared_ptr<data::IBushMetaData>& bushMetaData,
+                    std::shared_ptr<IGardenView> parent, std::shared_ptr<common::ILocator> locator,
                     common::Action<std::shared_ptr<IBushMetaModel>> onClick);
 
     std::shared_ptr<IBushMetaView> View() const override { return _view; }

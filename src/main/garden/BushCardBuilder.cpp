@@ -62,7 +62,7 @@ engine::Slider& MakeSlider(engine::GameObject& parent, const glm::vec2& position
 
 } // namespace
 
-BushCardView& BushCardBuilder::Create(engine::Engine& engine, std::shared_ptr<PictureLibrary> pictures,
+BushCardView& BushCardBuilder::Create(engine::Engine& engine, const std::shared_ptr<PictureLibrary>& pictures,
                                       const char* name, const char* playButtonName,
                                       const char* playTitleKey) {
     engine::GameObject& root = engine.CreateObject(name);

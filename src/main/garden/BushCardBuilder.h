@@ -20,7 +20,7 @@ public:
     // The card's bottom edge over the slot, in world units: above a bush at garden scale.
     static constexpr float HEIGHT_OVER_SLOT = 2.9f;
 
-    static BushCardView& Create(engine::Engine& engine, std::shared_ptr<PictureLibrary> pictures,
+    static BushCardView& Create(engine::Engine& engine, const std::shared_ptr<PictureLibrary>& pictures,
                                 const char* name, const char* playButtonName, const char* playTitleKey);
 };
 

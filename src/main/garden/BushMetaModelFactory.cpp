@@ -9,7 +9,8 @@
 
 namespace ov::main {
 
-BushMetaModelFactory::BushMetaModelFactory(std::shared_ptr<common::ILocator> locator) : _locator(locator) {}
+BushMetaModelFactory::BushMetaModelFactory(const std::shared_ptr<common::ILocator>& locator)
+    : _locator(locator) {}
 
 std::shared_ptr<adapter::IBushMetaModel>
 BushMetaModelFactory::Create(std::shared_ptr<data::IBushMetaData> data) {

@@ -11,7 +11,7 @@ namespace ov::main {
 // progress icons, and the world position of its slot.
 class BushMetaModelFactory final : public adapter::IBushMetaModelFactory {
 public:
-    explicit BushMetaModelFactory(std::shared_ptr<common::ILocator> locator);
+    explicit BushMetaModelFactory(const std::shared_ptr<common::ILocator>& locator);
 
     // Throws std::invalid_argument for a bush that is not a bush asset or whose berry is not a berry asset.
     std::shared_ptr<adapter::IBushMetaModel> Create(std::shared_ptr<data::IBushMetaData> data) override;

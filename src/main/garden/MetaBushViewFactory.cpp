@@ -10,7 +10,8 @@
 
 namespace ov::main {
 
-MetaBushViewFactory::MetaBushViewFactory(std::shared_ptr<common::ILocator>, engine::AssetLoader& assets)
+MetaBushViewFactory::MetaBushViewFactory(const std::shared_ptr<common::ILocator>&,
+                                         engine::AssetLoader& assets)
     : _assets(assets) {}
 
 void MetaBushViewFactory::CreateAsync(std::shared_ptr<data::IBushEntity> data,

@@ -15,7 +15,7 @@ namespace ov::main {
 // A bush that is not a bush asset, or names no garden template, never calls back.
 class MetaBushViewFactory final : public adapter::IMetaBushViewFactory {
 public:
-    MetaBushViewFactory(std::shared_ptr<common::ILocator> locator, engine::AssetLoader& assets);
+    MetaBushViewFactory(const std::shared_ptr<common::ILocator>& locator, engine::AssetLoader& assets);
 
     void CreateAsync(std::shared_ptr<data::IBushEntity> data,
                      common::Action<std::shared_ptr<adapter::IBushMetaView>> onViewCreated) override;
