@@ -69,10 +69,13 @@ engine::Camera& CreateCameraRig(engine::Engine& engine, const GardenViewSettings
     follow.SetTarget(&target);
     follow.SnapToTarget();
 
-    auto& pan = engine.CreateObject("GardenCamera").AddComponent<GardenCameraController>();
+    // Enabled once wired, so its first enabling finds the camera's confiner.
+    engine::GameObject& panObject = engine.CreateObject("GardenCamera");
+    panObject.SetActive(false);
+    auto& pan = panObject.AddComponent<GardenCameraController>();
     pan.virtualCamera = &camera;
     pan.followTarget = &target;
-    pan.OnEnable();
+    panObject.SetActive(true);
 
     engine::GameObject& sun = engine.CreateObject("Sun");
     sun.transform().SetRotation(FacingAlong(SUN_DIRECTION));
