@@ -1,0 +1,20 @@
+#pragma once
+
+#include "adapter/contract/IView.h"
+#include "common/event/Delegate.h"
+#include "data/entity/IHideable.h"
+#include "data/entity/IShowable.h"
+
+#include <string>
+
+namespace ov::adapter {
+
+// A message box whose title, message and button texts are built from one message key.
+class IWarningView : public IView, public virtual data::IShowable, public virtual data::IHideable {
+public:
+    virtual void UpdateMessage(const std::string& messageText) = 0;
+    // Replaces the button's action.
+    virtual void UpdateAction(common::Action<> newAction) = 0;
+};
+
+} // namespace ov::adapter
