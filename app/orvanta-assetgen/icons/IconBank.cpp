@@ -315,6 +315,28 @@ IconCanvas IconBank::ButtonFace() {
     return canvas;
 }
 
+IconCanvas IconBank::Close() {
+    IconCanvas canvas(ICON_SIZE);
+    Badge(canvas);
+    canvas.Fill(Capsule({0.37f, 0.37f}, {0.63f, 0.63f}, 0.045f), GLYPH);
+    canvas.Fill(Capsule({0.37f, 0.63f}, {0.63f, 0.37f}, 0.045f), GLYPH);
+    return canvas;
+}
+
+IconCanvas IconBank::Panel(int width, int height) {
+    IconCanvas canvas(width, height);
+    // Corners and border keep the result card's size in pixels, whatever the proportions.
+    const float pixel = 1.0f / static_cast<float>(height);
+    const float margin = 10.0f * pixel;
+    const Vec2 half{static_cast<float>(width) * pixel * 0.5f - margin, 0.5f - margin};
+    const Vec2 centre{static_cast<float>(width) * pixel * 0.5f, 0.5f};
+    const float radius = 44.0f * pixel;
+    canvas.Fill(RoundedBox({centre.x, centre.y + 6.0f * pixel}, half, radius), BADGE_SHADOW, 10.0f);
+    canvas.Fill(RoundedBox(centre, half, radius), paints::Vertical(BADGE_TOP, BADGE_BOTTOM));
+    canvas.Stroke(RoundedBox(centre, half, radius), 7.0f * pixel, ACCENT);
+    return canvas;
+}
+
 std::vector<GeneratedIcon> IconBank::All() {
     std::vector<GeneratedIcon> icons;
     for (const std::string& name : BerryNames()) {
@@ -329,6 +351,9 @@ std::vector<GeneratedIcon> IconBank::All() {
     icons.push_back({"icons/ui/exit.png", Exit()});
     icons.push_back({"icons/ui/card.png", Card()});
     icons.push_back({"icons/ui/button.png", ButtonFace()});
+    icons.push_back({"icons/ui/close.png", Close()});
+    icons.push_back({"icons/ui/card_panel.png", Panel(CARD_PANEL_WIDTH, CARD_PANEL_HEIGHT)});
+    icons.push_back({"icons/ui/screen_panel.png", Panel(SCREEN_PANEL_WIDTH, SCREEN_PANEL_HEIGHT)});
     return icons;
 }
 

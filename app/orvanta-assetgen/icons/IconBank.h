@@ -35,10 +35,19 @@ public:
     // The result panel's card and its wide button face.
     static IconCanvas Card();
     static IconCanvas ButtonFace();
+    // The close badge of the windows: a cross on the cream badge.
+    static IconCanvas Close();
+    // A window's card in the result card's style, at the proportions of the window that shows it.
+    static IconCanvas Panel(int width, int height);
 
     static constexpr int CARD_SIZE = 512;
     static constexpr int BUTTON_WIDTH = 700;
     static constexpr int BUTTON_HEIGHT = 170;
+    // A modal or warning card (920 x 840 reference pixels) and a full-screen window (1000 x 1720).
+    static constexpr int CARD_PANEL_WIDTH = 460;
+    static constexpr int CARD_PANEL_HEIGHT = 420;
+    static constexpr int SCREEN_PANEL_WIDTH = 500;
+    static constexpr int SCREEN_PANEL_HEIGHT = 860;
 };
 
 } // namespace ov::assetgen

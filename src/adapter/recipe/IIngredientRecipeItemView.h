@@ -10,7 +10,7 @@
 namespace ov::adapter {
 
 // One ingredient line of the recipe card: the required against the stored amount.
-class IIngredientRecipeItemView : public IView, public virtual data::IShowable {
+class IIngredientRecipeItemView : public virtual IView, public virtual data::IShowable {
 public:
     virtual void UpdateItem(const std::string& title, int amount, int storageAmount,
                             const std::shared_ptr<data::IHaveIcon>& iconHolder) = 0;

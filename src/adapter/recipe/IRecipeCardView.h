@@ -15,7 +15,7 @@ namespace ov::adapter {
 
 // The recipe card; OnClick is the cook button's action. The animation is the reward effect, the sound the
 // coins.
-class IRecipeCardView : public IView,
+class IRecipeCardView : public virtual IView,
                         public virtual data::IClickable,
                         public virtual data::IShowable,
                         public virtual data::IHideable,

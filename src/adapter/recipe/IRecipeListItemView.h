@@ -14,7 +14,7 @@
 namespace ov::adapter {
 
 // One entry of the recipe list: a normal entry or a closed one that only warns.
-class IRecipeListItemView : public IView,
+class IRecipeListItemView : public virtual IView,
                             public virtual data::IHaveParent<std::shared_ptr<IRecipeListView>>,
                             public virtual data::IClickable,
                             public virtual data::IShowable {

@@ -7,6 +7,8 @@
 namespace ov::adapter {
 
 // The recipe list window; its entries place themselves in it.
-class IRecipeListView : public IView, public virtual data::IShowable, public virtual data::IHideable {};
+class IRecipeListView : public virtual IView,
+                        public virtual data::IShowable,
+                        public virtual data::IHideable {};
 
 } // namespace ov::adapter

@@ -1,5 +1,6 @@
 #include "adapter/recipe/RecipeCardAdapter.h"
 
+#include "adapter/recipe/IIngredientRecipeItemView.h"
 #include "businesslogic/trigger/OVTrigger.h"
 
 #include <utility>
@@ -62,7 +63,8 @@ bool RecipeCardAdapter::IsModelAvailableToCook() {
 
 void RecipeCardAdapter::UpdateIngredientViews() {
     for (const auto& ingredient : _model->Ingredients()) {
-        const auto line = _metaViewFactory->GetIngredientRecipeItemView();
+        const auto line = std::dynamic_pointer_cast<IIngredientRecipeItemView>(
+            _metaViewFactory->GetIngredientRecipeItemView());
         if (ingredient == nullptr || line == nullptr) {
             continue;
         }

@@ -13,7 +13,7 @@
 namespace ov::adapter {
 
 // The scene's one product card; OnClick is its buy button.
-class IProductCardView : public IView,
+class IProductCardView : public virtual IView,
                          public virtual data::IClickable,
                          public virtual data::IShowable,
                          public virtual data::IHideable {

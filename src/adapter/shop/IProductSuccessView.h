@@ -10,7 +10,9 @@
 namespace ov::adapter {
 
 // The bought product's picture flying to the gold corner.
-class IProductSuccessView : public IView, public virtual data::IAudioPlayer, public virtual data::IShowable {
+class IProductSuccessView : public virtual IView,
+                            public virtual data::IAudioPlayer,
+                            public virtual data::IShowable {
 public:
     virtual void UpdateData(const std::shared_ptr<data::IHaveIcon>& iconHolder) = 0;
 };

@@ -7,7 +7,7 @@
 namespace ov::adapter {
 
 // The shop window: the gold balance, the ingredient products and the bush products.
-class IShopView : public IView, public virtual data::IShowable, public virtual data::IHideable {
+class IShopView : public virtual IView, public virtual data::IShowable, public virtual data::IHideable {
 public:
     virtual void UpdateData(int gold) = 0;
     // Fits the product lists to their items.

@@ -12,7 +12,7 @@
 namespace ov::adapter {
 
 // The modal card of an owned ingredient.
-class IIngredientCardView : public IView,
+class IIngredientCardView : public virtual IView,
                             public virtual data::IShowable,
                             public virtual data::IHideable,
                             public virtual data::IClickable {

@@ -11,7 +11,7 @@
 namespace ov::adapter {
 
 // One entry of the storage window.
-class IIngredientStorageItemView : public IView,
+class IIngredientStorageItemView : public virtual IView,
                                    public virtual data::IShowable,
                                    public virtual data::IClickable {
 public:

@@ -7,7 +7,7 @@
 namespace ov::adapter {
 
 // The storage window: berries and other ingredients in two groups.
-class IStorageView : public IView, public virtual data::IShowable, public virtual data::IHideable {
+class IStorageView : public virtual IView, public virtual data::IShowable, public virtual data::IHideable {
 public:
     // Deactivates every item of both groups, so the next build reuses them.
     virtual void Clean() = 0;

@@ -1,6 +1,7 @@
 #include "adapter/storage/StorageAdapter.h"
 
 #include "adapter/storage/IIngredientCardView.h"
+#include "adapter/storage/IIngredientStorageItemView.h"
 #include "adapter/window/WindowActions.h"
 #include "businesslogic/context/IAppContext.h"
 
@@ -50,7 +51,8 @@ void StorageAdapter::UpdateIngredientViews(bool isActive) {
         if (model == nullptr) {
             continue;
         }
-        const auto item = _metaViewFactory->GetIngredientStorageItemView(model->Ingredient(), isActive);
+        const auto item = std::dynamic_pointer_cast<IIngredientStorageItemView>(
+            _metaViewFactory->GetIngredientStorageItemView(model->Ingredient(), isActive));
         if (item == nullptr) {
             continue;
         }

@@ -1,36 +1,48 @@
 #pragma once
 
-#include "adapter/recipe/IIngredientRecipeItemView.h"
-#include "adapter/storage/IIngredientStorageItemView.h"
-#include "common/locator/ILocatable.h"
+#include "adapter/contract/IView.h"
+#include "adapter/contract/IViewFactory.h"
+#include "businesslogic/i18n/II18nService.h"
+#include "data/entity/II18nReader.h"
 #include "data/entity/IIngredientEntity.h"
 
+#include <functional>
 #include <memory>
-#include <typeindex>
-#include <typeinfo>
 
 namespace ov::adapter {
 
-// Hands out the garden scene's windows and list items, each with the text service.
-class IMetaViewFactory : public virtual common::ILocatable {
+// Hands out the meta scene's windows and list items, giving each the text source on the way.
+class IMetaViewFactory : public virtual IViewFactory<>,
+                         public virtual data::II18nReader<std::shared_ptr<businesslogic::II18nService>> {
 public:
-    virtual ~IMetaViewFactory() = default;
+    using ViewMatch = std::function<bool(const std::shared_ptr<IView>&)>;
 
-    // The scene's first window that is a T; null when there is none.
+    // The first of the scene's windows that is a T, given the text source; null when none is.
     template <typename T> std::shared_ptr<T> GetView() {
-        return std::static_pointer_cast<T>(GetViewErased(typeid(T)));
+        std::shared_ptr<T> found;
+        FindView([&found](const std::shared_ptr<IView>& view) {
+            found = std::dynamic_pointer_cast<T>(view);
+            return found != nullptr;
+        });
+        return found;
     }
 
-    // An ingredient line of the recipe card: an inactive one is reused, else a new one is appended.
-    virtual std::shared_ptr<IIngredientRecipeItemView> GetIngredientRecipeItemView() = 0;
-    // A storage entry in the berries' or the other ingredients' group; an owned one is placed first.
-    virtual std::shared_ptr<IIngredientStorageItemView>
-    GetIngredientStorageItemView(const std::shared_ptr<data::IIngredientEntity>& ingredient,
-                                 bool isActive) = 0;
+    // Whether the view is a full-screen window or derived from one; false for none.
+    template <typename T> bool IsFullScreenView(const std::shared_ptr<T>& view) const {
+        return IsFullScreen(std::dynamic_pointer_cast<IView>(view));
+    }
+
+    // A line of the recipe card's ingredient list: an inactive one reused, else a new one appended.
+    virtual std::shared_ptr<IView> GetIngredientRecipeItemView() = 0;
+    // An item of the storage window: berries and other ingredients have their own containers and
+    // templates, items not owned the inactive template; a newly made owned item goes first.
+    virtual std::shared_ptr<IView>
+    GetIngredientStorageItemView(std::shared_ptr<data::IIngredientEntity> ingredient, bool isActive) = 0;
 
 protected:
-    // The window as exactly the requested type, or null.
-    virtual std::shared_ptr<void> GetViewErased(std::type_index viewType) = 0;
+    // Walks the scene's windows in order until `isWanted` accepts one, which then gets the text source.
+    virtual void FindView(const ViewMatch& isWanted) = 0;
+    virtual bool IsFullScreen(const std::shared_ptr<IView>& view) const = 0;
 };
 
 } // namespace ov::adapter

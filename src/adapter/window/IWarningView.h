@@ -9,11 +9,11 @@
 
 namespace ov::adapter {
 
-// A message box whose title, message and button texts are built from one message key.
-class IWarningView : public IView, public virtual data::IShowable, public virtual data::IHideable {
+// A message box whose title, message and button texts are looked up from one message key.
+class IWarningView : public virtual IView, public virtual data::IShowable, public virtual data::IHideable {
 public:
     virtual void UpdateMessage(const std::string& messageText) = 0;
-    // Replaces the button's action.
+    // Replaces the button's action; it does not add to it.
     virtual void UpdateAction(common::Action<> newAction) = 0;
 };
 

@@ -31,6 +31,15 @@ Transform::Transform(GameObject& owner) : _owner(owner) {
     MarkChanged();
 }
 
+void Transform::SetAsFirstSibling() {
+    if (_parent == nullptr) {
+        return;
+    }
+    auto& siblings = _parent->_children;
+    const auto it = std::find(siblings.begin(), siblings.end(), this);
+    std::rotate(siblings.begin(), it, it + 1);
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent) {
         return;

@@ -20,6 +20,8 @@ public:
     // Keeps the world pose when worldPositionStays is true, as mainstream engines do.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     const std::vector<Transform*>& Children() const { return _children; }
+    // Moves this transform to the front of its parent's children (layouts place it first).
+    void SetAsFirstSibling();
 
     glm::vec3 LocalPosition() const { return _localPosition; }
     void SetLocalPosition(const glm::vec3& position);

@@ -39,6 +39,21 @@ GameObject* HandlerObject(GameObject* hit) {
     return nullptr;
 }
 
+// The hit object or its nearest ancestor that takes drags.
+GameObject* DragHandlerObject(GameObject* hit) {
+    for (Transform* t = hit ? &hit->transform() : nullptr; t != nullptr; t = t->Parent()) {
+        if (!HandlersOn<IDragHandler>(t->gameObject()).empty()) {
+            return &t->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+GameObject* Alive(const std::weak_ptr<GameObject>& weak) {
+    auto object = weak.lock();
+    return object && !object->IsDestroyed() ? object.get() : nullptr;
+}
+
 // Each handler is a callback boundary: one that throws is logged and the others still run.
 template <typename Handler, typename Call>
 void Dispatch(GameObject& object, const char* callback, Call&& call) {
@@ -114,7 +129,15 @@ void EventSystem::PointerDown(int pointerId, const glm::vec2& position) {
     state.result.kind = hit.kind;
     state.result.target = hit.object ? hit.object->Name() : std::string();
     GameObject* handler = HandlerObject(hit.object);
+    GameObject* drag = DragHandlerObject(hit.object);
     state.data.pointerPress = handler;
+    state.data.pointerDrag = drag;
+    if (drag != nullptr) {
+        state.drag = drag->weak_from_this();
+        Dispatch<IInitializePotentialDragHandler>(
+            *drag, "OnInitializePotentialDrag",
+            [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(state.data); });
+    }
     if (handler == nullptr) {
         return;
     }
@@ -124,16 +147,50 @@ void EventSystem::PointerDown(int pointerId, const glm::vec2& position) {
                                   [&](IPointerDownHandler& h) { h.OnPointerDown(state.data); });
 }
 
+void EventSystem::ReleasePress(PointerState& state) {
+    if (state.pressReleased) {
+        return;
+    }
+    state.pressReleased = true;
+    if (GameObject* press = Alive(state.press)) {
+        Dispatch<IPointerUpHandler>(*press, "OnPointerUp",
+                                    [&](IPointerUpHandler& h) { h.OnPointerUp(state.data); });
+    }
+}
+
+void EventSystem::EndDrag(PointerState& state) {
+    if (!state.data.dragging) {
+        return;
+    }
+    if (GameObject* drag = Alive(state.drag)) {
+        Dispatch<IEndDragHandler>(*drag, "OnEndDrag", [&](IEndDragHandler& h) { h.OnEndDrag(state.data); });
+    }
+}
+
 void EventSystem::PointerMove(int pointerId, const glm::vec2& position) {
     auto it = _pointers.find(pointerId);
     if (it == _pointers.end()) {
         return;
     }
-    PointerEventData& data = it->second.data;
+    PointerState& state = it->second;
+    PointerEventData& data = state.data;
+    data.delta = position - data.position;
     data.position = position;
     if (!data.dragging && glm::length(position - data.pressPosition) > _dragThreshold) {
         data.dragging = true;
-        it->second.result.dragged = true;
+        state.result.dragged = true;
+        if (GameObject* drag = Alive(state.drag)) {
+            if (drag != Alive(state.press)) {
+                ReleasePress(state);
+            }
+            Dispatch<IBeginDragHandler>(*drag, "OnBeginDrag",
+                                        [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+        }
+    }
+    if (data.dragging && data.delta != glm::vec2(0.0f)) {
+        if (GameObject* drag = Alive(state.drag)) {
+            Dispatch<IDragHandler>(*drag, "OnDrag", [&](IDragHandler& h) { h.OnDrag(data); });
+        }
     }
 }
 
@@ -145,17 +202,14 @@ void EventSystem::PointerUp(int pointerId, const glm::vec2& position) {
     PointerMove(pointerId, position);
     PointerState state = std::move(it->second);
     _pointers.erase(it);
-    auto press = state.press.lock();
-    if (press && !press->IsDestroyed()) {
-        Dispatch<IPointerUpHandler>(*press, "OnPointerUp",
-                                    [&](IPointerUpHandler& h) { h.OnPointerUp(state.data); });
-        if (!state.data.dragging && HandlerObject(HitTest(position).object) == press.get() &&
-            !press->IsDestroyed()) {
-            state.result.clicked = true;
-            Dispatch<IPointerClickHandler>(*press, "OnPointerClick",
-                                           [&](IPointerClickHandler& h) { h.OnPointerClick(state.data); });
-        }
+    ReleasePress(state);
+    GameObject* press = Alive(state.press);
+    if (press != nullptr && !state.data.dragging && HandlerObject(HitTest(position).object) == press) {
+        state.result.clicked = true;
+        Dispatch<IPointerClickHandler>(*press, "OnPointerClick",
+                                       [&](IPointerClickHandler& h) { h.OnPointerClick(state.data); });
     }
+    EndDrag(state);
     _lastResult = state.result;
 }
 
@@ -166,10 +220,8 @@ void EventSystem::PointerCancel(int pointerId) {
     }
     PointerState state = std::move(it->second);
     _pointers.erase(it);
-    if (auto press = state.press.lock(); press && !press->IsDestroyed()) {
-        Dispatch<IPointerUpHandler>(*press, "OnPointerUp",
-                                    [&](IPointerUpHandler& h) { h.OnPointerUp(state.data); });
-    }
+    ReleasePress(state);
+    EndDrag(state);
     _lastResult = state.result;
 }
 

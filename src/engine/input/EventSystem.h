@@ -18,6 +18,9 @@ class GameObject;
 // else the nearest collider on the main camera's ray. The handler object is the hit object or its nearest
 // ancestor with an enabled pointer handler, as mainstream engines bubble. A click is a press and release on
 // the same handler object without the pointer having moved beyond the drag threshold from where it pressed.
+// Drags go separately to the nearest ancestor of the hit that handles them: once the pointer passes the
+// threshold it gets OnBeginDrag and then OnDrag on every move, OnEndDrag at the release; a pressed object
+// that is not the drag's receiver is released then (its press tint ends) and never clicks.
 class EventSystem {
 public:
     static constexpr float DEFAULT_DRAG_THRESHOLD = 10.0f;
@@ -67,10 +70,15 @@ private:
     struct PointerState {
         PointerEventData data;
         std::weak_ptr<GameObject> press;
+        std::weak_ptr<GameObject> drag;
+        // The press object got its OnPointerUp when a drag elsewhere took the pointer over.
+        bool pressReleased = false;
         PointerResult result;
     };
 
     Hit HitTest(const glm::vec2& position) const;
+    void ReleasePress(PointerState& state);
+    void EndDrag(PointerState& state);
 
     Engine& _engine;
     float _dragThreshold = DEFAULT_DRAG_THRESHOLD;

@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UISystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,12 +61,13 @@ void AddResult(ScriptResult& out, const EventSystem::PointerResult& result) {
 // Press in the frame it begins, release one frame later, report once the release has been handled.
 class TapCommand : public IScriptCommand {
 public:
-    using Resolve = std::function<glm::vec2(Engine&)>;
+    // Finds the point when the command's turn comes; may add fields to the output line.
+    using Resolve = std::function<glm::vec2(Engine&, ScriptResult&)>;
     TapCommand(Resolve resolve, ScriptResult fields)
         : _resolve(std::move(resolve)), _fields(std::move(fields)) {}
 
     std::optional<ScriptResult> Begin(Engine& engine) override {
-        _point = _resolve(engine);
+        _point = _resolve(engine, _fields);
         InputOf(engine).InjectPointerDown(_point, SCRIPT_FINGER);
         return std::nullopt;
     }
@@ -87,6 +90,38 @@ private:
     ScriptResult _fields;
     glm::vec2 _point{0.0f};
     bool _released = false;
+};
+
+// Scrolls in the frame its turn comes and reports at once; the next frame draws the list there.
+class ScrollToCommand : public IScriptCommand {
+public:
+    explicit ScrollToCommand(std::string name) : _name(std::move(name)) {}
+
+    std::optional<ScriptResult> Begin(Engine& engine) override {
+        GameObject* object = FindScriptObject(engine, _name);
+        if (object == nullptr) {
+            throw ScriptError("no active object named '" + _name + "'");
+        }
+        ScrollRect* scroll = ScrollRect::Holding(*object);
+        auto* rect = object->GetComponent<RectTransform>();
+        if (scroll == nullptr || rect == nullptr) {
+            throw ScriptError("'" + _name + "' is not in a scroll view");
+        }
+        ScriptResult out;
+        out["name"] = _name;
+        out["list"] = scroll->gameObject().Name();
+        out["scrolled"] = ScrollObjectIntoView(engine, *object);
+        out["offset"] = scroll->ScrollOffset();
+        const glm::vec2 centre = rect->ScreenCenter();
+        out["x"] = centre.x;
+        out["y"] = centre.y;
+        return out;
+    }
+
+    std::optional<ScriptResult> Step(Engine& engine) override { return Begin(engine); }
+
+private:
+    std::string _name;
 };
 
 class DragCommand : public IScriptCommand {
@@ -140,8 +175,82 @@ glm::vec2 ReferenceToScreen(const ScreenInfo& screen, const glm::vec2& reference
             referencePoint.y * screen.pixelHeight / Canvas::REFERENCE_HEIGHT};
 }
 
+namespace {
+
+// Every active object called `name` below `scope`, depth first in child order.
+void CollectNamed(GameObject& scope, const std::string& name, std::vector<GameObject*>& out) {
+    for (Transform* child : scope.transform().Children()) {
+        GameObject& object = child->gameObject();
+        if (object.IsDestroyed() || !object.ActiveInHierarchy()) {
+            continue;
+        }
+        if (object.Name() == name) {
+            out.push_back(&object);
+        }
+        CollectNamed(object, name, out);
+    }
+}
+
+std::vector<std::string> SplitPath(const std::string& path) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t slash = path.find('/', start);
+        parts.push_back(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos) {
+            return parts;
+        }
+        start = slash + 1;
+    }
+}
+
+// Each candidate may hold the rest of the path; the first that does wins.
+GameObject* Resolve(const std::vector<GameObject*>& candidates, const std::vector<std::string>& parts,
+                    std::size_t next) {
+    if (next == parts.size()) {
+        return candidates.empty() ? nullptr : candidates.front();
+    }
+    for (GameObject* candidate : candidates) {
+        std::vector<GameObject*> below;
+        CollectNamed(*candidate, parts[next], below);
+        if (GameObject* found = Resolve(below, parts, next + 1)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+GameObject* FindScriptObject(Engine& engine, const std::string& path) {
+    const std::vector<std::string> parts = SplitPath(path);
+    if (std::any_of(parts.begin(), parts.end(), [](const std::string& part) { return part.empty(); })) {
+        return nullptr;
+    }
+    std::vector<GameObject*> roots;
+    for (GameObject* object : engine.AllObjects()) {
+        if (object->Name() == parts.front() && object->ActiveInHierarchy()) {
+            roots.push_back(object);
+        }
+    }
+    return Resolve(roots, parts, 1);
+}
+
+bool ScrollObjectIntoView(Engine& engine, GameObject& object) {
+    auto* rect = object.GetComponent<RectTransform>();
+    ScrollRect* scroll = ScrollRect::Holding(object);
+    if (rect == nullptr || scroll == nullptr) {
+        return false;
+    }
+    // The list's entries may have changed since the last layout.
+    if (auto* ui = engine.GetSystem<UISystem>()) {
+        ui->UpdateLayout(engine);
+    }
+    return !scroll->IsFullyVisible(*rect) && scroll->ScrollToVisible(*rect);
+}
+
 glm::vec2 ScreenPointOfObject(Engine& engine, const std::string& name) {
-    GameObject* object = engine.FindObjectByName(name);
+    GameObject* object = FindScriptObject(engine, name);
     if (object == nullptr) {
         throw ScriptError("no active object named '" + name + "'");
     }
@@ -165,7 +274,9 @@ std::vector<std::pair<std::string, ScriptRunner::CommandFactory>> InputCommandFa
         ExpectArgs(args, 2, "tap X Y");
         const glm::vec2 reference{Number(args, 0, "X"), Number(args, 1, "Y")};
         return std::make_unique<TapCommand>(
-            [reference](Engine& engine) { return ReferenceToScreen(UiScreen(engine), reference); },
+            [reference](Engine& engine, ScriptResult&) {
+                return ReferenceToScreen(UiScreen(engine), reference);
+            },
             ScriptResult{});
     });
     factories.emplace_back("drag", [](const ScriptArgs& args) -> std::unique_ptr<IScriptCommand> {
@@ -184,7 +295,16 @@ std::vector<std::pair<std::string, ScriptRunner::CommandFactory>> InputCommandFa
         ScriptResult fields;
         fields["name"] = name;
         return std::make_unique<TapCommand>(
-            [name](Engine& engine) { return ScreenPointOfObject(engine, name); }, std::move(fields));
+            [name](Engine& engine, ScriptResult& out) {
+                GameObject* object = FindScriptObject(engine, name);
+                out["scrolled"] = object != nullptr && ScrollObjectIntoView(engine, *object);
+                return ScreenPointOfObject(engine, name);
+            },
+            std::move(fields));
+    });
+    factories.emplace_back("scroll-to", [](const ScriptArgs& args) -> std::unique_ptr<IScriptCommand> {
+        ExpectArgs(args, 1, "scroll-to NAME");
+        return std::make_unique<ScrollToCommand>(args[0]);
     });
     return factories;
 }

@@ -11,6 +11,7 @@
 #include "engine/platform/BackendFactory.h"
 #include "engine/platform/ClockScriptCommands.h"
 #include "engine/platform/GameLoop.h"
+#include "engine/platform/SceneScriptCommands.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/platform/gl/GlBackend.h"
 #include "engine/platform/gl/RenderScriptCommands.h"
@@ -130,6 +131,7 @@ int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std:
     ScriptRunner& runner = engine.AddSystem(std::make_unique<ScriptRunner>(out));
     RegisterRenderScriptCommands(runner);
     RegisterClockScriptCommands(runner);
+    RegisterSceneScriptCommands(runner);
     RegisterInputCommands(runner);
     try {
         if (hooks.compose) {

@@ -1,10 +1,12 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -26,8 +28,56 @@ ScreenInfo Canvas::Screen() const {
     return UiScreen(gameObject().engine());
 }
 
+void Canvas::SetWorldSpace(const glm::vec2& size, float unitsPerPixel) {
+    renderMode = CanvasRenderMode::WORLD_SPACE;
+    worldUnitsPerPixel = unitsPerPixel;
+    RectTransform& rect = RectTransform::Of(gameObject());
+    rect.anchorMin = rect.anchorMax = rect.pivot = glm::vec2(0.5f);
+    rect.anchoredPosition = glm::vec2(0.0f);
+    rect.sizeDelta = size;
+}
+
+glm::vec3 Canvas::WorldScreenPoint() const {
+    Camera* camera = Camera::Main();
+    if (camera == nullptr) {
+        return glm::vec3(0.0f);
+    }
+    return camera->WorldToScreenPoint(transform().Position());
+}
+
+bool Canvas::IsVisible() const {
+    if (!IsWorldSpace()) {
+        return true;
+    }
+    Camera* camera = Camera::Main();
+    if (camera == nullptr) {
+        return false;
+    }
+    const float depth = WorldScreenPoint().z;
+    return depth > camera->nearClipPlane && depth < camera->farClipPlane && ScaleFactor() > 0.0f;
+}
+
 float Canvas::ScaleFactor() const {
-    return ScaleFor(Screen(), referenceResolution);
+    if (!IsWorldSpace()) {
+        return ScaleFor(Screen(), referenceResolution);
+    }
+    Camera* camera = Camera::Main();
+    const float depth = WorldScreenPoint().z;
+    if (camera == nullptr || depth <= camera->nearClipPlane) {
+        return 0.0f;
+    }
+    // Pixels one world unit measures at that depth: the screen's height over the view's height there.
+    const float viewHeight = 2.0f * depth * std::tan(glm::radians(camera->fieldOfView) * 0.5f);
+    const float scale = worldUnitsPerPixel * static_cast<float>(Screen().pixelHeight) / viewHeight;
+    return std::isfinite(scale) && scale > 0.0f ? scale : 0.0f;
+}
+
+float Canvas::RasterScale() const {
+    const float scale = ScaleFactor();
+    if (!IsWorldSpace() || scale <= 0.0f) {
+        return scale;
+    }
+    return std::exp2(std::ceil(std::log2(scale) * 4.0f) / 4.0f);
 }
 
 glm::vec2 Canvas::CanvasSize() const {

@@ -52,7 +52,7 @@ void Image::Populate(std::vector<UiDrawItem>& out) {
     if (rect.w <= 0.0f || rect.h <= 0.0f) {
         return;
     }
-    out.push_back(UiDrawItem{rect, _texture.get(), DrawColor(), uv});
+    out.push_back(UiDrawItem{rect, _texture.get(), DrawColor(), uv, std::nullopt});
 }
 
 std::optional<glm::vec2> Image::PreferredSize(float /*width*/) {

@@ -15,10 +15,14 @@ struct PointerEventData {
     int pointerId = 0;
     glm::vec2 position{0.0f};
     glm::vec2 pressPosition{0.0f};
+    // Movement since the previous pointer event of this press.
+    glm::vec2 delta{0.0f};
     // Set once the pointer has moved further than the drag threshold from where it was pressed.
     bool dragging = false;
     // The object that received the press (the handler's object), if any.
     GameObject* pointerPress = nullptr;
+    // The object that receives the drag events of this press (its nearest drag handler), if any.
+    GameObject* pointerDrag = nullptr;
     // Where the ray met the collider, for presses on 3D objects.
     std::optional<glm::vec3> worldPosition;
 };
@@ -40,6 +44,33 @@ class IPointerClickHandler {
 public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& eventData) = 0;
+};
+
+// Told at the press, before any drag: a scroll view stops coasting so a finger can catch it.
+class IInitializePotentialDragHandler {
+public:
+    virtual ~IInitializePotentialDragHandler() = default;
+    virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
+};
+
+// The drag events go to the nearest ancestor of the pressed object that handles drags, which need not be the
+// object that got the press: a list takes the drag that starts on one of its buttons.
+class IBeginDragHandler {
+public:
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(PointerEventData& eventData) = 0;
+};
+
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(PointerEventData& eventData) = 0;
+};
+
+class IEndDragHandler {
+public:
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(PointerEventData& eventData) = 0;
 };
 
 } // namespace engine

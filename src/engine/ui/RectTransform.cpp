@@ -62,9 +62,17 @@ Canvas* RectTransform::RootCanvas() const {
     return t->gameObject().GetComponent<Canvas>();
 }
 
+Canvas* RectTransform::WorldCanvasRoot() const {
+    if (ParentRect() != nullptr) {
+        return nullptr;
+    }
+    Canvas* canvas = gameObject().GetComponent<Canvas>();
+    return canvas != nullptr && canvas->IsWorldSpace() ? canvas : nullptr;
+}
+
 float RectTransform::CanvasScale() const {
     if (Canvas* canvas = RootCanvas()) {
-        return canvas->ScaleFactor();
+        return canvas->RasterScale();
     }
     return Canvas::ScaleFor(UiScreen(gameObject().engine()),
                             {Canvas::REFERENCE_WIDTH, Canvas::REFERENCE_HEIGHT});
@@ -73,6 +81,10 @@ float RectTransform::CanvasScale() const {
 glm::vec2 RectTransform::ParentSize() const {
     if (RectTransform* parent = ParentRect()) {
         return parent->Size();
+    }
+    if (WorldCanvasRoot() != nullptr) {
+        // A card in the scene has no parent rectangle: its size is its own.
+        return glm::vec2(0.0f);
     }
     const ScreenInfo screen = UiScreen(gameObject().engine());
     const float scale = CanvasScale();
@@ -91,6 +103,14 @@ UiAffine RectTransform::ParentToScreen() const {
 }
 
 UiAffine RectTransform::LocalToScreen() const {
+    if (Canvas* world = WorldCanvasRoot()) {
+        // The pivot stands where the object's world position is on screen; the object's own scale still
+        // counts, so a card can pop.
+        const glm::vec3 localScale = transform().LocalScale();
+        const glm::vec2 scale = world->ScaleFactor() * glm::vec2(localScale.x, localScale.y);
+        const glm::vec3 point = world->WorldScreenPoint();
+        return UiAffine{scale, glm::vec2(point.x, point.y) - Size() * pivot * scale};
+    }
     const glm::vec2 parentSize = ParentSize();
     const glm::vec2 size = parentSize * (anchorMax - anchorMin) + sizeDelta;
     const glm::vec2 anchorLo = parentSize * anchorMin;

@@ -54,7 +54,8 @@ public:
     // Where the widget is drawn, in screen pixels.
     ScreenRect GetScreenRect() const;
     glm::vec2 ScreenCenter() const;
-    // Screen pixels per canvas unit of the canvas this widget is on (Transform scales not included).
+    // Screen pixels per canvas unit of the canvas this widget is on (Transform scales not included); for a
+    // world-space canvas the scale its texts are rasterised at.
     float CanvasScale() const;
 
     RectTransform* ParentRect() const;
@@ -63,6 +64,8 @@ public:
 
 private:
     UiAffine ParentToScreen() const;
+    // The canvas when this is the root of a world-space canvas.
+    Canvas* WorldCanvasRoot() const;
 };
 
 } // namespace engine

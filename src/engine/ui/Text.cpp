@@ -92,7 +92,8 @@ void Text::Populate(std::vector<UiDrawItem>& out) {
     }
     const glm::vec4 draw = DrawColor();
     out.push_back(UiDrawItem{ScreenRect{std::round(x), std::round(y), w, h}, texture,
-                             glm::vec4(_stateTint.r, _stateTint.g, _stateTint.b, draw.a)});
+                             glm::vec4(_stateTint.r, _stateTint.g, _stateTint.b, draw.a),
+                             ScreenRect{0.0f, 0.0f, 1.0f, 1.0f}, std::nullopt});
 }
 
 std::optional<glm::vec2> Text::PreferredSize(float width) {

@@ -7,10 +7,12 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace engine {
 
@@ -32,7 +34,7 @@ void CollectGraphics(GameObject& object, std::vector<Graphic*>& out) {
 
 } // namespace
 
-std::vector<Canvas*> UISystem::CanvasesInOrder(Engine& engine) const {
+std::vector<Canvas*> UISystem::RootCanvases(Engine& engine) const {
     std::vector<Canvas*> canvases;
     for (Canvas* canvas : engine.FindObjectsOfType<Canvas>()) {
         // A canvas nested in another canvas's hierarchy is drawn as part of it.
@@ -41,8 +43,30 @@ std::vector<Canvas*> UISystem::CanvasesInOrder(Engine& engine) const {
             canvases.push_back(canvas);
         }
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
+    return canvases;
+}
+
+std::vector<Canvas*> UISystem::CanvasesInOrder(Engine& engine) const {
+    std::vector<Canvas*> world;
+    std::vector<std::pair<float, Canvas*>> byDepth;
+    std::vector<Canvas*> screen;
+    for (Canvas* canvas : RootCanvases(engine)) {
+        if (!canvas->IsWorldSpace()) {
+            screen.push_back(canvas);
+        } else if (canvas->IsVisible()) {
+            byDepth.emplace_back(canvas->WorldScreenPoint().z, canvas);
+        }
+    }
+    // Cards in the scene lie under the screen's own UI, the farthest first.
+    std::stable_sort(byDepth.begin(), byDepth.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(screen.begin(), screen.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    std::vector<Canvas*> canvases;
+    for (const auto& entry : byDepth) {
+        canvases.push_back(entry.second);
+    }
+    canvases.insert(canvases.end(), screen.begin(), screen.end());
     return canvases;
 }
 
@@ -62,7 +86,7 @@ void UISystem::LayoutSubtree(GameObject& object) {
 }
 
 void UISystem::UpdateLayout(Engine& engine) {
-    for (Canvas* canvas : CanvasesInOrder(engine)) {
+    for (Canvas* canvas : RootCanvases(engine)) {
         LayoutSubtree(canvas->gameObject());
     }
 }
@@ -79,10 +103,22 @@ std::vector<UiDrawItem> UISystem::BuildDrawList(Engine& engine) {
     UpdateLayout(engine);
     std::vector<UiDrawItem> items;
     for (Graphic* graphic : GraphicsInDrawOrder(engine)) {
+        const std::size_t first = items.size();
         try {
             graphic->Populate(items);
         } catch (const std::exception& e) {
             EngineLog::Error("Exception in Populate of {}: {}", Engine::OwnerName(*graphic), e.what());
+        }
+        const std::optional<ScreenRect> clip = RectMask2D::ClipFor(graphic->gameObject());
+        if (!clip || items.size() == first) {
+            continue;
+        }
+        if (clip->w <= 0.0f || clip->h <= 0.0f) {
+            items.resize(first);
+            continue;
+        }
+        for (std::size_t i = first; i < items.size(); ++i) {
+            items[i].clip = clip;
         }
     }
     _lastQuadCount = items.size();
@@ -96,7 +132,10 @@ Graphic* UISystem::RaycastGraphic(Engine& engine, const glm::vec2& screenPoint) 
         if (graphic->raycastTarget &&
             graphic->rectTransform().GetScreenRect().Contains(screenPoint.x, screenPoint.y) &&
             graphic->IsRaycastable()) {
-            return graphic;
+            const std::optional<ScreenRect> clip = RectMask2D::ClipFor(graphic->gameObject());
+            if (!clip || clip->Contains(screenPoint.x, screenPoint.y)) {
+                return graphic;
+            }
         }
     }
     return nullptr;
@@ -116,10 +155,24 @@ void UISystem::BeginFrame(Engine& engine) {
     }
     // The pass runs inside the render system's Render, after LateUpdate, so it sees this frame's changes.
     _overlayHandle = _render->AddOverlayPass(OVERLAY_SORT_KEY, [this, &engine](Renderer2D& renderer) {
+        std::optional<ScreenRect> scissor;
         for (const UiDrawItem& item : BuildDrawList(engine)) {
+            if (item.clip != scissor) {
+                scissor = item.clip;
+                scissor ? renderer.SetScissor(*scissor) : renderer.ClearScissor();
+            }
             renderer.DrawQuad(item.rect, item.texture, item.tint, item.uv);
         }
+        renderer.ClearScissor();
     });
+}
+
+void UISystem::Render(Engine& engine) {
+    // Without a GL context no 2D pass runs, yet scroll views, taps and scripts still need laid-out
+    // rectangles.
+    if (_render == nullptr || !_render->HasContext()) {
+        UpdateLayout(engine);
+    }
 }
 
 void UISystem::Shutdown(Engine& /*engine*/) {

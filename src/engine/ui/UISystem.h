@@ -25,6 +25,8 @@ public:
 
     // Content size fitters, then layout groups, from the canvases down.
     void UpdateLayout(Engine& engine);
+    // The canvases drawn, in draw order: visible world-space cards (farthest first), then screen-space
+    // canvases by sort order.
     std::vector<Canvas*> CanvasesInOrder(Engine& engine) const;
     std::vector<Graphic*> GraphicsInDrawOrder(Engine& engine) const;
     // Lays out and returns this frame's quads; a graphic that fails is logged and left out.
@@ -37,9 +39,11 @@ public:
     std::size_t LastQuadCount() const { return _lastQuadCount; }
 
     void BeginFrame(Engine& engine) override;
+    void Render(Engine& engine) override;
     void Shutdown(Engine& engine) override;
 
 private:
+    std::vector<Canvas*> RootCanvases(Engine& engine) const;
     void LayoutSubtree(GameObject& object);
 
     RenderSystem* _render = nullptr;

@@ -4,6 +4,8 @@
 
 #include <glm/glm.hpp>
 
+#include <optional>
+
 namespace engine {
 
 class Texture;
@@ -14,6 +16,8 @@ struct UiDrawItem {
     const Texture* texture = nullptr;
     glm::vec4 tint{1.0f};
     ScreenRect uv{0.0f, 0.0f, 1.0f, 1.0f};
+    // The scissor of the masks above the graphic, if any.
+    std::optional<ScreenRect> clip;
 };
 
 } // namespace engine

@@ -23,11 +23,14 @@
 #include "main/audio/AudioContentLoader.h"
 #include "main/audio/AudioController.h"
 #include "main/audio/AudioSoundPlayer.h"
+#include "main/audio/ButtonSoundController.h"
 #include "main/content/ContentLoader.h"
+#include "main/level/touch/DragThresholdTweaker.h"
 #include "main/level/touch/FingerUpdate.h"
 #include "main/level/view/LevelViewSettings.h"
 #include "main/level/view/LevelViewTemplates.h"
 #include "main/level/viewer/BushViewerScene.h"
+#include "main/windows/WindowStack.h"
 
 #include <filesystem>
 #include <memory>
@@ -72,9 +75,10 @@ GameContent GameBootstrap::LoadContent(engine::Engine& engine) {
 }
 
 void GameBootstrap::RegisterScenes(engine::Engine& engine) {
-    // The garden is built in a later step of the game; until then its scene opens empty.
-    engine.scenes().RegisterScene(businesslogic::ISceneLoadingService::MAIN_MENU_SCENE, "garden",
-                                  [](engine::Engine&) {});
+    // The garden is built in a later step of the game; until then its scene only scales the drag threshold.
+    engine.scenes().RegisterScene(
+        businesslogic::ISceneLoadingService::MAIN_MENU_SCENE, "garden",
+        [](engine::Engine& e) { e.CreateObject("Garden").AddComponent<DragThresholdTweaker>(); });
     BushViewerScene::Register(engine);
 }
 
@@ -99,6 +103,7 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
 
     // Created before the controller, so the audio controller's start finds the menu's sound switches.
     MainMenuController::Create(object, *PictureLibrary::ForEngine(engine));
+    ButtonSoundController::AddToButtons(object, audio.FindSound(ButtonSoundController::CLICK_SOUND));
     AppController& controller = object.AddComponent<AppController>(std::move(content), startLevel);
     if (const std::exception_ptr error = controller.StartUpError()) {
         std::rethrow_exception(error);
@@ -119,6 +124,7 @@ void GameBootstrap::RegisterState(engine::ScriptRunner& runner) {
 
 nlohmann::ordered_json GameBootstrap::DescribeState(engine::Engine& engine) {
     nlohmann::ordered_json state = nlohmann::ordered_json::object();
+    state["windows"] = WindowStack::Describe(engine);
     AppController* controller = FindApplication(engine);
     if (controller == nullptr || controller->AppContext() == nullptr) {
         return state;

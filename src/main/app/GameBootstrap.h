@@ -21,7 +21,8 @@ class GameBootstrap {
 public:
     static constexpr const char* APP_OBJECT_NAME = "AppController";
     // The game's fields of the "state" line, after the engine's frame, scene and time.
-    static constexpr const char* STATE_KEYS[] = {"loading", "gold", "storage", "bushes", "recipes"};
+    static constexpr const char* STATE_KEYS[] = {"loading", "gold",    "storage",
+                                                 "bushes",  "recipes", "windows"};
 
     // Loads the content from the asset root's "content" folder; a content problem throws.
     static GameContent LoadContent(engine::Engine& engine);

@@ -9,6 +9,17 @@
 
 namespace ov::main {
 
+void ButtonSoundController::AddToButtons(engine::GameObject& root,
+                                         const std::shared_ptr<audio::IAudioSound>& sound) {
+    const auto asset = std::dynamic_pointer_cast<AudioSoundSO>(sound);
+    for (engine::Button* button : root.GetComponentsInChildren<engine::Button>(true)) {
+        engine::GameObject& object = button->gameObject();
+        if (object.GetComponent<ButtonSoundController>() == nullptr) {
+            object.AddComponent<ButtonSoundController>().buttonSound = asset;
+        }
+    }
+}
+
 void ButtonSoundController::WarnNoService() const {
     common::Log::warning("Can't locate AudioService in " + gameObject().Name());
 }
@@ -41,7 +52,7 @@ void ButtonSoundController::InitButton() {
         button->onClick.RemoveListener(*_listener);
     }
     std::weak_ptr<engine::Component> self = weak_from_this();
-    _listener = button->onClick.AddListener([self] {
+    _listener = button->onClick.AddPersistentListener([self] {
         if (auto alive = self.lock(); alive && !alive->IsDestroyed()) {
             static_cast<ButtonSoundController&>(*alive).PlayButtonSound();
         }

@@ -15,11 +15,19 @@ class AudioSoundSO;
 // Plays a click sound whenever the button on the same object is clicked.
 class ButtonSoundController : public engine::Component, public common::Receiver {
 public:
+    // The sound asset every button of the game clicks with.
+    static constexpr const char* CLICK_SOUND = "ButtonClickSound";
+
     std::shared_ptr<AudioSoundSO> buttonSound;
+
+    // Puts a controller with the sound on every button below root (inactive ones too) that has none yet.
+    // A sound that is not an AudioSoundSO (or none) gives silent controllers.
+    static void AddToButtons(engine::GameObject& root, const std::shared_ptr<audio::IAudioSound>& sound);
 
     // Asks the scene's audio controller for the service (now or once it is ready), then InitButton.
     void Start() override;
-    // Registers the click sound on the button exactly once, also after its listeners were cleared.
+    // Registers the click sound on the button exactly once. It is part of the button's template, so code
+    // that replaces the button's listeners (a window wiring its action) keeps it.
     void InitButton();
     void PlayButtonSound();
 

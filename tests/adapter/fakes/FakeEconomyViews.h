@@ -247,7 +247,7 @@ public:
 // The garden scene's windows; list items are made on request and reused once inactive.
 class FakeMetaViewFactory : public IMetaViewFactory {
 public:
-    std::shared_ptr<IIngredientRecipeItemView> GetIngredientRecipeItemView() override {
+    std::shared_ptr<IView> GetIngredientRecipeItemView() override {
         for (const auto& line : recipeCard->lines) {
             if (!line->shown) {
                 return line;
@@ -256,9 +256,8 @@ public:
         recipeCard->lines.push_back(std::make_shared<FakeIngredientLineView>());
         return recipeCard->lines.back();
     }
-    std::shared_ptr<IIngredientStorageItemView>
-    GetIngredientStorageItemView(const std::shared_ptr<data::IIngredientEntity>& ingredient,
-                                 bool isActive) override {
+    std::shared_ptr<IView> GetIngredientStorageItemView(std::shared_ptr<data::IIngredientEntity> ingredient,
+                                                        bool isActive) override {
         const auto content = std::dynamic_pointer_cast<data::IHaveTitle>(ingredient);
         const std::string title = content == nullptr ? std::string() : content->Title();
         for (const auto& item : storage->items) {
@@ -292,34 +291,20 @@ public:
     std::shared_ptr<FakeProductSuccessView> success = std::make_shared<FakeProductSuccessView>();
     int storageItemsCreated = 0;
 
+    void SetDataSource(std::shared_ptr<businesslogic::II18nService>) override {}
+    std::shared_ptr<businesslogic::II18nService> GetDataSource() const override { return nullptr; }
+
 protected:
-    std::shared_ptr<void> GetViewErased(std::type_index viewType) override {
-        if (viewType == typeid(IWarningView)) {
-            return std::static_pointer_cast<IWarningView>(warning);
+    void FindView(const ViewMatch& isWanted) override {
+        const std::shared_ptr<IView> windows[] = {warning,    storage, ingredientCard, recipeList,
+                                                  recipeCard, shop,    productCard,    success};
+        for (const auto& window : windows) {
+            if (isWanted(window)) {
+                return;
+            }
         }
-        if (viewType == typeid(IStorageView)) {
-            return std::static_pointer_cast<IStorageView>(storage);
-        }
-        if (viewType == typeid(IIngredientCardView)) {
-            return std::static_pointer_cast<IIngredientCardView>(ingredientCard);
-        }
-        if (viewType == typeid(IRecipeListView)) {
-            return std::static_pointer_cast<IRecipeListView>(recipeList);
-        }
-        if (viewType == typeid(IRecipeCardView)) {
-            return std::static_pointer_cast<IRecipeCardView>(recipeCard);
-        }
-        if (viewType == typeid(IShopView)) {
-            return std::static_pointer_cast<IShopView>(shop);
-        }
-        if (viewType == typeid(IProductCardView)) {
-            return std::static_pointer_cast<IProductCardView>(productCard);
-        }
-        if (viewType == typeid(IProductSuccessView)) {
-            return std::static_pointer_cast<IProductSuccessView>(success);
-        }
-        return nullptr;
     }
+    bool IsFullScreen(const std::shared_ptr<IView>&) const override { return false; }
 };
 
 class FakeRecipeViewFactory : public IRecipeViewFactory {

@@ -1,7 +1,5 @@
 #include "main/audio/AudioController.h"
-#include "businesslogic/profile/IPlayerProfileService.h"
 #include "data/locator/SimpleLocator.h"
-#include "data/profile/PlayerProfileEntity.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -9,50 +7,13 @@
 #include "main/audio/AudioSoundSO.h"
 #include "main/audio/AudioTestScene.h"
 #include "main/audio/ButtonSoundController.h"
+#include "main/audio/FakeProfileService.h"
 #include "main/audio/SceneMusicAutoPlayController.h"
 
 #include <gtest/gtest.h>
 
 namespace ov::main::test {
 namespace {
-
-// Keeps the switches in a profile and counts the saves the toggles make.
-class FakeProfileService : public businesslogic::IPlayerProfileService {
-public:
-    FakeProfileService(bool soundOn, bool musicOn) {
-        profile->SetSoundOn(soundOn);
-        profile->SetMusicOn(musicOn);
-    }
-    std::shared_ptr<data::IPlayerProfileEntity> PlayerProfile() const override { return profile; }
-    data::AdsTrackingConsentType AdsTrackingConsent() const override { return {}; }
-    void SetAdsTrackingConsent(data::AdsTrackingConsentType) override {}
-    bool PrivacyPolicyConsent() const override { return false; }
-    void SetPrivacyPolicyConsent(bool) override {}
-    bool IsTutorialPassed(data::ITutorialEntity&) const override { return true; }
-    void SaveProfile() override { ++saves; }
-    void UpdateProfileWithCurrentData() override {}
-    std::vector<std::shared_ptr<IngredientAmount>> GetStorageData() const override { return {}; }
-    std::shared_ptr<data::IGardenEntity> GetGardenData() const override { return nullptr; }
-    const std::vector<data::SerializableBushMetaData>& GetUnknownBushes() const override { return unknown; }
-    std::string GetPlayerProfileLocale() const override { return "en"; }
-    void ToggleSound() override {
-        profile->SetSoundOn(!profile->SoundOn());
-        SaveProfile();
-    }
-    void ToggleMusic() override {
-        profile->SetMusicOn(!profile->MusicOn());
-        SaveProfile();
-    }
-    void UpdateAndSave() override {}
-    void UpdateTutorialSteps(int) override {}
-    void SaveRewardedGoldDelay(std::int64_t) override {}
-    std::shared_ptr<common::ILocator> GetLocator() const override { return nullptr; }
-    void SetLocator(std::shared_ptr<common::ILocator>) override {}
-
-    std::shared_ptr<data::PlayerProfileEntity> profile = std::make_shared<data::PlayerProfileEntity>();
-    std::vector<data::SerializableBushMetaData> unknown;
-    int saves = 0;
-};
 
 // Presses are the actions the controller handed over.
 class FakeMenu : public IAudioMenu {

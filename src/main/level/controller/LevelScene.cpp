@@ -8,8 +8,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "main/audio/AudioSoundSO.h"
+#include "main/audio/ButtonSoundController.h"
 #include "main/audio/SceneMusicAutoPlayController.h"
 #include "main/level/controller/LevelController.h"
+#include "main/level/touch/DragThresholdTweaker.h"
 #include "main/level/ui/LevelUiBuilder.h"
 #include "main/level/ui/UIGameOver.h"
 #include "main/level/view/CameraController.h"
@@ -39,7 +41,10 @@ LevelController& LevelScene::Build(engine::Engine& engine, const SoundLookup& so
         LevelUiBuilder::Create(engine, PictureLibrary::ForEngine(engine),
                                {sound(COUNTDOWN_TICK_SOUND), sound(COUNTDOWN_GO_SOUND), sound(RESULT_SOUND)});
 
+    ButtonSoundController::AddToButtons(ui, sound(ButtonSoundController::CLICK_SOUND));
+
     engine::GameObject& object = engine.CreateObject(CONTROLLER_OBJECT_NAME);
+    object.AddComponent<DragThresholdTweaker>();
     object.AddComponent<CameraController>().mainCamera = &camera;
     LevelController& controller = object.AddComponent<LevelController>(ui);
     object.AddComponent<SceneMusicAutoPlayController>().sceneMusic =

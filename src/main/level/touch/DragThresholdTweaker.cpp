@@ -20,7 +20,15 @@ void DragThresholdTweaker::Start() {
         return;
     }
     engine::EventSystem& events = input->Events();
-    events.SetPixelDragThreshold(Tweak(events.PixelDragThreshold(), events.ScreenDpi()));
+    _foundThreshold = events.PixelDragThreshold();
+    events.SetPixelDragThreshold(Tweak(*_foundThreshold, events.ScreenDpi()));
+}
+
+void DragThresholdTweaker::OnDestroy() {
+    auto* input = gameObject().engine().GetSystem<engine::InputSystem>();
+    if (input != nullptr && _foundThreshold.has_value()) {
+        input->Events().SetPixelDragThreshold(*_foundThreshold);
+    }
 }
 
 } // namespace ov::main

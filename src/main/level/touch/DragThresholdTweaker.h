@@ -2,6 +2,8 @@
 
 #include "engine/core/Component.h"
 
+#include <optional>
+
 namespace ov::main {
 
 // Scales the engine's drag threshold by the screen density once, when its object starts, so a finger on a
@@ -12,6 +14,12 @@ public:
     static float Tweak(float thresholdPixels, float dpi);
 
     void Start() override;
+    // The engine's event system outlives the scene, so the next scene's tweaker scales the threshold this
+    // one found, not the one it set.
+    void OnDestroy() override;
+
+private:
+    std::optional<float> _foundThreshold;
 };
 
 } // namespace ov::main

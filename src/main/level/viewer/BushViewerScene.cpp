@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "main/app/AppController.h"
+#include "main/level/touch/DragThresholdTweaker.h"
 #include "main/level/touch/FingerUpdate.h"
 #include "main/level/view/CameraController.h"
 #include "main/level/view/LevelViewSettings.h"
@@ -94,6 +95,7 @@ TestBushLoader& BushViewerScene::Build(engine::Engine& engine) {
     engine::GameObject& object = engine.CreateObject(LOADER_OBJECT_NAME);
     object.AddComponent<CameraController>().mainCamera = framing.mainCamera;
     object.AddComponent<FingerUpdate>();
+    object.AddComponent<DragThresholdTweaker>();
     auto& loader = object.AddComponent<TestBushLoader>();
     loader.isCreating = true;
 
