@@ -1,0 +1,153 @@
+#include "icons/EconomyIcons.h"
+
+#include "icons/FoodParts.h"
+#include "icons/IngredientIcons.h"
+#include "icons/RecipeIcons.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace ov::assetgen {
+
+namespace {
+
+using namespace shapes;
+using namespace parts;
+
+constexpr Rgba GOLD{1.0f, 0.78f, 0.22f, 1.0f};
+constexpr Rgba STEEL{0.62f, 0.64f, 0.72f, 1.0f};
+constexpr Rgba TERRACOTTA{0.84f, 0.48f, 0.32f, 1.0f};
+constexpr Rgba IN_STOCK{0.30f, 0.70f, 0.34f, 1.0f};
+constexpr Rgba SHORT{0.88f, 0.24f, 0.24f, 1.0f};
+
+struct BushLook {
+    const char* name;
+    const char* berry;
+    float height; // of the crown above the pot, icon units
+    float spread; // half width of the crown
+    Rgba leaves;
+};
+
+const BushLook BUSHES[] = {
+    {"blueberrybush", "blueberry", 0.36f, 0.30f, {0.36f, 0.66f, 0.34f, 1.0f}},
+    {"cherrybush", "cherry", 0.38f, 0.30f, {0.40f, 0.70f, 0.30f, 1.0f}},
+    {"cranberrybush", "cranberry", 0.28f, 0.34f, {0.30f, 0.58f, 0.30f, 1.0f}},
+    {"raspberrybush", "raspberry", 0.40f, 0.28f, {0.46f, 0.74f, 0.32f, 1.0f}},
+    {"seabuckthornbush", "seabuckthorn", 0.40f, 0.30f, {0.56f, 0.72f, 0.56f, 1.0f}},
+    {"blackcurrantbush", "blackcurrant", 0.36f, 0.32f, {0.38f, 0.68f, 0.28f, 1.0f}},
+    {"blackberrybush", "blackberry", 0.38f, 0.32f, {0.32f, 0.60f, 0.28f, 1.0f}},
+    {"strawberrybush", "strawberry", 0.26f, 0.34f, {0.44f, 0.76f, 0.30f, 1.0f}},
+    {"tallblueberrybush", "blueberry", 0.50f, 0.24f, {0.30f, 0.60f, 0.36f, 1.0f}},
+    {"wildcranberrybush", "cranberry", 0.24f, 0.40f, {0.26f, 0.52f, 0.26f, 1.0f}},
+};
+
+const BushLook& LookOf(const std::string& name) {
+    for (const BushLook& look : BUSHES) {
+        if (name == look.name) {
+            return look;
+        }
+    }
+    throw std::invalid_argument("EconomyIcons: no drawing for the bush " + name);
+}
+
+} // namespace
+
+std::vector<std::string> EconomyIcons::BushNames() {
+    std::vector<std::string> names;
+    for (const BushLook& look : BUSHES) {
+        names.emplace_back(look.name);
+    }
+    return names;
+}
+
+// A seedling in its pot: a crown of leaf clusters sized by the bush, dotted with its berries.
+IconCanvas EconomyIcons::Bush(const std::string& name) {
+    const BushLook& look = LookOf(name);
+    IconCanvas canvas(IconBank::ICON_SIZE);
+    Pot(canvas, TERRACOTTA);
+    const float base = 0.63f;
+    const float centreY = base - look.height * 0.5f;
+    Stem(canvas, {0.5f, base}, {0.5f, centreY}, 0.022f, WOOD);
+    const Vec2 clusters[] = {{-0.55f, 0.25f}, {0.55f, 0.22f}, {0.0f, -0.35f}, {-0.3f, -0.1f}, {0.3f, -0.12f}};
+    for (int i = 0; i < 5; ++i) {
+        const Vec2 c{0.5f + clusters[i].x * look.spread, centreY + clusters[i].y * look.height};
+        const float radius = 0.55f * std::min(look.spread, look.height * 0.9f) + 0.02f;
+        Ball(canvas, c, radius, i % 2 == 0 ? look.leaves : Shade(look.leaves, 0.9f));
+    }
+    const Rgba berry = BerryColor(look.berry);
+    const Vec2 dots[] = {{-0.6f, 0.35f},  {0.15f, 0.3f},   {0.62f, 0.1f},
+                         {-0.2f, -0.25f}, {0.35f, -0.45f}, {-0.5f, -0.2f}};
+    for (const Vec2& dot : dots) {
+        Ball(canvas, {0.5f + dot.x * look.spread, centreY + dot.y * look.height}, 0.045f, berry);
+    }
+    return canvas;
+}
+
+IconCanvas EconomyIcons::Coin() {
+    IconCanvas canvas(IconBank::ICON_SIZE);
+    Ground(canvas, 0.88f, 0.3f);
+    canvas.Fill(Circle({0.5f, 0.53f}, 0.36f), Shade(GOLD, 0.7f));
+    Solid(canvas, Circle({0.5f, 0.5f}, 0.36f), {0.5f, 0.5f}, 0.36f, GOLD);
+    canvas.Stroke(Circle({0.5f, 0.5f}, 0.27f), 0.025f, Shade(GOLD, 0.75f));
+    canvas.Fill(Star({0.5f, 0.5f}, 0.15f, 0.065f, 5, 0.0f), Shade(GOLD, 0.8f));
+    canvas.Fill(Ellipse({0.36f, 0.32f}, {0.1f, 0.05f}, -0.7f), GLOSS);
+    return canvas;
+}
+
+IconCanvas EconomyIcons::Lock() {
+    IconCanvas canvas(IconBank::ICON_SIZE);
+    Ground(canvas, 0.90f, 0.26f);
+    canvas.Fill(Arc({0.5f, 0.42f}, 0.15f, 0.05f, 3.1416f, 6.2832f), Outline(STEEL));
+    canvas.Fill(Arc({0.5f, 0.42f}, 0.15f, 0.032f, 3.1416f, 6.2832f), STEEL);
+    canvas.Fill(Capsule({0.35f, 0.42f}, {0.35f, 0.50f}, 0.032f), STEEL);
+    canvas.Fill(Capsule({0.65f, 0.42f}, {0.65f, 0.50f}, 0.032f), STEEL);
+    Solid(canvas, RoundedBox({0.5f, 0.66f}, {0.24f, 0.19f}, 0.05f), {0.42f, 0.58f}, 0.3f, GOLD);
+    canvas.Fill(Circle({0.5f, 0.62f}, 0.045f), Shade(GOLD, 0.45f));
+    canvas.Fill(Capsule({0.5f, 0.64f}, {0.5f, 0.74f}, 0.022f), Shade(GOLD, 0.45f));
+    return canvas;
+}
+
+IconCanvas EconomyIcons::Mark(bool inStock) {
+    IconCanvas canvas(IconBank::ICON_SIZE);
+    const Rgba color = inStock ? IN_STOCK : SHORT;
+    Solid(canvas, Circle({0.5f, 0.5f}, 0.40f), {0.5f, 0.5f}, 0.4f, color);
+    if (inStock) {
+        canvas.Fill(Capsule({0.31f, 0.52f}, {0.44f, 0.65f}, 0.055f), WHITE);
+        canvas.Fill(Capsule({0.44f, 0.65f}, {0.69f, 0.36f}, 0.055f), WHITE);
+    } else {
+        canvas.Fill(Capsule({0.35f, 0.35f}, {0.65f, 0.65f}, 0.055f), WHITE);
+        canvas.Fill(Capsule({0.35f, 0.65f}, {0.65f, 0.35f}, 0.055f), WHITE);
+    }
+    return canvas;
+}
+
+IconCanvas EconomyIcons::Inactive(IconCanvas canvas) {
+    canvas.Filter([](Rgba c) {
+        const float luma = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+        const float grey = 0.45f + 0.5f * luma;
+        return Rgba{grey, grey, grey * 1.03f, c.a * 0.85f};
+    });
+    return canvas;
+}
+
+std::vector<GeneratedIcon> EconomyIcons::All() {
+    std::vector<GeneratedIcon> icons;
+    for (const std::string& name : IngredientIcons::Names()) {
+        IconCanvas canvas = IngredientIcons::Draw(name);
+        icons.push_back({"icons/ingredients/" + name + "_inactive.png", Inactive(canvas)});
+        icons.push_back({"icons/ingredients/" + name + ".png", std::move(canvas)});
+    }
+    for (const std::string& name : RecipeIcons::Names()) {
+        icons.push_back({"icons/recipes/" + name + ".png", RecipeIcons::Draw(name)});
+    }
+    for (const std::string& name : BushNames()) {
+        icons.push_back({"icons/bushes/" + name + ".png", Bush(name)});
+    }
+    icons.push_back({"icons/ui/coin.png", Coin()});
+    icons.push_back({"icons/ui/lock.png", Lock()});
+    icons.push_back({"icons/ui/in_stock.png", Mark(true)});
+    icons.push_back({"icons/ui/short.png", Mark(false)});
+    return icons;
+}
+
+} // namespace ov::assetgen

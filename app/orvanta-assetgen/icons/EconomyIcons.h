@@ -1,0 +1,29 @@
+#pragma once
+
+#include "icons/IconBank.h"
+
+#include <string>
+#include <vector>
+
+namespace ov::assetgen {
+
+// The pictures of the garden's economy: every ingredient (with its greyed variant for the storage), recipe
+// and bush seedling of the content, and the coin, lock and stock marks of its windows.
+class EconomyIcons {
+public:
+    static std::vector<GeneratedIcon> All();
+
+    // The bushes by the name of their picture ("blueberrybush" for icons/bushes/blueberrybush.png).
+    static std::vector<std::string> BushNames();
+    static IconCanvas Bush(const std::string& name);
+    static IconCanvas Coin();
+    // A closed padlock: the lock of a recipe or product not yet available.
+    static IconCanvas Lock();
+    // The marks of an ingredient line: in stock (a tick) or short (a cross), so the state reads without
+    // colour.
+    static IconCanvas Mark(bool inStock);
+    // The greyed variant of any icon.
+    static IconCanvas Inactive(IconCanvas canvas);
+};
+
+} // namespace ov::assetgen
