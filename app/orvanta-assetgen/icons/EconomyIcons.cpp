@@ -121,6 +121,18 @@ IconCanvas EconomyIcons::Mark(bool inStock) {
     return canvas;
 }
 
+IconCanvas EconomyIcons::EntryTile(bool ready) {
+    IconCanvas canvas(TILE_WIDTH, TILE_HEIGHT);
+    const float pixel = 1.0f / static_cast<float>(TILE_HEIGHT);
+    const Vec2 centre{static_cast<float>(TILE_WIDTH) * pixel * 0.5f, 0.5f};
+    const Vec2 half{centre.x - 4.0f * pixel, 0.5f - 4.0f * pixel};
+    const Shape tile = RoundedBox(centre, half, 18.0f * pixel);
+    canvas.Fill(tile, paints::Vertical({1.0f, 0.99f, 0.96f, 1.0f}, {0.98f, 0.93f, 0.86f, 1.0f}));
+    const Rgba border = ready ? IN_STOCK : Rgba{0.70f, 0.66f, 0.70f, 1.0f};
+    canvas.Stroke(tile, (ready ? 6.0f : 3.0f) * pixel, border);
+    return canvas;
+}
+
 IconCanvas EconomyIcons::Inactive(IconCanvas canvas) {
     canvas.Filter([](Rgba c) {
         const float luma = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
@@ -147,6 +159,8 @@ std::vector<GeneratedIcon> EconomyIcons::All() {
     icons.push_back({"icons/ui/lock.png", Lock()});
     icons.push_back({"icons/ui/in_stock.png", Mark(true)});
     icons.push_back({"icons/ui/short.png", Mark(false)});
+    icons.push_back({"icons/ui/entry_ready.png", EntryTile(true)});
+    icons.push_back({"icons/ui/entry_missing.png", EntryTile(false)});
     return icons;
 }
 

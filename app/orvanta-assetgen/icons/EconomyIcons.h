@@ -22,6 +22,11 @@ public:
     // The marks of an ingredient line: in stock (a tick) or short (a cross), so the state reads without
     // colour.
     static IconCanvas Mark(bool inStock);
+    // A recipe entry's tile: a thick green border when every ingredient is in stock, a thin grey
+    // one otherwise (its ingredient icons are greyed as well).
+    static IconCanvas EntryTile(bool ready);
+    static constexpr int TILE_WIDTH = 430;
+    static constexpr int TILE_HEIGHT = 100;
     // The greyed variant of any icon.
     static IconCanvas Inactive(IconCanvas canvas);
 };
