@@ -61,7 +61,7 @@ std::vector<std::string> EconomyIcons::BushNames() {
 }
 
 // A seedling in its pot: a crown of leaf clusters sized by the bush, dotted with its berries.
-IconCanvas EconomyIcons::Bush(const std::string& name) {
+IconCanvas EconomyIcons::Seedling(const std::string& name) {
     const BushLook& look = LookOf(name);
     IconCanvas canvas(IconBank::ICON_SIZE);
     Pot(canvas, TERRACOTTA);
@@ -80,17 +80,6 @@ IconCanvas EconomyIcons::Bush(const std::string& name) {
     for (const Vec2& dot : dots) {
         Ball(canvas, {0.5f + dot.x * look.spread, centreY + dot.y * look.height}, 0.045f, berry);
     }
-    return canvas;
-}
-
-IconCanvas EconomyIcons::Coin() {
-    IconCanvas canvas(IconBank::ICON_SIZE);
-    Ground(canvas, 0.88f, 0.3f);
-    canvas.Fill(Circle({0.5f, 0.53f}, 0.36f), Shade(GOLD, 0.7f));
-    Solid(canvas, Circle({0.5f, 0.5f}, 0.36f), {0.5f, 0.5f}, 0.36f, GOLD);
-    canvas.Stroke(Circle({0.5f, 0.5f}, 0.27f), 0.025f, Shade(GOLD, 0.75f));
-    canvas.Fill(Star({0.5f, 0.5f}, 0.15f, 0.065f, 5, 0.0f), Shade(GOLD, 0.8f));
-    canvas.Fill(Ellipse({0.36f, 0.32f}, {0.1f, 0.05f}, -0.7f), GLOSS);
     return canvas;
 }
 
@@ -153,9 +142,8 @@ std::vector<GeneratedIcon> EconomyIcons::All() {
         icons.push_back({"icons/recipes/" + name + ".png", RecipeIcons::Draw(name)});
     }
     for (const std::string& name : BushNames()) {
-        icons.push_back({"icons/bushes/" + name + ".png", Bush(name)});
+        icons.push_back({"icons/seedlings/" + name + ".png", Seedling(name)});
     }
-    icons.push_back({"icons/ui/coin.png", Coin()});
     icons.push_back({"icons/ui/lock.png", Lock()});
     icons.push_back({"icons/ui/in_stock.png", Mark(true)});
     icons.push_back({"icons/ui/short.png", Mark(false)});

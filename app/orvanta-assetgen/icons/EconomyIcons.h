@@ -8,15 +8,15 @@
 namespace ov::assetgen {
 
 // The pictures of the garden's economy: every ingredient (with its greyed variant for the storage), recipe
-// and bush seedling of the content, and the coin, lock and stock marks of its windows.
+// and bush seedling of the content, and the lock, stock marks and entry tiles of its windows.
 class EconomyIcons {
 public:
     static std::vector<GeneratedIcon> All();
 
-    // The bushes by the name of their picture ("blueberrybush" for icons/bushes/blueberrybush.png).
+    // The shop's bush seedlings by the name of their picture ("blueberrybush" for
+    // icons/seedlings/blueberrybush.png): the young bush in its pot.
     static std::vector<std::string> BushNames();
-    static IconCanvas Bush(const std::string& name);
-    static IconCanvas Coin();
+    static IconCanvas Seedling(const std::string& name);
     // A closed padlock: the lock of a recipe or product not yet available.
     static IconCanvas Lock();
     // The marks of an ingredient line: in stock (a tick) or short (a cross), so the state reads without

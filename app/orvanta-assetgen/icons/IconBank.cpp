@@ -1,5 +1,7 @@
 #include "icons/IconBank.h"
 
+#include "icons/GardenIcons.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -354,6 +356,7 @@ std::vector<GeneratedIcon> IconBank::All() {
     icons.push_back({"icons/ui/close.png", Close()});
     icons.push_back({"icons/ui/card_panel.png", Panel(CARD_PANEL_WIDTH, CARD_PANEL_HEIGHT)});
     icons.push_back({"icons/ui/screen_panel.png", Panel(SCREEN_PANEL_WIDTH, SCREEN_PANEL_HEIGHT)});
+    GardenIcons::AddTo(icons);
     return icons;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace ov::assetgen {
 
@@ -39,6 +40,7 @@ std::vector<GeneratedSound> SoundBank::All() {
     for (int i = 0; i < CLICK_VARIANTS; ++i) {
         sounds.push_back({Numbered("button_click", i), ButtonClick(i)});
     }
+    sounds.push_back({"card_open.wav", CardOpen()});
     sounds.push_back({"music_loop.wav", MusicLoop()});
     return sounds;
 }
@@ -130,6 +132,23 @@ Samples SoundBank::RottenSquelch(int variant) {
                          .vibratoRate = 18.0,
                          .vibratoDepth = 0.12});
     Synth::LowPass(out, 2500.0);
+    return Finished(std::move(out));
+}
+
+Samples SoundBank::CardOpen() {
+    Samples out = Synth::Silence(CARD_OPEN_SECONDS);
+    const double notes[] = {Synth::NoteFrequency(76), Synth::NoteFrequency(83)};
+    for (int n = 0; n < 2; ++n) {
+        Synth::AddTone(out, {.start = 0.07 * static_cast<double>(n),
+                             .length = 0.2,
+                             .freqStart = notes[n],
+                             .freqEnd = notes[n],
+                             .amplitude = 0.45f,
+                             .attack = 0.004,
+                             .decay = 0.07,
+                             .wave = Synth::Wave::TRIANGLE});
+    }
+    Synth::LowPass(out, 5000.0);
     return Finished(std::move(out));
 }
 

@@ -29,6 +29,7 @@ public:
     static constexpr double GO_SECONDS = 0.9;
     static constexpr double FANFARE_SECONDS = 2.0;
     static constexpr double CLICK_SECONDS = 0.06;
+    static constexpr double CARD_OPEN_SECONDS = 0.3;
     // Four bars of 4/4 at 96 beats a minute.
     static constexpr double MUSIC_BPM = 96.0;
     static constexpr int MUSIC_BARS = 4;
@@ -38,6 +39,8 @@ public:
     static Samples RipePick(int variant);
     static Samples FlowerTick(int variant);
     static Samples RottenSquelch(int variant);
+    // The bush card opening: a soft rising pair of notes.
+    static Samples CardOpen();
     static Samples CountdownTick();
     static Samples GoSting();
     static Samples ResultFanfare();

@@ -1,9 +1,15 @@
 #include "main/app/GameBootstrap.h"
 
+#include "businesslogic/service/IBushService.h"
+#include "main/garden/GardenTemplates.h"
+#include "main/garden/GardenViewSettings.h"
 #include "main/level/controller/LevelAutomation.h"
 #include "main/level/controller/LevelScene.h"
 #include "main/menu/MainMenuController.h"
 #include "main/menu/PictureLibrary.h"
+#include "main/meta/MetaAutomation.h"
+#include "main/meta/MetaScene.h"
+#include <cmath>
 
 #include "businesslogic/i18n/II18nFactory.h"
 #include "businesslogic/i18n/II18nService.h"
@@ -25,7 +31,6 @@
 #include "main/audio/AudioSoundPlayer.h"
 #include "main/audio/ButtonSoundController.h"
 #include "main/content/ContentLoader.h"
-#include "main/level/touch/DragThresholdTweaker.h"
 #include "main/level/touch/FingerUpdate.h"
 #include "main/level/view/LevelViewSettings.h"
 #include "main/level/view/LevelViewTemplates.h"
@@ -75,10 +80,6 @@ GameContent GameBootstrap::LoadContent(engine::Engine& engine) {
 }
 
 void GameBootstrap::RegisterScenes(engine::Engine& engine) {
-    // The garden is built in a later step of the game; until then its scene only scales the drag threshold.
-    engine.scenes().RegisterScene(
-        businesslogic::ISceneLoadingService::MAIN_MENU_SCENE, "garden",
-        [](engine::Engine& e) { e.CreateObject("Garden").AddComponent<DragThresholdTweaker>(); });
     BushViewerScene::Register(engine);
 }
 
@@ -97,6 +98,13 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
                                      return audio.FindSound(name);
                                  });
     LevelScene::Register(engine, [audio](const std::string& name) { return audio.FindSound(name); });
+    GardenTemplates::Register(engine.assets(), GardenViewSettings::Load(engine.assets().Root()), content);
+    MetaScene::Register(
+        engine, [audio](const std::string& name) { return audio.FindSound(name); },
+        [&engine]() -> std::shared_ptr<common::ILocator> {
+            const AppController* app = FindApplication(engine);
+            return app == nullptr ? nullptr : app->AppLocator();
+        });
     LoadingScreenView& loadingScreen = LoadingScreenView::Create(engine, object);
     loadingScreen.gameObject().SetActive(false);
     sceneLoading.SetLoadingScreen(loadingScreen.gameObject());
@@ -142,14 +150,25 @@ nlohmann::ordered_json GameBootstrap::DescribeState(engine::Engine& engine) {
     state["storage"] = std::move(storage);
 
     const common::DateTime now(engine.time().UtcNowTicks());
+    const auto bushService = locator.Get<businesslogic::IBushService>();
     nlohmann::ordered_json bushes = nlohmann::ordered_json::array();
     for (const auto& [entityID, bush] : metaContext->Garden()->BushesMetaData()) {
         const double restoringIn = (bush->RestoringTime() - now).TotalSeconds();
-        bushes.push_back({{"entityID", entityID},
-                          {"bushID", bush->BushEntity() == nullptr ? 0 : bush->BushEntity()->EntityID()},
-                          {"position", bush->Position()},
-                          {"restoringTime", bush->RestoringTime().Ticks()},
-                          {"restoringInSeconds", restoringIn > 0.0 ? restoringIn : 0.0}});
+        nlohmann::ordered_json entry = {
+            {"entityID", entityID},
+            {"bushID", bush->BushEntity() == nullptr ? 0 : bush->BushEntity()->EntityID()},
+            {"position", bush->Position()},
+            {"restoringTime", bush->RestoringTime().Ticks()},
+            {"restoringInSeconds", restoringIn > 0.0 ? restoringIn : 0.0}};
+        if (bush->BushEntity() != nullptr) {
+            // Whole seconds, rounded up, as the bush card counts them.
+            const double untilPlayable = std::ceil(restoringIn) +
+                                         bushService->GetValidRestoringTimeToPlayLevel(*bush) -
+                                         bushService->GetTotalRestoringTime(*bush);
+            entry["berriesLeft"] = bushService->GetBerryCountLeft(*bush, 0.0);
+            entry["secondsUntilPlayable"] = untilPlayable > 0.0 ? untilPlayable : 0.0;
+        }
+        bushes.push_back(std::move(entry));
     }
     state["bushes"] = std::move(bushes);
     state["recipes"] = metaContext->Recipes();
@@ -162,6 +181,7 @@ void GameBootstrap::Compose(engine::Engine& engine, engine::ScriptRunner& runner
     RegisterScenes(engine);
     RegisterState(runner);
     LevelAutomation::Register(runner);
+    MetaAutomation::Register(runner);
     CreateApplication(engine, std::move(content), startLevel);
 }
 

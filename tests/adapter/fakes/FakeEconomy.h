@@ -141,7 +141,7 @@ struct FakeEconomy {
     std::shared_ptr<FakeTriggerService> triggers = std::make_shared<FakeTriggerService>(MakeJournal());
     std::shared_ptr<FakeAnalytics> analytics = std::make_shared<FakeAnalytics>();
     std::shared_ptr<FakeContentTables> content = std::make_shared<FakeContentTables>();
-    std::shared_ptr<FakeMetaViewFactory> views = std::make_shared<FakeMetaViewFactory>();
+    std::shared_ptr<FakeEconomyViewFactory> views = std::make_shared<FakeEconomyViewFactory>();
     std::shared_ptr<FakeRecipeViewFactory> recipeViews = std::make_shared<FakeRecipeViewFactory>();
     std::shared_ptr<FakeProductViewFactory> productViews = std::make_shared<FakeProductViewFactory>();
     std::shared_ptr<businesslogic::MetaPositioningFactory> slots =

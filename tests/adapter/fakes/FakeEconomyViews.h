@@ -245,7 +245,7 @@ public:
 };
 
 // The garden scene's windows; list items are made on request and reused once inactive.
-class FakeMetaViewFactory : public IMetaViewFactory {
+class FakeEconomyViewFactory : public IMetaViewFactory {
 public:
     std::shared_ptr<IView> GetIngredientRecipeItemView() override {
         for (const auto& line : recipeCard->lines) {

@@ -185,7 +185,7 @@ TEST(ContentChecker, ReportsEachBreakageWithItsFileAndField) {
          Loader::INGREDIENTS_FILE, "Kiwi._title", "text key \"Kiwi\" is missing from i18n/en.json"},
         {"a key that comes twice in the table",
          [](AssetsCopy& a) { a.Edit("i18n/en.json", [](Json& d) { d["items"].push_back(d["items"][0]); }); },
-         "i18n/en.json", "items[207].k", "comes twice"},
+         "i18n/en.json", "items[208].k", "comes twice"},
         {"a save key of the wrong length",
          [](AssetsCopy& a) {
              a.Edit(Content(Loader::PLAYER_SETTINGS_FILE), [](Json& d) { d["_securityKey"] = "short"; });

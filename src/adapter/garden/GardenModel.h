@@ -1,0 +1,22 @@
+#pragma once
+
+#include "adapter/garden/IGardenModel.h"
+#include "common/event/Event.h"
+
+namespace ov::adapter {
+
+class GardenModel final : public IGardenModel {
+public:
+    int ItemsCount() const override { return _itemsCount; }
+    common::IEvent<int>& OnUpdateItemsCount() override { return _onUpdateItemsCount; }
+    void UpdateItemsCount(int newCount) override {
+        _itemsCount = newCount;
+        _onUpdateItemsCount.Invoke(newCount);
+    }
+
+private:
+    int _itemsCount = 0;
+    common::Event<int> _onUpdateItemsCount;
+};
+
+} // namespace ov::adapter

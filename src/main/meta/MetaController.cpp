@@ -1,0 +1,136 @@
+#include "main/meta/MetaController.h"
+
+#include "adapter/garden/GardenAdapter.h"
+#include "adapter/garden/GardenModelFactory.h"
+#include "businesslogic/i18n/II18nService.h"
+#include "businesslogic/positioning/MetaPositioningFactory.h"
+#include "businesslogic/profile/IPlayerProfileService.h"
+#include "businesslogic/service/IGardenService.h"
+#include "businesslogic/service/ISceneLoadingService.h"
+#include "data/entity/impl/BushMetaData.h"
+#include "data/locator/ComplexLocator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "main/content/BushFactory.h"
+#include "main/garden/BushMetaModelFactory.h"
+#include "main/garden/GardenViewFactory.h"
+#include "main/garden/MetaBushViewFactory.h"
+#include "main/meta/UIMainMenu.h"
+
+#include <string>
+
+namespace ov::main {
+
+namespace {
+
+template <typename T> T& RequireComponent(engine::GameObject& object, const char* what) {
+    T* component = object.GetComponent<T>();
+    if (component == nullptr) {
+        throw std::logic_error(std::string("MetaController: ") + what + " is missing");
+    }
+    return *component;
+}
+
+template <typename T> std::shared_ptr<T> Shared(T& component) {
+    return std::dynamic_pointer_cast<T>(dynamic_cast<engine::Component&>(component).shared_from_this());
+}
+
+using GardenHandler = common::Action<>;
+
+} // namespace
+
+MetaController::MetaController(common::LocatorSource appLocator) : _appLocatorSource(std::move(appLocator)) {}
+
+void MetaController::Awake() {
+    const std::shared_ptr<common::ILocator> appLocator = _appLocatorSource ? _appLocatorSource() : nullptr;
+    if (appLocator == nullptr) {
+        throw std::logic_error("MetaController: no started application");
+    }
+    _appContext = appLocator->Get<businesslogic::IAppContext>();
+    _metaContext = _appContext->GetMetaContext();
+    _gameSettingsFactory = appLocator->Get<data::IGameSettingsFactory>();
+
+    auto& metaViewFactory =
+        RequireComponent<adapter::IMetaViewFactory>(gameObject(), "the meta view factory");
+    _metaViewFactory = Shared(metaViewFactory);
+    _metaViewFactory->SetDataSource(appLocator->Get<businesslogic::II18nService>());
+
+    auto& gardenViewFactory = RequireComponent<GardenViewFactory>(gameObject(), "the garden view factory");
+    _metaPositioningFactory =
+        std::make_shared<businesslogic::MetaPositioningFactory>(gardenViewFactory.GetBushPositions());
+
+    _locator =
+        std::make_shared<data::ComplexLocator>(std::vector<std::shared_ptr<common::ILocator>>{appLocator});
+    _locator->Add<adapter::IMetaViewFactory>(_metaViewFactory)
+        .Add<adapter::IGardenViewFactory>(Shared(gardenViewFactory));
+    _locator->Get<businesslogic::ISceneLoadingService>()->UpdateProcesses(*_locator);
+}
+
+void MetaController::OnEnable() {
+    if (_enabledOnce) {
+        return;
+    }
+    _enabledOnce = true;
+    _locator->Add<adapter::IBushMetaModelFactory>(std::make_shared<BushMetaModelFactory>(_locator))
+        .Add<adapter::IMetaBushViewFactory>(
+            std::make_shared<MetaBushViewFactory>(_locator, gameObject().engine().assets()))
+        .Add<adapter::IGardenModelFactory>(std::make_shared<adapter::GardenModelFactory>())
+        .Add<businesslogic::IMetaPositioningFactory>(_metaPositioningFactory)
+        .Add<data::IBushFactory>(std::make_shared<BushFactory>(_locator, _metaContext->Garden()));
+
+    const auto gardenViewFactory = _locator->Get<adapter::IGardenViewFactory>();
+    const auto gardenService = _locator->Get<businesslogic::IGardenService>();
+    gardenService->UpdateGarden(*_locator->Get<businesslogic::IPlayerProfileService>()->GetGardenData());
+    UpdateBushPositions();
+    PlaceUnplacedBushes(gardenViewFactory->GetBushPositions());
+    // The service outlives the scene: the handler is bound to this controller's lifetime and removed when
+    // the controller goes, so it never runs against a destroyed one.
+    gardenService->OnUpdateGarden().Add(GardenHandler::Bind(this, &MetaController::UpdateBushPositions));
+
+    AddAdapter<adapter::GardenAdapter>(std::make_shared<adapter::GardenAdapter>(_locator));
+    InitUI();
+}
+
+void MetaController::UpdateBushPositions() {
+    _metaPositioningFactory->UpdateValidPositions(
+        _locator->Get<businesslogic::IGardenService>()->GetBushPositions());
+}
+
+void MetaController::PlaceUnplacedBushes(const data::OrderedMap<int, data::OVVector3>& slots) {
+    auto& bushes = _metaContext->Garden()->BushesMetaData();
+    for (auto& [entityID, bush] : bushes) {
+        if (slots.Find(bush->Position()) != nullptr) {
+            continue;
+        }
+        const std::optional<data::OVVector3> slot = _metaPositioningFactory->GetPosition();
+        if (!slot.has_value()) {
+            return;
+        }
+        bush = std::make_shared<data::BushMetaData>(entityID, bush->BushEntity(),
+                                                    _metaPositioningFactory->GetIDByPosition(*slot),
+                                                    bush->RestoringTime());
+    }
+}
+
+void MetaController::InitUI() {
+    _ui = &RequireComponent<UIMainMenu>(gameObject(), "the bottom bar");
+    _ui->SetDataSource(_locator->Get<businesslogic::II18nService>());
+    _ui->UpdateGoldInfoUI(_metaContext->Gold().Field());
+    _metaContext->Gold().OnSet().Add(common::Action<int>::Bind(_ui, &UIMainMenu::UpdateGoldInfoUI));
+}
+
+void MetaController::OnDestroy() {
+    if (_ui != nullptr) {
+        _metaContext->Gold().OnSet().Remove(common::Action<int>::Bind(_ui, &UIMainMenu::UpdateGoldInfoUI));
+    }
+    for (const auto& entry : _adapters) {
+        entry.second->Destroy();
+    }
+    _adapters.clear();
+    if (_locator != nullptr) {
+        _locator->Get<businesslogic::IGardenService>()->OnUpdateGarden().Remove(
+            GardenHandler::Bind(this, &MetaController::UpdateBushPositions));
+    }
+}
+
+} // namespace ov::main

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "adapter/contract/IAdapter.h"
+#include "adapter/window/IMetaViewFactory.h"
+#include "businesslogic/context/IAppContext.h"
+#include "businesslogic/context/IMetaContext.h"
+#include "businesslogic/positioning/IMetaPositioningFactory.h"
+#include "common/event/Receiver.h"
+#include "common/locator/ILocator.h"
+#include "common/locator/LocatorSource.h"
+#include "data/factory/IGameSettingsFactory.h"
+#include "data/structure/OVVector3.h"
+#include "data/structure/OrderedMap.h"
+#include "engine/core/Component.h"
+
+#include <memory>
+#include <stdexcept>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+namespace ov::main {
+
+class UIMainMenu;
+
+// The garden scene's entry point: builds the scene's locator on the application's, registers the scene's
+// factories, fills the garden from the saved profile, creates the top-level presenters and wires the bottom
+// bar. Its object also carries the meta view factory, the garden view factory and the bottom bar.
+class MetaController : public engine::Component, public common::Receiver {
+public:
+    explicit MetaController(common::LocatorSource appLocator);
+
+    const std::shared_ptr<common::ILocator>& Locator() const { return _locator; }
+
+    // The top-level presenter of that class; null when none was added.
+    template <typename TAdapter> std::shared_ptr<TAdapter> GetAdapter() const {
+        for (const auto& [type, adapter] : _adapters) {
+            if (type == std::type_index(typeid(TAdapter))) {
+                return std::dynamic_pointer_cast<TAdapter>(adapter);
+            }
+        }
+        return nullptr;
+    }
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+
+private:
+    template <typename TAdapter> void AddAdapter(std::shared_ptr<TAdapter> adapter) {
+        for (const auto& entry : _adapters) {
+            if (entry.first == std::type_index(typeid(TAdapter))) {
+                throw std::logic_error("MetaController: a presenter of that class was already added");
+            }
+        }
+        _adapters.emplace_back(std::type_index(typeid(TAdapter)), std::move(adapter));
+    }
+
+    void InitUI();
+    void UpdateBushPositions();
+    // A bush without a slot of this garden (the first bush of a new profile has none) takes the first free
+    // one, so it stands on a bed and no bought bush is ever planted where it stands.
+    void PlaceUnplacedBushes(const data::OrderedMap<int, data::OVVector3>& slots);
+
+    common::LocatorSource _appLocatorSource;
+    std::shared_ptr<businesslogic::IAppContext> _appContext;
+    std::shared_ptr<businesslogic::IMetaContext> _metaContext;
+    std::shared_ptr<common::ILocator> _locator;
+    // Insertion order is destruction order.
+    std::vector<std::pair<std::type_index, std::shared_ptr<adapter::IAdapter<>>>> _adapters;
+    UIMainMenu* _ui = nullptr;
+    std::shared_ptr<data::IGameSettingsFactory> _gameSettingsFactory;
+    std::shared_ptr<businesslogic::IMetaPositioningFactory> _metaPositioningFactory;
+    std::shared_ptr<adapter::IMetaViewFactory> _metaViewFactory;
+    bool _enabledOnce = false;
+};
+
+} // namespace ov::main

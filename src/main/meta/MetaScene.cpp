@@ -1,0 +1,125 @@
+#include "main/meta/MetaScene.h"
+
+#include "businesslogic/service/ISceneLoadingService.h"
+#include "engine/core/AssetLoader.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraConfiner.h"
+#include "engine/render/CameraFollow.h"
+#include "engine/render/DirectionalLight.h"
+#include "main/audio/AudioSoundSO.h"
+#include "main/audio/ButtonSoundController.h"
+#include "main/audio/SceneMusicAutoPlayController.h"
+#include "main/garden/BushCardBuilder.h"
+#include "main/garden/BushCardView.h"
+#include "main/garden/GardenCameraController.h"
+#include "main/garden/GardenLook.h"
+#include "main/garden/GardenView.h"
+#include "main/garden/GardenViewFactory.h"
+#include "main/garden/GardenViewSettings.h"
+#include "main/level/touch/DragThresholdTweaker.h"
+#include "main/menu/PictureLibrary.h"
+#include "main/meta/MetaController.h"
+#include "main/meta/MetaUiBuilder.h"
+#include "main/meta/UIMainMenu.h"
+#include "main/windows/I18NReaderViewFactory.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
+#include <utility>
+
+namespace ov::main {
+
+namespace {
+
+constexpr float SUN_INTENSITY = 0.65f;
+// From over the viewer's left shoulder, so the sides of the bushes that face the camera are lit.
+constexpr glm::vec3 SUN_DIRECTION{0.35f, -0.8f, 0.45f};
+
+// The light shines along its object's +z.
+glm::quat FacingAlong(const glm::vec3& direction) {
+    const glm::vec3 from{0.0f, 0.0f, 1.0f};
+    const glm::vec3 to = glm::normalize(direction);
+    return glm::angleAxis(std::acos(glm::clamp(glm::dot(from, to), -1.0f, 1.0f)),
+                          glm::normalize(glm::cross(from, to)));
+}
+
+engine::Camera& CreateCameraRig(engine::Engine& engine, const GardenViewSettings& settings,
+                                GardenView& garden) {
+    const auto& rig = settings.camera;
+    engine::GameObject& target = engine.CreateObject("CameraTarget");
+    target.transform().SetPosition({rig.start.x, 0.0f, rig.start.y});
+
+    engine::GameObject& cameraObject = engine.CreateObject("MainCamera");
+    cameraObject.SetTag(engine::Camera::MAIN_CAMERA_TAG);
+    engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.fieldOfView = rig.fieldOfView;
+    camera.backgroundColor = rig.sky;
+    // Looking ahead along +z and down: the follow target is the ground point under the camera, so the
+    // camera's box and the target's bounds are the same in x and z.
+    cameraObject.transform().SetRotation(
+        glm::angleAxis(glm::radians(rig.pitch), glm::vec3(1.0f, 0.0f, 0.0f)));
+    garden.cameraConfiner = &cameraObject.AddComponent<engine::CameraConfiner>();
+    garden.ApplyCameraBounds();
+    auto& follow = cameraObject.AddComponent<engine::CameraFollow>();
+    follow.offset = {0.0f, rig.height, 0.0f};
+    follow.SetTarget(&target);
+    follow.SnapToTarget();
+
+    auto& pan = engine.CreateObject("GardenCamera").AddComponent<GardenCameraController>();
+    pan.virtualCamera = &camera;
+    pan.followTarget = &target;
+    pan.OnEnable();
+
+    engine::GameObject& sun = engine.CreateObject("Sun");
+    sun.transform().SetRotation(FacingAlong(SUN_DIRECTION));
+    sun.AddComponent<engine::DirectionalLight>().intensity = SUN_INTENSITY;
+    return camera;
+}
+
+} // namespace
+
+void MetaScene::Register(engine::Engine& engine, SoundLookup sounds, common::LocatorSource appLocator) {
+    engine.scenes().RegisterScene(businesslogic::ISceneLoadingService::MAIN_MENU_SCENE, "garden",
+                                  [sounds = std::move(sounds), appLocator = std::move(appLocator)](
+                                      engine::Engine& e) { Build(e, sounds, appLocator); });
+}
+
+MetaController& MetaScene::Build(engine::Engine& engine, const SoundLookup& sounds,
+                                 const common::LocatorSource& appLocator) {
+    const GardenViewSettings settings = GardenViewSettings::Load(engine.assets().Root());
+    const auto sound = [&sounds](const char* name) { return sounds ? sounds(name) : nullptr; };
+    const auto pictures = PictureLibrary::ForEngine(engine);
+
+    const GardenLook::Built garden = GardenLook::Build(engine, settings);
+    CreateCameraRig(engine, settings, *garden.view);
+
+    BushCardView& card =
+        BushCardBuilder::Create(engine, pictures, CARD_OBJECT_NAME, PLAY_BUTTON, PLAY_TITLE_KEY);
+    card.openSound = sound(CARD_OPEN_SOUND);
+    ButtonSoundController::AddToButtons(card.gameObject(), sound(ButtonSoundController::CLICK_SOUND));
+
+    engine::GameObject& object = engine.CreateObject(CONTROLLER_OBJECT_NAME);
+    object.AddComponent<DragThresholdTweaker>();
+    auto& viewFactory = object.AddComponent<I18NReaderViewFactory>();
+    viewFactory.AddView(card);
+    auto& gardenViewFactory = object.AddComponent<GardenViewFactory>();
+    gardenViewFactory.gardenView = garden.view;
+    gardenViewFactory.bushPositions = garden.bushPositions;
+    auto& bar = object.AddComponent<UIMainMenu>();
+    engine::GameObject& ui = MetaUiBuilder::Create(engine, *pictures, bar);
+    ButtonSoundController::AddToButtons(ui, sound(ButtonSoundController::CLICK_SOUND));
+    object.AddComponent<SceneMusicAutoPlayController>().sceneMusic =
+        std::dynamic_pointer_cast<AudioSoundSO>(sound(MUSIC));
+    // Last: its creation and first enabling find everything above.
+    return object.AddComponent<MetaController>(appLocator);
+}
+
+MetaController* MetaScene::Find(const engine::Engine& engine) {
+    return engine.FindObjectOfType<MetaController>(true);
+}
+
+} // namespace ov::main

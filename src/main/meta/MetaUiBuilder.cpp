@@ -1,0 +1,88 @@
+#include "main/meta/MetaUiBuilder.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "main/menu/PictureLibrary.h"
+#include "main/meta/UIMainMenu.h"
+#include "main/ui/UiWidgets.h"
+
+#include <string>
+
+namespace ov::main {
+
+namespace {
+
+// Under the pop-up menu, above the garden.
+constexpr int BAR_SORT_ORDER = 100;
+constexpr float BAR_HEIGHT = 230.0f;
+constexpr float COIN_SIZE = 130.0f;
+constexpr float GOLD_FONT_SIZE = 84.0f;
+constexpr float BUTTON_SIZE = 170.0f;
+constexpr float LABEL_FONT_SIZE = 40.0f;
+constexpr glm::vec4 INK{0.36f, 0.24f, 0.42f, 1.0f};
+constexpr glm::vec4 PRESSED_TINT{0.86f, 0.80f, 0.86f, 1.0f};
+
+engine::Button& MakeBarButton(engine::GameObject& bar, const std::string& name, const char* titleKey,
+                              float x) {
+    engine::RectTransform& rect = MakeRect(bar, name);
+    rect.SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
+    rect.sizeDelta = {BUTTON_SIZE, BUTTON_SIZE};
+    rect.anchoredPosition = {x, -20.0f};
+    rect.gameObject().AddComponent<engine::Image>().SetColor({1.0f, 0.97f, 0.92f, 1.0f});
+    engine::Button& button = rect.gameObject().AddComponent<engine::Button>();
+    button.pressedColor = PRESSED_TINT;
+    engine::Text& label = MakeLabel(rect.gameObject(), "Label", titleKey, LABEL_FONT_SIZE, INK);
+    engine::RectTransform& labelRect = engine::RectTransform::Of(label.gameObject());
+    labelRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    labelRect.sizeDelta = {BUTTON_SIZE + 60.0f, 50.0f};
+    labelRect.anchoredPosition = {0.0f, 20.0f};
+    // Shown once the window it opens is part of the game.
+    rect.gameObject().SetActive(false);
+    return button;
+}
+
+} // namespace
+
+engine::GameObject& MetaUiBuilder::Create(engine::Engine& engine, PictureLibrary& pictures,
+                                          UIMainMenu& menu) {
+    engine::GameObject& root = engine.CreateObject("MetaUI");
+    root.AddComponent<engine::Canvas>().sortOrder = BAR_SORT_ORDER;
+
+    engine::RectTransform& bar = MakeRect(root, "BottomBar");
+    bar.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    bar.pivot = {0.5f, 1.0f};
+    bar.sizeDelta = {0.0f, BAR_HEIGHT};
+    engine::Image& barImage = bar.gameObject().AddComponent<engine::Image>();
+    barImage.SetTexture(pictures.Load(BAR_PICTURE));
+
+    engine::RectTransform& coin = MakeRect(bar.gameObject(), "Coin");
+    coin.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    coin.pivot = {0.0f, 0.5f};
+    coin.sizeDelta = {COIN_SIZE, COIN_SIZE};
+    coin.anchoredPosition = {48.0f, 8.0f};
+    engine::Image& coinImage = coin.gameObject().AddComponent<engine::Image>();
+    coinImage.preserveAspect = true;
+    coinImage.raycastTarget = false;
+    coinImage.SetTexture(pictures.Load(COIN_PICTURE));
+
+    engine::Text& gold = MakeLabel(bar.gameObject(), "GoldText", "0$", GOLD_FONT_SIZE, INK);
+    gold.horizontalAlign = engine::TextHorizontalAlign::LEFT;
+    engine::RectTransform& goldRect = engine::RectTransform::Of(gold.gameObject());
+    goldRect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+    goldRect.pivot = {0.0f, 0.5f};
+    goldRect.sizeDelta = {420.0f, COIN_SIZE};
+    goldRect.anchoredPosition = {48.0f + COIN_SIZE + 24.0f, 8.0f};
+
+    menu.goldText = &gold;
+    menu.storageButton = &MakeBarButton(bar.gameObject(), STORAGE_BUTTON, STORAGE_TITLE_KEY, -560.0f);
+    menu.shopButton = &MakeBarButton(bar.gameObject(), SHOP_BUTTON, SHOP_TITLE_KEY, -350.0f);
+    menu.recipesButton = &MakeBarButton(bar.gameObject(), RECIPES_BUTTON, RECIPES_TITLE_KEY, -140.0f);
+    return root;
+}
+
+} // namespace ov::main
