@@ -122,6 +122,68 @@ IconCanvas EconomyIcons::EntryTile(bool ready) {
     return canvas;
 }
 
+IconCanvas EconomyIcons::PlainTile() {
+    IconCanvas canvas(TILE_WIDTH, TILE_HEIGHT);
+    const float pixel = 1.0f / static_cast<float>(TILE_HEIGHT);
+    const Vec2 centre{static_cast<float>(TILE_WIDTH) * pixel * 0.5f, 0.5f};
+    const Shape tile = RoundedBox(centre, {centre.x - 4.0f * pixel, 0.5f - 4.0f * pixel}, 18.0f * pixel);
+    canvas.Fill(tile, paints::Vertical({1.0f, 0.99f, 0.96f, 1.0f}, {0.98f, 0.93f, 0.86f, 1.0f}));
+    canvas.Stroke(tile, 3.0f * pixel, {0.93f, 0.46f, 0.45f, 1.0f});
+    return canvas;
+}
+
+IconCanvas EconomyIcons::BarButton(const std::string& name) {
+    IconCanvas canvas(IconBank::ICON_SIZE);
+    const Shape tile = RoundedBox({0.5f, 0.5f}, {0.46f, 0.46f}, 0.12f);
+    canvas.Fill(RoundedBox({0.5f, 0.53f}, {0.46f, 0.46f}, 0.12f), {0.30f, 0.17f, 0.30f, 0.25f}, 5.0f);
+    canvas.Fill(tile, paints::Vertical({1.0f, 0.99f, 0.95f, 1.0f}, {0.98f, 0.90f, 0.80f, 1.0f}));
+    canvas.Stroke(tile, 0.03f, {0.93f, 0.46f, 0.45f, 1.0f});
+    if (name == "storage") {
+        // A jar of berries.
+        const Shape jar = RoundedBox({0.5f, 0.58f}, {0.22f, 0.24f}, 0.08f);
+        canvas.Fill(jar, GLASS);
+        for (const Vec2 berry : {Vec2{0.42f, 0.68f}, Vec2{0.58f, 0.70f}, Vec2{0.50f, 0.56f},
+                                 Vec2{0.40f, 0.52f}, Vec2{0.60f, 0.54f}}) {
+            Ball(canvas, berry, 0.075f, BerryColor(berry.x < 0.45f ? "blueberry" : "raspberry"));
+        }
+        canvas.Stroke(jar, OUTLINE, Outline({0.55f, 0.66f, 0.78f, 1.0f}));
+        Solid(canvas, RoundedBox({0.5f, 0.32f}, {0.2f, 0.055f}, 0.025f), {0.45f, 0.3f}, 0.22f, WOOD);
+    } else if (name == "shop") {
+        // A market stall: a striped awning over a counter with a coin.
+        const Shape counter = RoundedBox({0.5f, 0.66f}, {0.26f, 0.16f}, 0.03f);
+        Solid(canvas, counter, {0.45f, 0.62f}, 0.3f, WOOD);
+        for (int i = 0; i < 4; ++i) {
+            const float x = 0.27f + 0.1533f * static_cast<float>(i);
+            const Rgba stripe = i % 2 == 0 ? Rgba{0.93f, 0.36f, 0.38f, 1.0f} : WHITE;
+            const Shape scallop = SmoothUnion(RoundedBox({x, 0.34f}, {0.077f, 0.08f}, 0.01f),
+                                              Circle({x, 0.42f}, 0.077f), 0.01f);
+            canvas.Fill(scallop, stripe);
+            canvas.Stroke(scallop, OUTLINE * 0.7f, Outline({0.93f, 0.36f, 0.38f, 1.0f}));
+        }
+        Solid(canvas, Circle({0.5f, 0.66f}, 0.09f), {0.5f, 0.66f}, 0.09f, GOLD);
+        canvas.Fill(Star({0.5f, 0.66f}, 0.045f, 0.02f, 5, 0.0f), Shade(GOLD, 0.75f));
+    } else if (name == "recipes") {
+        // An open recipe book.
+        constexpr Rgba cover{0.55f, 0.36f, 0.62f, 1.0f};
+        Solid(canvas, RoundedBox({0.5f, 0.56f}, {0.32f, 0.22f}, 0.04f), {0.45f, 0.5f}, 0.35f, cover);
+        for (const float side : {-1.0f, 1.0f}) {
+            const Shape page = Polygon(
+                {{0.5f, 0.38f}, {0.5f + side * 0.28f, 0.34f}, {0.5f + side * 0.28f, 0.72f}, {0.5f, 0.76f}});
+            canvas.Fill(page, WHITE);
+            canvas.Stroke(page, OUTLINE * 0.6f, Outline(cover));
+            for (int line = 0; line < 3; ++line) {
+                const float y = 0.46f + 0.08f * static_cast<float>(line);
+                canvas.Fill(Capsule({0.5f + side * 0.06f, y}, {0.5f + side * 0.22f, y - 0.01f}, 0.008f),
+                            Shade(cover, 1.2f));
+            }
+        }
+        Ball(canvas, {0.64f, 0.28f}, 0.07f, BerryColor("strawberry"));
+    } else {
+        throw std::invalid_argument("EconomyIcons: no bar button " + name);
+    }
+    return canvas;
+}
+
 IconCanvas EconomyIcons::Inactive(IconCanvas canvas) {
     canvas.Filter([](Rgba c) {
         const float luma = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
@@ -149,6 +211,10 @@ std::vector<GeneratedIcon> EconomyIcons::All() {
     icons.push_back({"icons/ui/short.png", Mark(false)});
     icons.push_back({"icons/ui/entry_ready.png", EntryTile(true)});
     icons.push_back({"icons/ui/entry_missing.png", EntryTile(false)});
+    icons.push_back({"icons/ui/entry.png", PlainTile()});
+    for (const char* button : {"storage", "shop", "recipes"}) {
+        icons.push_back({std::string("icons/ui/") + button + ".png", BarButton(button)});
+    }
     return icons;
 }
 

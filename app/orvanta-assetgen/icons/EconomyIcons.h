@@ -27,6 +27,10 @@ public:
     static IconCanvas EntryTile(bool ready);
     static constexpr int TILE_WIDTH = 430;
     static constexpr int TILE_HEIGHT = 100;
+    // A plain list entry's tile, in the windows' coral.
+    static IconCanvas PlainTile();
+    // The bottom bar's buttons: a storage jar, a market stall and a recipe book on a cream tile.
+    static IconCanvas BarButton(const std::string& name);
     // The greyed variant of any icon.
     static IconCanvas Inactive(IconCanvas canvas);
 };

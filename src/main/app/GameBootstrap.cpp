@@ -104,7 +104,8 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
         [&engine]() -> std::shared_ptr<common::ILocator> {
             const AppController* app = FindApplication(engine);
             return app == nullptr ? nullptr : app->AppLocator();
-        });
+        },
+        content.shopDatabase);
     LoadingScreenView& loadingScreen = LoadingScreenView::Create(engine, object);
     loadingScreen.gameObject().SetActive(false);
     sceneLoading.SetLoadingScreen(loadingScreen.gameObject());

@@ -24,9 +24,7 @@ class PictureLibrary;
 
 // The recipe card: picture, title, description, one line per ingredient and the cook button with the
 // price; cooking plays the coins and a "+price" effect rising from the button.
-class RecipeCardView : public FullScreenView,
-                       public adapter::IRecipeCardView,
-                       public IRecipeItemContainer {
+class RecipeCardView : public FullScreenView, public adapter::IRecipeCardView, public IRecipeItemContainer {
 public:
     static constexpr const char* FX_ANIM = "UpTrigger";
     static constexpr const char* FX_TEXT = "+{0}";
@@ -47,8 +45,8 @@ public:
         texts.Fill(dataSource);
     }
     engine::Transform* IngredientsContainer() const override { return ingredientsContainer; }
-    void UpdateCard(const std::string& titleKey, const std::string& descriptionKey, int price, bool isAvailable,
-                    const std::shared_ptr<data::IHaveIcon>& iconHolder) override;
+    void UpdateCard(const std::string& titleKey, const std::string& descriptionKey, int price,
+                    bool isAvailable, const std::shared_ptr<data::IHaveIcon>& iconHolder) override;
     // The full-screen hide, then the ingredient lines are cleared.
     void Hide() override;
     void PlaySound(std::shared_ptr<common::ILocator> locator) override;

@@ -21,10 +21,13 @@ public:
 
     engine::Button* button = nullptr;
 
-    void SetWarningWindow(std::shared_ptr<adapter::IWarningView> warningView) { _warningView = std::move(warningView); }
+    void SetWarningWindow(std::shared_ptr<adapter::IWarningView> warningView) {
+        _warningView = std::move(warningView);
+    }
     std::shared_ptr<adapter::IRecipeListView> Parent() const override { return _parent; }
     void UpdateParent(std::shared_ptr<adapter::IRecipeListView> newParent) override;
-    void UpdateItem(const std::string& title, int price, const std::shared_ptr<data::IHaveIcon>& iconHolder) override;
+    void UpdateItem(const std::string& title, int price,
+                    const std::shared_ptr<data::IHaveIcon>& iconHolder) override;
     void UpdateUnlockState(bool) override {}
     void UpdateIngredientsData(const IngredientStates&) override {}
     const common::Action<>& OnClick() const override { return _onClick; }

@@ -44,7 +44,8 @@ void RecipeListItemView::UpdateIngredientsData(const IngredientStates& ingredien
     std::vector<engine::Image*> slots;
     if (ingredientsContainer != nullptr) {
         slots = ingredientsContainer->gameObject().GetComponentsInChildren<engine::Image>(true);
-        std::erase_if(slots, [this](engine::Image* slot) { return &slot->transform() == ingredientsContainer; });
+        std::erase_if(slots,
+                      [this](engine::Image* slot) { return &slot->transform() == ingredientsContainer; });
     }
     std::size_t used = 0;
     bool allAvailable = true;

@@ -39,7 +39,8 @@ public:
 
     std::shared_ptr<adapter::IRecipeListView> Parent() const override { return _parent; }
     void UpdateParent(std::shared_ptr<adapter::IRecipeListView> newParent) override;
-    void UpdateItem(const std::string& title, int price, const std::shared_ptr<data::IHaveIcon>& iconHolder) override;
+    void UpdateItem(const std::string& title, int price,
+                    const std::shared_ptr<data::IHaveIcon>& iconHolder) override;
     void UpdateUnlockState(bool state) override;
     void UpdateIngredientsData(const IngredientStates& ingredientIcon2state) override;
     const common::Action<>& OnClick() const override { return _onClick; }

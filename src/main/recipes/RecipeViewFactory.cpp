@@ -6,20 +6,22 @@
 #include "main/recipes/RecipeClosedListItemView.h"
 #include "main/recipes/RecipeListItemView.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace ov::main {
 
-RecipeViewFactory::RecipeViewFactory(std::map<std::string, Template> templates,
-                                     std::shared_ptr<adapter::IMetaViewFactory> metaViewFactory,
-                                     std::shared_ptr<businesslogic::II18nService> texts)
-    : _templates(std::move(templates)), _metaViewFactory(std::move(metaViewFactory)), _texts(std::move(texts)) {}
-
-void RecipeViewFactory::CreateAsync(std::shared_ptr<adapter::IRecipeCardModel> recipe,
-                                    common::Action<std::shared_ptr<adapter::IRecipeListItemView>> onViewCreated) {
-    const auto asset = std::dynamic_pointer_cast<RecipeSO>(recipe == nullptr ? nullptr : recipe->RecipeEntity());
-    const auto found = asset == nullptr || !asset->MetaView() ? _templates.end() : _templates.find(*asset->MetaView());
-    if (found == _templates.end()) {
+void RecipeViewFactory::CreateAsync(
+    std::shared_ptr<adapter::IRecipeCardModel> recipe,
+    common::Action<std::shared_ptr<adapter::IRecipeListItemView>> onViewCreated) {
+    if (metaViewFactory == nullptr) {
+        throw std::logic_error("RecipeViewFactory: no meta view factory");
+    }
+    const auto asset =
+        std::dynamic_pointer_cast<RecipeSO>(recipe == nullptr ? nullptr : recipe->RecipeEntity());
+    const auto found =
+        asset == nullptr || !asset->MetaView() ? templates.end() : templates.find(*asset->MetaView());
+    if (found == templates.end()) {
         if (onViewCreated) {
             onViewCreated(nullptr);
         }
@@ -33,12 +35,12 @@ void RecipeViewFactory::CreateAsync(std::shared_ptr<adapter::IRecipeCardModel> r
         view = std::dynamic_pointer_cast<adapter::IRecipeListItemView>(normal->shared_from_this());
         reader = normal;
     } else if (auto* closed = entry.GetComponent<RecipeClosedListItemView>()) {
-        closed->SetWarningWindow(_metaViewFactory->GetView<adapter::IWarningView>());
+        closed->SetWarningWindow(metaViewFactory->GetView<adapter::IWarningView>());
         view = std::dynamic_pointer_cast<adapter::IRecipeListItemView>(closed->shared_from_this());
         reader = closed;
     }
     if (reader != nullptr) {
-        reader->SetDataSource(_texts);
+        reader->SetDataSource(metaViewFactory->GetDataSource());
     }
     if (onViewCreated) {
         onViewCreated(view);

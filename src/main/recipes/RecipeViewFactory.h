@@ -2,7 +2,7 @@
 
 #include "adapter/recipe/IRecipeViewFactory.h"
 #include "adapter/window/IMetaViewFactory.h"
-#include "businesslogic/i18n/II18nService.h"
+#include "engine/core/Component.h"
 
 #include <functional>
 #include <map>
@@ -16,23 +16,20 @@ class GameObject;
 namespace ov::main {
 
 // Makes a recipe's list entry from the template its content names; completes at once.
-class RecipeViewFactory : public adapter::IRecipeViewFactory {
+class RecipeViewFactory : public engine::Component, public adapter::IRecipeViewFactory {
 public:
     // Makes a new, inactive entry object.
     using Template = std::function<engine::GameObject&()>;
     // Entries are named "Recipe." and the recipe's content name.
     static constexpr const char* ENTRY_PREFIX = "Recipe.";
 
-    RecipeViewFactory(std::map<std::string, Template> templates, std::shared_ptr<adapter::IMetaViewFactory> metaViewFactory,
-                      std::shared_ptr<businesslogic::II18nService> texts);
-
     void CreateAsync(std::shared_ptr<adapter::IRecipeCardModel> recipe,
                      common::Action<std::shared_ptr<adapter::IRecipeListItemView>> onViewCreated) override;
 
-private:
-    std::map<std::string, Template> _templates;
-    std::shared_ptr<adapter::IMetaViewFactory> _metaViewFactory;
-    std::shared_ptr<businesslogic::II18nService> _texts;
+    // By the key content names them with.
+    std::map<std::string, Template> templates;
+    // The scene's windows and their text source.
+    adapter::IMetaViewFactory* metaViewFactory = nullptr;
 };
 
 } // namespace ov::main

@@ -9,12 +9,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "main/menu/PictureLibrary.h"
 #include "main/recipes/IngredientRecipeItemView.h"
 #include "main/recipes/RecipeCardView.h"
 #include "main/recipes/RecipeClosedListItemView.h"
 #include "main/recipes/RecipeListItemView.h"
 #include "main/recipes/RecipeListView.h"
-#include "main/menu/PictureLibrary.h"
 #include "main/ui/ListWidgets.h"
 #include "main/ui/UiWidgets.h"
 #include "main/windows/I18NReaderViewFactory.h"
@@ -46,8 +46,10 @@ engine::GameObject& Entry(engine::GameObject& holder, const std::shared_ptr<Pict
     view.unlockedSprite = RecipeWindows::READY_PICTURE;
     view.lockedSprite = RecipeWindows::MISSING_PICTURE;
     view.imageContainer = &ListWidgets::Picture(entry, "Image", 160.0f, {-330.0f, 0.0f});
-    view.textContainer = &ListWidgets::Line(entry, "Title", 50.0f, {440.0f, 70.0f}, {-20.0f, -44.0f});
-    ListWidgets::Picture(entry, "Coin", 56.0f, {300.0f, -44.0f}).SetTexture(pictures->Load(RecipeWindows::COIN_PICTURE));
+    view.textContainer = &ListWidgets::Line(entry, "Title", 44.0f, {470.0f, 70.0f}, {-5.0f, -44.0f});
+    view.textContainer->wrap = false;
+    ListWidgets::Picture(entry, "Coin", 56.0f, {300.0f, -44.0f})
+        .SetTexture(pictures->Load(RecipeWindows::COIN_PICTURE));
     view.priceContainer = &ListWidgets::Line(entry, "Price", 50.0f, {110.0f, 70.0f}, {384.0f, -44.0f});
     engine::RectTransform& slots = MakeRect(entry, "Ingredients");
     slots.sizeDelta = {560.0f, SLOT_SIZE};
@@ -69,10 +71,12 @@ engine::GameObject& Entry(engine::GameObject& holder, const std::shared_ptr<Pict
 engine::GameObject& ClosedEntry(engine::GameObject& holder, const std::shared_ptr<PictureLibrary>& pictures) {
     engine::Button& button = ListWidgets::Entry(holder.transform(), *pictures, "Recipe", 200.0f);
     engine::GameObject& entry = button.gameObject();
-    button.gameObject().GetComponent<engine::Image>()->SetTexture(pictures->Load(RecipeWindows::MISSING_PICTURE));
+    button.gameObject().GetComponent<engine::Image>()->SetTexture(
+        pictures->Load(RecipeWindows::MISSING_PICTURE));
     auto& view = entry.AddComponent<RecipeClosedListItemView>();
     view.button = &button;
-    ListWidgets::Picture(entry, "Lock", 120.0f, {0.0f, 0.0f}).SetTexture(pictures->Load(RecipeWindows::LOCK_PICTURE));
+    ListWidgets::Picture(entry, "Lock", 120.0f, {0.0f, 0.0f})
+        .SetTexture(pictures->Load(RecipeWindows::LOCK_PICTURE));
     entry.SetActive(false);
     return entry;
 }
@@ -104,7 +108,8 @@ engine::GameObject& RewardEffect(engine::GameObject& panel, const glm::vec2& fro
         color.a = 1.0f;
         fading->SetColor(color);
         engine::Tweens::To([moving] { return moving->anchoredPosition.y; },
-                           [moving](const float& y) { moving->anchoredPosition.y = y; }, from.y - 220.0f, 0.9);
+                           [moving](const float& y) { moving->anchoredPosition.y = y; }, from.y - 220.0f,
+                           0.9);
         engine::Tweens::Fade(*fading, 0.0f, 0.9)->OnComplete([&fx] { fx.SetActive(false); });
     });
     fx.SetActive(false);
@@ -127,12 +132,13 @@ RecipeCardView& BuildCard(engine::GameObject& canvas, const std::shared_ptr<Pict
     view.ingredientsContainer = &lines.transform();
 
     const glm::vec2 buttonAt{0.0f, 600.0f};
-    engine::Button& cook = ListWidgets::Entry(content.transform(), *pictures, RecipeWindows::COOK_BUTTON, 170.0f);
+    engine::Button& cook =
+        ListWidgets::Entry(content.transform(), *pictures, RecipeWindows::COOK_BUTTON, 170.0f);
     cook.gameObject().GetComponent<engine::Image>()->SetTexture(pictures->Load(WindowFrames::BUTTON_PICTURE));
     engine::RectTransform::Of(cook.gameObject()).sizeDelta = WindowFrames::BUTTON_SIZE;
     engine::RectTransform::Of(cook.gameObject()).anchoredPosition = buttonAt;
-    engine::Text& label = MakeLabel(cook.gameObject(), "Label", "recipe.cook.button", WindowFrames::BUTTON_FONT_SIZE,
-                                    {1.0f, 1.0f, 1.0f, 1.0f});
+    engine::Text& label = MakeLabel(cook.gameObject(), "Label", "recipe.cook.button",
+                                    WindowFrames::BUTTON_FONT_SIZE, {1.0f, 1.0f, 1.0f, 1.0f});
     engine::RectTransform::Of(label.gameObject()).sizeDelta = WindowFrames::BUTTON_SIZE;
     view.cookButton = &cook;
     view.fx = &RewardEffect(content, {0.0f, buttonAt.y - 140.0f});
@@ -144,12 +150,16 @@ ItemTemplate LineTemplate(const std::shared_ptr<PictureLibrary>& pictures) {
     return {"RecipeIngredient", [pictures](engine::Transform& parent) -> engine::GameObject& {
                 engine::RectTransform& line = MakeRect(parent.gameObject(), "Ingredient");
                 line.sizeDelta = {ListWidgets::ENTRY_WIDTH, 130.0f};
-                line.gameObject().AddComponent<engine::Image>().SetTexture(pictures->Load("icons/ui/card_panel.png"));
+                line.gameObject().AddComponent<engine::Image>().SetTexture(
+                    pictures->Load("icons/ui/entry.png"));
                 auto& view = line.gameObject().AddComponent<IngredientRecipeItemView>();
                 view.pictures = pictures;
                 view.icon = &ListWidgets::Picture(line.gameObject(), "Icon", 100.0f, {-350.0f, 0.0f});
-                view.title = &ListWidgets::Line(line.gameObject(), "Title", 50.0f, {400.0f, 80.0f}, {-60.0f, 0.0f});
-                view.count = &ListWidgets::Line(line.gameObject(), "Count", 50.0f, {200.0f, 80.0f}, {220.0f, 0.0f});
+                view.title =
+                    &ListWidgets::Line(line.gameObject(), "Title", 48.0f, {360.0f, 80.0f}, {-90.0f, 0.0f});
+                view.count =
+                    &ListWidgets::Line(line.gameObject(), "Count", 46.0f, {280.0f, 80.0f}, {180.0f, 0.0f});
+                view.count->wrap = false;
                 view.count->horizontalAlign = engine::TextHorizontalAlign::RIGHT;
                 view.mark = &ListWidgets::Picture(line.gameObject(), "Mark", 70.0f, {370.0f, 0.0f});
                 line.gameObject().SetActive(false);
@@ -167,9 +177,10 @@ RecipeWindows::Build(engine::GameObject& canvas, const std::shared_ptr<PictureLi
     viewFactory.AddView(BuildCard(canvas, pictures));
     viewFactory.ingredientRecipeItemViewPrefab = LineTemplate(pictures);
     engine::GameObject* holder = &list.gameObject();
-    return {{ENTRY_TEMPLATE, [holder, pictures]() -> engine::GameObject& { return Entry(*holder, pictures); }},
-            {CLOSED_ENTRY_TEMPLATE,
-             [holder, pictures]() -> engine::GameObject& { return ClosedEntry(*holder, pictures); }}};
+    return {
+        {ENTRY_TEMPLATE, [holder, pictures]() -> engine::GameObject& { return Entry(*holder, pictures); }},
+        {CLOSED_ENTRY_TEMPLATE,
+         [holder, pictures]() -> engine::GameObject& { return ClosedEntry(*holder, pictures); }}};
 }
 
 } // namespace ov::main

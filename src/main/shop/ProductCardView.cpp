@@ -26,7 +26,8 @@ std::string FormatOr(const std::string& format, int value) {
 
 } // namespace
 
-ProductCardView::ProductCardView(Parts parts, Fields fields) : ModalWindowView(parts), _fields(std::move(fields)) {}
+ProductCardView::ProductCardView(Parts parts, Fields fields)
+    : ModalWindowView(parts), _fields(std::move(fields)) {}
 
 std::string ProductCardView::Text(const std::string& key) const {
     if (_i18nService == nullptr) {
@@ -35,9 +36,10 @@ std::string ProductCardView::Text(const std::string& key) const {
     return _i18nService->GetLocalizedTextByKey(key);
 }
 
-void ProductCardView::UpdateView(const std::shared_ptr<data::IHaveIcon>& iconHolder, const std::string& titleKey,
-                                 const std::optional<std::string>& descriptionKey, const std::string& quantityFormat,
-                                 int price, int quantity) {
+void ProductCardView::UpdateView(const std::shared_ptr<data::IHaveIcon>& iconHolder,
+                                 const std::string& titleKey,
+                                 const std::optional<std::string>& descriptionKey,
+                                 const std::string& quantityFormat, int price, int quantity) {
     ModalWindowView::UpdateView();
     if (_fields.image != nullptr && _fields.pictures != nullptr) {
         ListWidgets::Show(*_fields.image, *_fields.pictures, iconHolder);
@@ -55,7 +57,8 @@ void ProductCardView::UpdateView(const std::shared_ptr<data::IHaveIcon>& iconHol
         _fields.quantity->SetText(Text(*_quantityTitle) + FormatOr(Text(quantityFormat), quantity));
     }
     engine::Button* button = GetParts().button;
-    if (auto* label = button == nullptr ? nullptr : button->gameObject().GetComponentInChildren<engine::Text>(true)) {
+    if (auto* label =
+            button == nullptr ? nullptr : button->gameObject().GetComponentInChildren<engine::Text>(true)) {
         if (!_buttonTitle) {
             _buttonTitle = label->GetText();
         }

@@ -31,8 +31,8 @@ public:
     ProductCardView(Parts parts, Fields fields);
 
     void UpdateView(const std::shared_ptr<data::IHaveIcon>& iconHolder, const std::string& titleKey,
-                    const std::optional<std::string>& descriptionKey, const std::string& quantityFormat, int price,
-                    int quantity) override;
+                    const std::optional<std::string>& descriptionKey, const std::string& quantityFormat,
+                    int price, int quantity) override;
 
 private:
     std::string Text(const std::string& key) const;

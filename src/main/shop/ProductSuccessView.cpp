@@ -34,8 +34,8 @@ void ProductSuccessView::Show() {
         if (!_animationHelper) {
             _animationHelper.emplace();
         }
-        _animationHelper->ScaleAndFlyRightTopCorner(&image, glm::vec3(0.0f), glm::vec3(1.0f), *_startPosition, 1.0f,
-                                                    0.3f, nullptr, true, DeactivateLater(*this));
+        _animationHelper->ScaleAndFlyRightTopCorner(&image, glm::vec3(0.0f), glm::vec3(1.0f), *_startPosition,
+                                                    1.0f, 0.3f, nullptr, true, DeactivateLater(*this));
     }
     _onShow.Invoke();
 }

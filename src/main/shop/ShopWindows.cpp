@@ -40,7 +40,8 @@ engine::GameObject& ProductItem(engine::Transform& parent, const std::shared_ptr
     view.button = &button;
     view.pictures = pictures;
     view.icon = &ListWidgets::Picture(item, "Icon", ListWidgets::ICON_SIZE, {-340.0f, 0.0f});
-    view.titleField = &ListWidgets::Line(item, "Title", 50.0f, {440.0f, 90.0f}, {-30.0f, 0.0f});
+    view.titleField = &ListWidgets::Line(item, "Title", 44.0f, {460.0f, 90.0f}, {-20.0f, 0.0f});
+    view.titleField->wrap = false;
     ListWidgets::Picture(item, "Coin", 64.0f, {250.0f, 0.0f}).SetTexture(pictures->Load(COIN_PICTURE));
     view.priceField = &ListWidgets::Line(item, "Price", 52.0f, {130.0f, 90.0f}, {350.0f, 0.0f});
     if (std::is_same_v<View, LockedItemView>) {
@@ -73,7 +74,8 @@ void BuildShop(engine::GameObject& canvas, PictureLibrary& pictures, I18NReaderV
 
 void BuildCard(engine::GameObject& canvas, const std::shared_ptr<PictureLibrary>& pictures,
                I18NReaderViewFactory& viewFactory) {
-    const CardFrame frame = WindowFrames::Card(canvas, *pictures, ShopWindows::PRODUCT_CARD, ShopWindows::BUY_BUTTON);
+    const CardFrame frame =
+        WindowFrames::Card(canvas, *pictures, ShopWindows::PRODUCT_CARD, ShopWindows::BUY_BUTTON);
     engine::GameObject& card = frame.card->gameObject();
     ProductCardView::Fields fields;
     fields.pictures = pictures;

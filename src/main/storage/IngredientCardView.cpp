@@ -15,9 +15,9 @@ namespace ov::main {
 IngredientCardView::IngredientCardView(Parts parts, Fields fields)
     : ModalWindowView(parts), _fields(std::move(fields)) {}
 
-void IngredientCardView::UpdateView(const std::shared_ptr<data::IHaveIcon>& iconHolder, const std::string& titleKey,
-                                    const std::string& descriptionKey, const std::string& quantityFormat,
-                                    int quantity) {
+void IngredientCardView::UpdateView(const std::shared_ptr<data::IHaveIcon>& iconHolder,
+                                    const std::string& titleKey, const std::string& descriptionKey,
+                                    const std::string& quantityFormat, int quantity) {
     ModalWindowView::UpdateView();
     if (_i18nService == nullptr) {
         throw std::logic_error("IngredientCardView has no text source yet");

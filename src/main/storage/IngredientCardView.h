@@ -32,7 +32,8 @@ public:
     IngredientCardView(Parts parts, Fields fields);
 
     void UpdateView(const std::shared_ptr<data::IHaveIcon>& iconHolder, const std::string& titleKey,
-                    const std::string& descriptionKey, const std::string& quantityFormat, int quantity) override;
+                    const std::string& descriptionKey, const std::string& quantityFormat,
+                    int quantity) override;
 
 private:
     Fields _fields;

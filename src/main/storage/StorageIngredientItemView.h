@@ -28,7 +28,8 @@ public:
     // Made from the template of owned items; greyed items are not.
     bool owned = true;
 
-    void UpdateItem(const std::string& titleText, int amount, const std::shared_ptr<data::IHaveIcon>& iconHolder,
+    void UpdateItem(const std::string& titleText, int amount,
+                    const std::shared_ptr<data::IHaveIcon>& iconHolder,
                     const std::string& quantityFormat) override;
     common::IEvent<>& OnShow() override { return _onShow; }
     void Show() override;

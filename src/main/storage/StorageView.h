@@ -1,8 +1,8 @@
 #pragma once
 
 #include "adapter/storage/IStorageView.h"
-#include "main/windows/FullScreenView.h"
 #include "main/ui/WindowTexts.h"
+#include "main/windows/FullScreenView.h"
 #include "main/windows/ItemContainers.h"
 
 namespace engine {

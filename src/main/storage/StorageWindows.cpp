@@ -16,7 +16,8 @@ namespace ov::main {
 
 namespace {
 
-ItemTemplate ItemTemplateOf(const std::string& tag, const std::shared_ptr<PictureLibrary>& pictures, bool owned) {
+ItemTemplate ItemTemplateOf(const std::string& tag, const std::shared_ptr<PictureLibrary>& pictures,
+                            bool owned) {
     return {tag, [pictures, owned](engine::Transform& parent) -> engine::GameObject& {
                 engine::Button& entry = ListWidgets::Entry(parent, *pictures, "Ingredient");
                 engine::GameObject& object = entry.gameObject();

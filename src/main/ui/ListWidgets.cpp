@@ -18,7 +18,7 @@ namespace ov::main {
 
 namespace {
 
-constexpr const char* ENTRY_PICTURE = "icons/ui/card_panel.png";
+constexpr const char* ENTRY_PICTURE = "icons/ui/entry.png";
 constexpr glm::vec4 PRESSED_TINT{0.90f, 0.86f, 0.90f, 1.0f};
 
 engine::VerticalLayoutGroup& Column(engine::GameObject& object, float spacing) {
@@ -66,8 +66,8 @@ engine::Text& ListWidgets::Heading(engine::GameObject& list, const std::string& 
     return text;
 }
 
-engine::Button& ListWidgets::Entry(engine::Transform& parent, PictureLibrary& pictures, const std::string& name,
-                                   float height) {
+engine::Button& ListWidgets::Entry(engine::Transform& parent, PictureLibrary& pictures,
+                                   const std::string& name, float height) {
     engine::RectTransform& entry = MakeRect(parent.gameObject(), name);
     entry.sizeDelta = {ENTRY_WIDTH, height};
     engine::Image& tile = entry.gameObject().AddComponent<engine::Image>();
@@ -98,7 +98,8 @@ engine::Text& ListWidgets::Line(engine::GameObject& parent, const std::string& n
     return text;
 }
 
-void ListWidgets::Show(engine::Image& image, PictureLibrary& pictures, const std::shared_ptr<data::IHaveIcon>& holder) {
+void ListWidgets::Show(engine::Image& image, PictureLibrary& pictures,
+                       const std::shared_ptr<data::IHaveIcon>& holder) {
     const auto sprite = holder == nullptr ? nullptr : holder->GetIcon<SpriteReference>();
     if (sprite != nullptr) {
         Show(image, pictures, sprite->key);

@@ -48,7 +48,8 @@ public:
     static engine::Text& Line(engine::GameObject& parent, const std::string& name, float fontSize,
                               const glm::vec2& size, const glm::vec2& position);
     // The holder's picture, or nothing when it has none.
-    static void Show(engine::Image& image, PictureLibrary& pictures, const std::shared_ptr<data::IHaveIcon>& holder);
+    static void Show(engine::Image& image, PictureLibrary& pictures,
+                     const std::shared_ptr<data::IHaveIcon>& holder);
     static void Show(engine::Image& image, PictureLibrary& pictures, const std::string& key);
 };
 
