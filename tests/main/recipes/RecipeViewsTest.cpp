@@ -1,6 +1,9 @@
 #include "main/recipes/IngredientRecipeItemView.h"
 #include "main/recipes/RecipeCardView.h"
+#include "main/recipes/RecipeClosedListItemView.h"
 #include "main/recipes/RecipeWindows.h"
+#include "main/ui/WarningWindow.h"
+#include "main/windows/WarningView.h"
 
 #include "main/recipes/EconomyWindowScene.h"
 
@@ -18,7 +21,7 @@ namespace {
 class RecipeViewsTest : public EconomyWindowScene {
 protected:
     RecipeViewsTest() {
-        RecipeWindows::Build(*canvas, pictures, *factory);
+        templates = RecipeWindows::Build(*canvas, pictures, *factory);
         card = factory->GetView<adapter::IRecipeCardView>();
     }
 
@@ -27,6 +30,7 @@ protected:
         return *view->cookButton->gameObject().GetComponentInChildren<engine::Text>(true);
     }
 
+    std::map<std::string, RecipeViewFactory::Template> templates;
     std::shared_ptr<adapter::IRecipeCardView> card;
     int cooked = 0;
 };
@@ -66,6 +70,21 @@ TEST_F(RecipeViewsTest, UpdatingOrHidingTheCardClearsItsLinesForReuse) {
     std::dynamic_pointer_cast<adapter::IIngredientRecipeItemView>(first)->Show();
     card->UpdateCard("Lemonade", "Fizzy", 40, true, nullptr);
     EXPECT_EQ(factory->GetIngredientRecipeItemView(), first) << "the cleared line is taken again";
+}
+
+TEST_F(RecipeViewsTest, AClosedEntryWarnsThatTheRecipeIsClosedAndNeverOpensTheCard) {
+    WarningView& warning = WarningWindow::Build(*canvas, *pictures, *factory);
+    engine::GameObject& entry = templates.at(RecipeWindows::CLOSED_ENTRY_TEMPLATE)();
+    auto* closed = entry.GetComponent<RecipeClosedListItemView>();
+    ASSERT_NE(closed, nullptr);
+    closed->SetWarningWindow(factory->GetView<adapter::IWarningView>());
+    int opened = 0;
+    closed->SetOnClick(common::Action<>::From([&opened] { ++opened; }));
+    closed->UpdateItem("Lemonade", 40, nullptr);
+    closed->button->onClick.Invoke();
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(warning.IsHidden());
+    EXPECT_EQ(warning.GetParts().message->GetText(), "[warning.recipe.closed.message]");
 }
 
 } // namespace
