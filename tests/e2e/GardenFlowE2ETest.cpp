@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -38,7 +39,7 @@ TEST(GardenFlowE2ETest, AGardenPlayedUntilItsCardCountsDownRegrowsOnTheClockAndI
     std::string script = "wait 1\nstate\n"                           // 0: the garden as it opens
                          "tap-bush 0\nwait 0.3\nstate\n"             // 1: the card offers play
                          "tap-object PlayButton\nwait 4.2\nstate\n"; // 2: the level runs
-    for (int i = 0; i < 160; ++i) {
+    for (int i = 0; i < 320; ++i) {
         script += "tap-berry READY\nwait 0.25\n";
     }
     script += "state\n"                              // 3: the result
@@ -73,7 +74,11 @@ TEST(GardenFlowE2ETest, AGardenPlayedUntilItsCardCountsDownRegrowsOnTheClockAndI
 
     const auto back = StateAfter(run, 4);
     EXPECT_EQ(back->at("scene"), 1);
-    EXPECT_EQ(back->at("bushes")[0].at("berriesLeft"), 24) << "one level used, still playable";
+    // One level used; the seconds spent on the result panel may have regrown a berry or two.
+    const int left = back->at("bushes")[0].at("berriesLeft");
+    const double restoring = back->at("bushes")[0].at("restoringInSeconds");
+    EXPECT_EQ(left, 36 - static_cast<int>(std::ceil(restoring / 20.0)));
+    EXPECT_GE(left, 24);
     EXPECT_EQ(back->at("bushes")[0].at("secondsUntilPlayable"), 0.0);
 
     const auto counting = StateAfter(run, 5);

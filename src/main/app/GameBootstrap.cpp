@@ -98,7 +98,7 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
                                      return audio.FindSound(name);
                                  });
     LevelScene::Register(engine, [audio](const std::string& name) { return audio.FindSound(name); });
-    GardenTemplates::Register(engine.assets(), GardenViewSettings::Load(engine.assets().Root()), content);
+    GardenTemplates::Register(engine.assets(), GardenViewSettings::Load(engine.assets().Root()));
     MetaScene::Register(
         engine, [audio](const std::string& name) { return audio.FindSound(name); },
         [&engine]() -> std::shared_ptr<common::ILocator> {

@@ -6,6 +6,7 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
 #include "main/garden/GardenView.h"
+#include "main/garden/MeshBatch.h"
 
 #include <cmath>
 #include <memory>
@@ -15,44 +16,55 @@ namespace ov::main {
 
 namespace {
 
-constexpr float LAWN_STRIPES = 8.0f;
+constexpr int LAWN_STRIPES = 8;
 constexpr float LIFT = 0.01f;
-constexpr float HEDGE_SPACING = 1.1f;
+constexpr float HEDGE_SPACING = 1.7f;
 constexpr float STONE_SPACING = 1.6f;
-constexpr float MEADOW_FACTOR = 5.0f;
+// The meadow around the garden reaches past the camera's view at every edge of its box.
+constexpr float MEADOW_REACH = 30.0f;
+constexpr glm::vec4 WHITE{1.0f};
 
-engine::GameObject& MeshObject(engine::Engine& engine, const std::string& name, engine::Transform& parent,
-                               std::shared_ptr<engine::Mesh> mesh, const glm::vec4& color,
-                               const glm::vec3& position) {
+// One batch drawn as one object of the garden.
+engine::GameObject& BatchObject(engine::Engine& engine, const std::string& name, engine::Transform& parent,
+                                MeshBatch& batch) {
     engine::GameObject& object = engine.CreateObject(name, &parent);
-    object.AddComponent<engine::MeshFilter>().mesh = std::move(mesh);
-    object.AddComponent<engine::MeshRenderer>().material.color = color;
-    object.transform().SetLocalPosition(position);
+    object.AddComponent<engine::MeshFilter>().mesh = batch.Build();
+    object.AddComponent<engine::MeshRenderer>().material.color = WHITE;
     return object;
 }
 
-void BuildLawn(engine::Engine& engine, engine::Transform& garden, const GardenViewSettings& settings) {
-    const auto& lawn = settings.ground;
-    // Mown stripes across the lawn, one lighter band in two.
-    const float stripe = lawn.depth / LAWN_STRIPES;
-    const auto band = engine::MeshFactory::Plane(lawn.width, stripe);
-    for (int i = 1; i < static_cast<int>(LAWN_STRIPES); i += 2) {
-        const float z = -lawn.depth * 0.5f + stripe * (static_cast<float>(i) + 0.5f);
-        MeshObject(engine, "Stripe", garden, band, lawn.stripeColor, {0.0f, LIFT, z});
+// Mown stripes side by side, lighter and darker in turn, and the meadow around them; nothing overlaps, so
+// each pixel of grass is drawn once.
+void AddLawn(MeshBatch& lawn, const GardenViewSettings& settings) {
+    const auto& ground = settings.ground;
+    const float stripe = ground.depth / static_cast<float>(LAWN_STRIPES);
+    const auto band = engine::MeshFactory::Plane(ground.width, stripe);
+    for (int i = 0; i < LAWN_STRIPES; ++i) {
+        const float z = -ground.depth * 0.5f + stripe * (static_cast<float>(i) + 0.5f);
+        lawn.Add(*band, i % 2 == 0 ? ground.color : ground.stripeColor, {0.0f, 0.0f, z});
     }
+    const glm::vec4 meadow = ground.stripeColor * glm::vec4(0.9f, 0.95f, 0.9f, 1.0f);
+    const float outerWidth = ground.width + 2.0f * MEADOW_REACH;
+    const auto endPiece = engine::MeshFactory::Plane(outerWidth, MEADOW_REACH);
+    const auto sidePiece = engine::MeshFactory::Plane(MEADOW_REACH, ground.depth);
+    const float endZ = (ground.depth + MEADOW_REACH) * 0.5f;
+    const float sideX = (ground.width + MEADOW_REACH) * 0.5f;
+    lawn.Add(*endPiece, meadow, {0.0f, 0.0f, -endZ});
+    lawn.Add(*endPiece, meadow, {0.0f, 0.0f, endZ});
+    lawn.Add(*sidePiece, meadow, {-sideX, 0.0f, 0.0f});
+    lawn.Add(*sidePiece, meadow, {sideX, 0.0f, 0.0f});
 }
 
-void BuildPaths(engine::Engine& engine, engine::Transform& garden, const GardenViewSettings& settings) {
+void AddPaths(MeshBatch& paths, const GardenViewSettings& settings) {
     const auto& path = settings.path;
     const float length = settings.ground.depth - 2.0f * settings.border.width;
-    MeshObject(engine, "Path", garden, engine::MeshFactory::Plane(path.width, length), path.color,
-               {0.0f, 2.0f * LIFT, 0.0f});
+    paths.Add(*engine::MeshFactory::Plane(path.width, length), path.color, {0.0f, 2.0f * LIFT, 0.0f});
     // Stepping stones along the path, so it reads as a path and not a stripe.
     const auto stone = engine::MeshFactory::Cylinder(path.width * 0.28f, 0.06f, 12);
     for (float z = -length * 0.5f + STONE_SPACING * 0.5f; z < length * 0.5f; z += STONE_SPACING) {
-        MeshObject(engine, "Stone", garden, stone, path.stoneColor, {0.0f, 0.03f, z});
+        paths.Add(*stone, path.stoneColor, {0.0f, 0.03f, z});
     }
-    // A cross path to every row of beds.
+    // A cross path to every row of beds, from the main path's edge to the bed.
     float lastZ = -1e9f;
     for (const glm::vec2& slot : settings.slots) {
         if (std::abs(slot.y - lastZ) < 1e-3f) {
@@ -60,29 +72,28 @@ void BuildPaths(engine::Engine& engine, engine::Transform& garden, const GardenV
         }
         lastZ = slot.y;
         const float width = std::abs(slot.x) * 2.0f;
-        MeshObject(engine, "CrossPath", garden, engine::MeshFactory::Plane(width, path.width * 0.6f),
-                   path.color, {0.0f, 1.5f * LIFT, slot.y});
+        paths.Add(*engine::MeshFactory::Plane(width, path.width * 0.6f), path.color,
+                  {0.0f, 1.5f * LIFT, slot.y});
     }
 }
 
-void BuildHedge(engine::Engine& engine, engine::Transform& garden, const GardenViewSettings& settings) {
+void AddHedge(MeshBatch& hedges, const GardenViewSettings& settings) {
     const auto& border = settings.border;
     const float halfWidth = settings.ground.width * 0.5f - border.width * 0.5f;
     const float halfDepth = settings.ground.depth * 0.5f - border.width * 0.5f;
-    const float radius = border.width * 0.6f;
+    const float radius = border.width * 0.85f;
+    const auto flowerMesh = engine::MeshFactory::IcoSphere(radius * 0.16f, 0);
     std::uint32_t seed = 7;
     int flower = 0;
     const auto bush = [&](float x, float z) {
-        auto mesh = engine::MeshFactory::LeafCluster(radius, 5, seed++, 2);
-        engine::GameObject& hedge =
-            MeshObject(engine, "Hedge", garden, mesh, border.color, {x, border.height * 0.4f, z});
-        hedge.transform().SetLocalScale({1.0f, border.height / (2.0f * radius) * 1.2f, 1.0f});
+        const auto mesh = engine::MeshFactory::LeafCluster(radius, 5, seed++, 1);
+        hedges.Add(*mesh, border.color, {x, border.height * 0.4f, z},
+                   {1.0f, border.height / (2.0f * radius) * 1.2f, 1.0f});
         // Two hedges in three carry a flower; the walk alternates sides, so both sides get them.
         if (!border.flowerColors.empty() && seed % 3 != 1) {
             const glm::vec4 color =
                 border.flowerColors[static_cast<std::size_t>(flower++) % border.flowerColors.size()];
-            MeshObject(engine, "Flower", garden, engine::MeshFactory::IcoSphere(radius * 0.22f, 1), color,
-                       {x + radius * 0.3f, border.height * 0.85f, z - radius * 0.4f});
+            hedges.Add(*flowerMesh, color, {x + radius * 0.3f, border.height * 0.85f, z - radius * 0.4f});
         }
     };
     for (float x = -halfWidth; x <= halfWidth + 1e-3f; x += HEDGE_SPACING) {
@@ -95,19 +106,6 @@ void BuildHedge(engine::Engine& engine, engine::Transform& garden, const GardenV
     }
 }
 
-engine::Transform& BuildSlot(engine::Engine& engine, engine::Transform& garden,
-                             const GardenViewSettings& settings, int id, const glm::vec2& point) {
-    const auto& slot = settings.slot;
-    engine::GameObject& marker = engine.CreateObject("Slot" + std::to_string(id), &garden);
-    marker.transform().SetLocalPosition({point.x, 0.0f, point.y});
-    MeshObject(engine, "Rim", marker.transform(), engine::MeshFactory::Cylinder(slot.radius, 0.12f, 32),
-               slot.rimColor, {0.0f, 0.02f, 0.0f});
-    MeshObject(engine, "Soil", marker.transform(),
-               engine::MeshFactory::Cylinder(slot.radius * 0.84f, 0.14f, 32), slot.soilColor,
-               {0.0f, 0.03f, 0.0f});
-    return marker.transform();
-}
-
 } // namespace
 
 GardenLook::Built GardenLook::Build(engine::Engine& engine, const GardenViewSettings& settings) {
@@ -115,22 +113,30 @@ GardenLook::Built GardenLook::Build(engine::Engine& engine, const GardenViewSett
     Built built;
     built.view = &garden.AddComponent<GardenView>();
 
-    // The meadow around the garden reaches past the camera's view at every edge of its box.
-    MeshObject(engine, "Meadow", garden.transform(),
-               engine::MeshFactory::Plane(settings.ground.width * MEADOW_FACTOR, settings.ground.depth * MEADOW_FACTOR),
-               settings.ground.stripeColor * glm::vec4(0.9f, 0.95f, 0.9f, 1.0f), {0.0f, -LIFT, 0.0f});
-    engine::GameObject& ground =
-        MeshObject(engine, "Ground", garden.transform(),
-                   engine::MeshFactory::Plane(settings.ground.width, settings.ground.depth),
-                   settings.ground.color, glm::vec3(0.0f));
-    built.view->ground = &ground.transform();
-    BuildLawn(engine, garden.transform(), settings);
-    BuildPaths(engine, garden.transform(), settings);
-    BuildHedge(engine, garden.transform(), settings);
+    MeshBatch lawn;
+    AddLawn(lawn, settings);
+    built.view->ground = &BatchObject(engine, "Ground", garden.transform(), lawn).transform();
+    MeshBatch paths;
+    AddPaths(paths, settings);
+    BatchObject(engine, "Paths", garden.transform(), paths);
+    MeshBatch hedges;
+    AddHedge(hedges, settings);
+    BatchObject(engine, "Hedges", garden.transform(), hedges);
+
+    // A soil bed with a stone rim on every slot, so an empty slot shows; the markers themselves are bare.
+    MeshBatch beds;
+    const auto rim = engine::MeshFactory::Cylinder(settings.slot.radius, 0.12f, 32);
+    const auto soil = engine::MeshFactory::Cylinder(settings.slot.radius * 0.84f, 0.14f, 32);
     for (std::size_t i = 0; i < settings.slots.size(); ++i) {
-        built.bushPositions.push_back(
-            &BuildSlot(engine, garden.transform(), settings, static_cast<int>(i), settings.slots[i]));
+        const glm::vec2& point = settings.slots[i];
+        engine::GameObject& marker = engine.CreateObject("Slot" + std::to_string(i), &garden.transform());
+        marker.transform().SetLocalPosition({point.x, 0.0f, point.y});
+        built.bushPositions.push_back(&marker.transform());
+        beds.Add(*rim, settings.slot.rimColor, {point.x, 0.02f, point.y});
+        beds.Add(*soil, settings.slot.soilColor, {point.x, 0.03f, point.y});
     }
+    BatchObject(engine, "Beds", garden.transform(), beds);
+
     // The camera's box, in the garden's space, at the camera's height.
     const auto& camera = settings.camera;
     built.view->cameraBoundsCenter = {(camera.boundsMin.x + camera.boundsMax.x) * 0.5f, camera.height,

@@ -2,63 +2,86 @@
 
 #include "engine/core/AssetLoader.h"
 #include "engine/core/Engine.h"
-#include "engine/core/EngineLog.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MeshFilter.h"
 #include "engine/physics/BoxCollider.h"
-#include "main/content/GameContent.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshRenderer.h"
 #include "main/garden/BushI18NReaderView.h"
-#include "main/level/view/BushView.h"
-#include "main/level/viewer/BushAssembly.h"
+#include "main/garden/MeshBatch.h"
 
-#include <glm/gtc/quaternion.hpp>
+#include <glm/gtc/constants.hpp>
 
+#include <cmath>
 #include <memory>
+#include <string>
 
 namespace ov::main {
 
+namespace {
+
+// Lumps of foliage around the crown: (x, y, z) in parts of the bush's width and height, and a radius.
+struct Lump {
+    glm::vec3 at;
+    float radius;
+};
+constexpr Lump LUMPS[] = {{{0.0f, 0.62f, 0.0f}, 0.36f},
+                          {{-0.26f, 0.45f, -0.12f}, 0.3f},
+                          {{0.27f, 0.46f, 0.08f}, 0.3f},
+                          {{0.02f, 0.42f, -0.3f}, 0.28f},
+                          {{0.04f, 0.86f, 0.1f}, 0.24f}};
+constexpr int BERRIES = 9;
+constexpr float BERRY_RADIUS = 0.1f;
+} // namespace
+
+std::shared_ptr<engine::Mesh> GardenTemplates::BushMesh(const GardenViewSettings::BushLook& look) {
+    MeshBatch bush;
+    const float trunkHeight = look.height * 0.45f;
+    bush.Add(*engine::MeshFactory::Cylinder(0.08f, 1.0f, 8), look.trunk, {0.0f, trunkHeight * 0.5f, 0.0f},
+             {1.0f, trunkHeight, 1.0f});
+    const glm::vec3 size{look.width, look.height, look.width};
+    auto seed = static_cast<std::uint32_t>(std::hash<std::string>{}(look.key));
+    for (const Lump& lump : LUMPS) {
+        const float radius = lump.radius * look.width;
+        bush.Add(*engine::MeshFactory::LeafCluster(1.0f, 4, seed++, 1), look.foliage, lump.at * size,
+                 {radius, radius * look.height / look.width * 0.9f, radius});
+    }
+    // Berries on the crown's front half and sides, where the garden's camera sees them.
+    const auto berry = engine::MeshFactory::IcoSphere(BERRY_RADIUS, 1);
+    for (int i = 0; i < BERRIES; ++i) {
+        const float angle =
+            glm::pi<float>() * (0.15f + 0.7f * static_cast<float>(i) / (BERRIES - 1)) + glm::pi<float>();
+        const float rise = 0.4f + 0.35f * static_cast<float>((i * 5) % BERRIES) / BERRIES;
+        bush.Add(
+            *berry, look.berry,
+            {std::cos(angle) * 0.43f * look.width, rise * look.height, std::sin(angle) * 0.43f * look.width});
+    }
+    return bush.Build();
+}
+
 engine::GameObject& GardenTemplates::BuildBush(engine::Engine& engine, const GardenViewSettings& settings,
-                                               const std::string& name, const std::string& levelTemplateKey) {
-    engine::GameObject& root = engine.CreateObject(name);
+                                               const GardenViewSettings::BushLook& look,
+                                               std::shared_ptr<engine::Mesh> mesh) {
+    engine::GameObject& root = engine.CreateObject(look.key.substr(look.key.find('/') + 1));
     root.AddComponent<BushI18NReaderView>();
-    // One box for the whole bush, so a tap anywhere on it counts, also before its parts have come.
+    // One box for the whole bush, so a tap anywhere on it counts.
     auto& tapBox = root.AddComponent<engine::BoxCollider>();
     tapBox.SetSize(settings.bushTapSize);
     tapBox.SetCenter({0.0f, settings.bushTapSize.y * 0.5f, 0.0f});
 
-    const std::weak_ptr<engine::GameObject> weakRoot = root.weak_from_this();
-    const float scale = settings.bushScale;
-    BushAssembly::Start(
-        engine, levelTemplateKey,
-        [weakRoot, scale](BushView& bush) {
-            const auto owner = weakRoot.lock();
-            if (owner == nullptr || owner->IsDestroyed()) {
-                bush.gameObject().engine().Destroy(bush.gameObject());
-                return;
-            }
-            bush.transform().SetParent(&owner->transform(), false);
-            bush.transform().SetLocalPosition(glm::vec3(0.0f));
-            bush.transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-            bush.transform().SetLocalScale(glm::vec3(scale));
-        },
-        [levelTemplateKey](const std::string& reason) {
-            engine::EngineLog::Warning("The garden look of '{}' has no bush: {}", levelTemplateKey, reason);
-        });
+    engine::GameObject& look3d = engine.CreateObject("Look", &root.transform());
+    look3d.AddComponent<engine::MeshFilter>().mesh = std::move(mesh);
+    look3d.AddComponent<engine::MeshRenderer>().material.color = glm::vec4(1.0f);
     return root;
 }
 
-void GardenTemplates::Register(engine::AssetLoader& loader, const GardenViewSettings& settings,
-                               const GameContent& content) {
-    for (const auto& bush : content.bushes) {
-        const auto metaKey = bush->GetAssetReference(data::AssetReferenceType::META_PREFAB);
-        const auto levelKey = bush->GetAssetReference(data::AssetReferenceType::CORE_PREFAB);
-        if (!metaKey.has_value() || !levelKey.has_value()) {
-            continue;
-        }
-        loader.RegisterTemplate(*metaKey,
-                                [settings, name = bush->Name(),
-                                 levelKey = *levelKey](engine::Engine& engine) -> engine::GameObject& {
-                                    return BuildBush(engine, settings, name, levelKey);
-                                });
+void GardenTemplates::Register(engine::AssetLoader& loader, const GardenViewSettings& settings) {
+    for (const GardenViewSettings::BushLook& look : settings.bushLooks) {
+        // One mesh per kind, shared by every bush of that kind: a single draw per bush.
+        loader.RegisterTemplate(
+            look.key, [settings, look, mesh = BushMesh(look)](engine::Engine& engine) -> engine::GameObject& {
+                return BuildBush(engine, settings, look, mesh);
+            });
     }
 }
 

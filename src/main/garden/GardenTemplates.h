@@ -2,29 +2,30 @@
 
 #include "main/garden/GardenViewSettings.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
 class AssetLoader;
 class Engine;
 class GameObject;
+class Mesh;
 } // namespace engine
 
 namespace ov::main {
 
-struct GameContent;
-
-// Each bush's garden look, registered under the bush asset's garden template key: the bush's level
-// template, assembled by its generator and set on the slot at garden scale, under a bush view that takes
-// the taps on any of its parts.
+// Each bush kind's garden look, registered under its garden template key: a small bush in the kind's leaf,
+// bark and berry colours, light enough that a full garden draws quickly, under a bush view that takes the
+// taps on any of its parts.
 class GardenTemplates {
 public:
-    static void Register(engine::AssetLoader& loader, const GardenViewSettings& settings,
-                         const GameContent& content);
+    static void Register(engine::AssetLoader& loader, const GardenViewSettings& settings);
 
-    // The look's root at once; the assembled bush joins it a few frames later.
+    // The trunk, the foliage lumps and the berries of the kind, in one mesh with its colours.
+    static std::shared_ptr<engine::Mesh> BushMesh(const GardenViewSettings::BushLook& look);
     static engine::GameObject& BuildBush(engine::Engine& engine, const GardenViewSettings& settings,
-                                         const std::string& name, const std::string& levelTemplateKey);
+                                         const GardenViewSettings::BushLook& look,
+                                         std::shared_ptr<engine::Mesh> mesh);
 };
 
 } // namespace ov::main

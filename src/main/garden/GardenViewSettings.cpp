@@ -130,7 +130,24 @@ GardenViewSettings GardenViewSettings::Parse(const std::string& text, const std:
     for (const json& point : root.at("slots")) {
         settings.slots.push_back(reader.Vec2(point, "slots"));
     }
-    settings.bushScale = reader.Positive(root, "bushScale", "");
+    if (!root.contains("bushLooks") || !root.at("bushLooks").is_array()) {
+        reader.Fail("bushLooks", "must be a list of bush looks");
+    }
+    for (const json& entry : root.at("bushLooks")) {
+        BushLook look;
+        const std::string field = "bushLooks[" + std::to_string(settings.bushLooks.size()) + "].";
+        if (!entry.is_object() || !entry.contains("key") || !entry.at("key").is_string() ||
+            entry.at("key").get<std::string>().empty()) {
+            reader.Fail(field + "key", "must be a non-empty text");
+        }
+        look.key = entry.at("key").get<std::string>();
+        look.foliage = reader.Color(entry, "foliage", field);
+        look.trunk = reader.Color(entry, "trunk", field);
+        look.berry = reader.Color(entry, "berry", field);
+        look.height = reader.Positive(entry, "height", field);
+        look.width = reader.Positive(entry, "width", field);
+        settings.bushLooks.push_back(std::move(look));
+    }
     if (!root.contains("bushTapSize")) {
         reader.Fail("bushTapSize", "is missing");
     }

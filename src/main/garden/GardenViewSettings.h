@@ -33,6 +33,15 @@ struct GardenViewSettings {
         glm::vec4 soilColor{0.55f, 0.38f, 0.25f, 1.0f};
         glm::vec4 rimColor{0.93f, 0.9f, 0.84f, 1.0f};
     };
+    // A bush kind's garden look, under the bush asset's garden template key.
+    struct BushLook {
+        std::string key;
+        glm::vec4 foliage{0.56f, 0.84f, 0.62f, 1.0f};
+        glm::vec4 trunk{0.6f, 0.46f, 0.33f, 1.0f};
+        glm::vec4 berry{0.4f, 0.5f, 0.9f, 1.0f};
+        float height = 1.6f;
+        float width = 1.6f;
+    };
     struct CameraRig {
         float height = 11.0f;
         // Degrees below the horizon.
@@ -51,8 +60,8 @@ struct GardenViewSettings {
     Slot slot;
     // Slot identifier i stands at slots[i] (x, z).
     std::vector<glm::vec2> slots;
-    float bushScale = 1.0f;
-    // The box a tap on a planted bush hits, at garden scale.
+    std::vector<BushLook> bushLooks;
+    // The box a tap on a planted bush hits.
     glm::vec3 bushTapSize{2.0f};
     CameraRig camera;
 

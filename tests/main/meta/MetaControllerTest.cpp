@@ -1,0 +1,131 @@
+#include "main/meta/MetaController.h"
+#include "adapter/garden/GardenAdapter.h"
+#include "adapter/recipe/RecipeListAdapter.h"
+#include "adapter/shop/ShopAdapter.h"
+#include "adapter/storage/StorageAdapter.h"
+#include "businesslogic/service/IGardenService.h"
+#include "data/entity/impl/BushMetaData.h"
+#include "data/entity/impl/GardenEntity.h"
+#include "engine/core/AssetLoader.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraConfiner.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "main/garden/GardenCameraController.h"
+#include "main/garden/GardenViewSettings.h"
+#include "main/level/controller/LevelGame.h"
+#include "main/meta/MetaScene.h"
+#include "main/meta/UIMainMenu.h"
+
+#include <gtest/gtest.h>
+
+namespace ov::main {
+namespace {
+
+using testing::LevelGame;
+
+class MetaControllerTest : public ::testing::Test {
+protected:
+    MetaController& Meta() const { return *MetaScene::Find(game.engine); }
+    std::shared_ptr<adapter::GardenAdapter> Garden() const {
+        return Meta().GetAdapter<adapter::GardenAdapter>();
+    }
+    std::shared_ptr<businesslogic::IMetaContext> MetaContext() const {
+        return game.AppLocator()->Get<businesslogic::IAppContext>()->GetMetaContext();
+    }
+    UIMainMenu& Bar() const { return *Meta().gameObject().GetComponent<UIMainMenu>(); }
+
+    // A finger pressed at `from`, moved to `to` over `frames` frames and lifted.
+    void Drag(glm::vec2 from, glm::vec2 to, int frames = 12) {
+        auto* input = game.engine.GetSystem<engine::InputSystem>();
+        input->InjectPointerDown(from, 0);
+        game.RunFrame();
+        for (int i = 1; i <= frames; ++i) {
+            input->InjectPointerMove(
+                from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)), 0);
+            game.RunFrame();
+        }
+        input->InjectPointerUp(to, 0);
+        game.RunFrame();
+        game.RunFrame();
+    }
+
+    glm::vec3 Target() const {
+        const auto* pan = game.engine.FindObjectOfType<GardenCameraController>();
+        return pan->followTarget->transform().Position();
+    }
+
+    LevelGame game;
+};
+
+TEST_F(MetaControllerTest, TheBottomBarShowsEveryGoldChangeAtOnceAsAPlainNumberAndDollar) {
+    EXPECT_EQ(Bar().goldText->GetText(), std::to_string(MetaContext()->Gold().Field()) + "$");
+    MetaContext()->Gold().SetField(1250);
+    EXPECT_EQ(Bar().goldText->GetText(), "1250$");
+    MetaContext()->Gold().SetField(0);
+    EXPECT_EQ(Bar().goldText->GetText(), "0$");
+}
+
+TEST_F(MetaControllerTest, TheBarsButtonsOpenTheStorageTheShopAndTheRecipeList) {
+    const std::pair<engine::Button*, std::shared_ptr<data::IHideable>> buttons[] = {
+        {Bar().storageButton, Meta().GetAdapter<adapter::StorageAdapter>()->View()},
+        {Bar().shopButton, Meta().GetAdapter<adapter::ShopAdapter>()->View()},
+        {Bar().recipesButton, Meta().GetAdapter<adapter::RecipeListAdapter>()->View()}};
+    for (const auto& [button, window] : buttons) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->gameObject().ActiveSelf());
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->IsHidden());
+        button->onClick.Invoke();
+        game.RunFrame();
+        EXPECT_FALSE(window->IsHidden());
+        window->Hide();
+        for (int i = 0; i < 20; ++i) {
+            game.RunFrame();
+        }
+    }
+}
+
+TEST_F(MetaControllerTest, AGardenUpdateAfterTheSceneWasLeftReachesNoOldControllerAndNoBushIsDoubled) {
+    ASSERT_EQ(Garden()->Model()->ItemsCount(), 1);
+    game.StartLevel();
+    // The garden service outlives the garden: growing the garden now must not reach the gone controller.
+    const auto bush = MetaContext()->Garden()->BushesMetaData().At(0)->BushEntity();
+    const data::GardenEntity saved({std::make_shared<data::BushMetaData>(0, bush, 0, common::DateTime()),
+                                    std::make_shared<data::BushMetaData>(1, bush, 1, common::DateTime())});
+    EXPECT_TRUE(game.AppLocator()->Get<businesslogic::IGardenService>()->UpdateGarden(saved));
+    game.BackToGarden();
+    EXPECT_EQ(Garden()->Model()->ItemsCount(), 2);
+    EXPECT_EQ(MetaContext()->Garden()->BushesMetaData().Count(), 2u);
+    game.StartLevel();
+    game.BackToGarden();
+    EXPECT_EQ(Garden()->Model()->ItemsCount(), 2) << "a second visit plants nothing twice";
+}
+
+TEST_F(MetaControllerTest, ADragPansAgainstTheFingerAtHeightZeroAndStopsAtTheGardensBounds) {
+    const GardenViewSettings settings = GardenViewSettings::Load(game.engine.assets().Root());
+    const glm::vec3 start = Target();
+    Drag({270.0f, 400.0f}, {270.0f, 500.0f});
+    const glm::vec3 afterDown = Target();
+    EXPECT_GT(afterDown.z, start.z) << "dragging the ground down brings the far side nearer";
+    EXPECT_FLOAT_EQ(afterDown.y, 0.0f);
+    for (int i = 0; i < 12; ++i) {
+        Drag({270.0f, 200.0f}, {270.0f, 900.0f});
+        Drag({100.0f, 500.0f}, {500.0f, 500.0f});
+    }
+    const glm::vec3 far = Target();
+    const float step = 1.0f; // a frame's move may pass the bound before the confiner reports it
+    EXPECT_LE(far.z, settings.camera.boundsMax.y + step);
+    EXPECT_GE(far.x, settings.camera.boundsMin.x - step);
+    EXPECT_FLOAT_EQ(far.y, 0.0f);
+    const glm::vec3 camera = engine::Camera::Main()->transform().Position();
+    EXPECT_LE(camera.z, settings.camera.boundsMax.y + 1e-3f) << "the camera itself never leaves its box";
+    EXPECT_GE(camera.x, settings.camera.boundsMin.x - 1e-3f);
+    // Held at the edge: further drags outwards move nothing.
+    Drag({270.0f, 200.0f}, {270.0f, 900.0f});
+    EXPECT_NEAR(Target().z, far.z, 1e-3f);
+}
+
+} // namespace
+} // namespace ov::main
