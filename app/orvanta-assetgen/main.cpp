@@ -1,3 +1,4 @@
+#include "icons/EconomyIcons.h"
 #include "icons/IconBank.h"
 #include "icons/PngWriter.h"
 #include "sounds/SoundBank.h"
@@ -50,10 +51,12 @@ int main(int argc, char** argv) {
             }
         }
         if (*icons) {
-            for (const ov::assetgen::GeneratedIcon& icon : ov::assetgen::IconBank::All()) {
-                ov::assetgen::PngWriter::Write(std::filesystem::path(iconsDir) / icon.file,
-                                               icon.canvas.Width(), icon.canvas.Height(),
-                                               icon.canvas.ToRgba8());
+            for (const auto& bank : {ov::assetgen::IconBank::All(), ov::assetgen::EconomyIcons::All()}) {
+                for (const ov::assetgen::GeneratedIcon& icon : bank) {
+                    ov::assetgen::PngWriter::Write(std::filesystem::path(iconsDir) / icon.file,
+                                                   icon.canvas.Width(), icon.canvas.Height(),
+                                                   icon.canvas.ToRgba8());
+                }
             }
         }
     } catch (const std::exception& error) {

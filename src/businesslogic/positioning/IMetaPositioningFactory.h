@@ -16,6 +16,9 @@ public:
     virtual int GetIDByPosition(const data::OVVector3& position) const = 0;
     // The slot's position, or (0, 0, 0) for an unknown identifier.
     virtual data::OVVector3 GetPositionByID(int positionID) const = 0;
+    // Gives a slot that was handed out but not planted back to the front of the free list, so the next
+    // request takes it again; a free or unknown slot is ignored.
+    virtual void ReturnPosition(int positionID) = 0;
 };
 
 } // namespace ov::businesslogic

@@ -41,4 +41,17 @@ data::OVVector3 MetaPositioningFactory::GetPositionByID(int positionID) const {
     return position == nullptr ? data::OVVector3{} : *position;
 }
 
+void MetaPositioningFactory::ReturnPosition(int positionID) {
+    const data::OVVector3* position = _position2ID.Find(positionID);
+    if (position == nullptr) {
+        return;
+    }
+    const auto used = std::find(_usedPositions.begin(), _usedPositions.end(), *position);
+    if (used == _usedPositions.end()) {
+        return;
+    }
+    _usedPositions.erase(used);
+    _validPositions.insert(_validPositions.begin(), *position);
+}
+
 } // namespace ov::businesslogic

@@ -18,6 +18,7 @@ public:
     void UpdateValidPositions(const std::vector<int>& usedPositionIDs) override;
     int GetIDByPosition(const data::OVVector3& position) const override;
     data::OVVector3 GetPositionByID(int positionID) const override;
+    void ReturnPosition(int positionID) override;
     // Slots have no direction.
     data::OVVector3 GetDirection(const data::OVVector3&) const override { return {}; }
 

@@ -1,5 +1,6 @@
 #include "businesslogic/service/RecipeService.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -28,8 +29,9 @@ bool RecipeService::UnlockRecipe(const std::shared_ptr<data::IRecipeEntity>& rec
     return true;
 }
 
-bool RecipeService::IsRecipeUnlocked(const data::IRecipeEntity& /*recipe*/) const {
-    return true;
+bool RecipeService::IsRecipeUnlocked(const data::IRecipeEntity& recipe) const {
+    const std::vector<int>& unlocked = _metaContext->Recipes();
+    return std::find(unlocked.begin(), unlocked.end(), recipe.EntityID()) != unlocked.end();
 }
 
 void RecipeService::UpdateRecipes(const std::vector<int>& recipes) {

@@ -19,7 +19,8 @@ public:
     }
     const std::vector<int>& GetUnlockedRecipes() const override;
     bool UnlockRecipe(const std::shared_ptr<data::IRecipeEntity>& recipe) override;
-    // Every recipe opens its card: the unlocked list is kept and saved, but it does not gate cooking.
+    // Whether the unlocked list holds the recipe's identity: a new profile's recipes and every cooked
+    // recipe's next one.
     bool IsRecipeUnlocked(const data::IRecipeEntity& recipe) const override;
     void UpdateRecipes(const std::vector<int>& recipes) override;
 

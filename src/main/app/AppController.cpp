@@ -7,6 +7,7 @@
 #include "main/level/touch/FingerUpdate.h"
 #include "main/level/touch/TouchEventsObserver.h"
 
+#include "analytics/RecordingAnalyticsService.h"
 #include "businesslogic/context/AppContext.h"
 #include "businesslogic/context/MetaContext.h"
 #include "businesslogic/debug/DebugService.h"
@@ -19,7 +20,9 @@
 #include "businesslogic/service/DateTimeService.h"
 #include "businesslogic/service/GameLoopService.h"
 #include "businesslogic/service/GardenService.h"
+#include "businesslogic/service/MessageService.h"
 #include "businesslogic/service/RecipeService.h"
+#include "businesslogic/service/ShopService.h"
 #include "businesslogic/service/StorageService.h"
 #include "businesslogic/trigger/TriggerService.h"
 #include "common/log/Log.h"
@@ -118,7 +121,11 @@ void AppController::StartUp() {
     // 9-11: the consent view factory and the ad service with its settings join here.
     // 12. Fed before the save subscriptions, so start-up writes nothing.
     FeedProfileIntoContexts();
-    // 13-15: the tutorial services and analytics join here.
+    // 13: the tutorial services join here.
+    // 14. Analytics: events are recorded and logged until a platform reports them (15 joins with it).
+    const auto analyticsService = std::make_shared<analytics::RecordingAnalyticsService>();
+    analyticsService->SetLocator(_appLocator);
+    _appLocator->Add<businesslogic::IAnalyticsService>(analyticsService);
     // 16. From here on every change of the recipes or the storage writes the save file.
     SubscribeSaves();
     // Not one of the fixed registrations: the outcome of the saves, for telling the player of failures.
@@ -155,13 +162,13 @@ void AppController::RegisterServices(const std::shared_ptr<SceneLoadingService>&
         std::make_shared<data::GameSettingsFactory>(_content.gameSettings));
     locator.Add<businesslogic::ISerializeService>(
         std::make_shared<businesslogic::SerializeService>(_appLocator));
-    // The message service (9) joins here.
+    locator.Add<businesslogic::IMessageService>(std::make_shared<businesslogic::MessageService>());
     locator.Add<businesslogic::IDelayedTaskService>(SiblingService<DelayedTaskService>(gameObject()));
     locator.Add<businesslogic::ITimerService>(timerService);
     locator.Add<adapter::ITouchEventsObserver>(
         std::make_shared<TouchEventsObserver>(*SiblingService<FingerUpdate>(gameObject())));
     locator.Add<businesslogic::IRecipeService>(recipeService);
-    // The shop service (14) joins here.
+    locator.Add<businesslogic::IShopService>(std::make_shared<businesslogic::ShopService>(_appLocator));
     locator.Add<businesslogic::IGardenService>(std::make_shared<businesslogic::GardenService>(_appLocator));
     locator.Add<businesslogic::IGameLoopService>(
         std::make_shared<businesslogic::GameLoopService>([time](float scale) { time->SetTimeScale(scale); }));

@@ -146,7 +146,8 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
         [&engine]() -> std::shared_ptr<common::ILocator> {
             const AppController* app = FindApplication(engine);
             return app == nullptr ? nullptr : app->AppLocator();
-        });
+        },
+        content.shopDatabase);
     WindowGalleryScene::Register(engine, GalleryContentFrom(content, audio));
     LoadingScreenView& loadingScreen = LoadingScreenView::Create(engine, object);
     loadingScreen.gameObject().SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "data/entity/IHaveDescription.h"
 #include "data/entity/IHaveTitle.h"
+#include "data/entity/IIngredientContent.h"
 #include "data/entity/IIngredientEntity.h"
 #include "data/enums/IngredientTypeID.h"
 #include "data/enums/QuantityFormatTemplate.h"
@@ -18,7 +19,8 @@ namespace ov::main {
 class BaseIngredientSO : public BaseEntitySO,
                          public virtual data::IIngredientEntity,
                          public virtual data::IHaveTitle,
-                         public virtual data::IHaveDescription {
+                         public virtual data::IHaveDescription,
+                         public data::IIngredientContent {
 public:
     static constexpr int ID_INDEX = 20;
 
@@ -30,10 +32,10 @@ public:
     std::string Description() const override { return _description; }
     data::IngredientTypeID IngredientType() const { return _entityId; }
     // A localisation key whose text formats an amount.
-    std::string QuantityFormat() const;
+    std::string QuantityFormat() const override;
     data::QuantityFormatTemplate QuantityFormatTemplate() const { return _quantityFormat; }
-    std::shared_ptr<data::IHaveIcon> StorageIcon() const { return _storageIcon; }
-    std::shared_ptr<data::IHaveIcon> InactiveStorageIcon() const { return _inactiveStorageIcon; }
+    std::shared_ptr<data::IHaveIcon> StorageIcon() const override { return _storageIcon; }
+    std::shared_ptr<data::IHaveIcon> InactiveStorageIcon() const override { return _inactiveStorageIcon; }
 
 private:
     friend class ContentLoader;

@@ -2,20 +2,32 @@
 
 #include "adapter/garden/GardenAdapter.h"
 #include "adapter/garden/GardenModelFactory.h"
+#include "adapter/recipe/RecipeListAdapter.h"
+#include "adapter/recipe/RecipeModelFactory.h"
+#include "adapter/shop/ProductModelFactory.h"
+#include "adapter/shop/ShopAdapter.h"
+#include "adapter/shop/ShopModelFactory.h"
+#include "adapter/storage/IngredientModelFactory.h"
+#include "adapter/storage/StorageAdapter.h"
+#include "adapter/storage/StorageModelFactory.h"
 #include "businesslogic/i18n/II18nService.h"
 #include "businesslogic/positioning/MetaPositioningFactory.h"
 #include "businesslogic/profile/IPlayerProfileService.h"
 #include "businesslogic/service/IGardenService.h"
 #include "businesslogic/service/ISceneLoadingService.h"
 #include "data/entity/impl/BushMetaData.h"
+#include "data/factory/ShopFactory.h"
 #include "data/locator/ComplexLocator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "main/content/BushFactory.h"
 #include "main/garden/BushMetaModelFactory.h"
 #include "main/garden/GardenViewFactory.h"
 #include "main/garden/MetaBushViewFactory.h"
 #include "main/meta/UIMainMenu.h"
+#include "main/recipes/RecipeViewFactory.h"
+#include "main/shop/ProductViewFactory.h"
 
 #include <string>
 
@@ -39,7 +51,9 @@ using GardenHandler = common::Action<>;
 
 } // namespace
 
-MetaController::MetaController(common::LocatorSource appLocator) : _appLocatorSource(std::move(appLocator)) {}
+MetaController::MetaController(common::LocatorSource appLocator,
+                               std::shared_ptr<data::IShopEntity> shopDatabase)
+    : _appLocatorSource(std::move(appLocator)), _shopDatabase(std::move(shopDatabase)) {}
 
 void MetaController::Awake() {
     const std::shared_ptr<common::ILocator> appLocator = _appLocatorSource ? _appLocatorSource() : nullptr;
@@ -88,7 +102,33 @@ void MetaController::OnEnable() {
     gardenService->OnUpdateGarden().Add(GardenHandler::Bind(this, &MetaController::UpdateBushPositions));
 
     AddAdapter<adapter::GardenAdapter>(std::make_shared<adapter::GardenAdapter>(_locator));
+    AddEconomyAdapters();
     InitUI();
+}
+
+void MetaController::AddEconomyAdapters() {
+    _locator->Add<adapter::IIngredientModelFactory>(std::make_shared<adapter::IngredientModelFactory>())
+        .Add<adapter::IStorageModelFactory>(std::make_shared<adapter::StorageModelFactory>(_locator))
+        .Add<adapter::IRecipeModelFactory>(std::make_shared<adapter::RecipeModelFactory>(_locator))
+        .Add<adapter::IRecipeViewFactory>(
+            Shared(RequireComponent<RecipeViewFactory>(gameObject(), "the recipe view factory")))
+        .Add<adapter::IShopModelFactory>(std::make_shared<adapter::ShopModelFactory>())
+        .Add<adapter::IProductModelFactory>(std::make_shared<adapter::ProductModelFactory>())
+        .Add<adapter::IProductViewFactory>(
+            Shared(RequireComponent<ProductViewFactory>(gameObject(), "the product view factory")))
+        .Add<data::IShopFactory>(std::make_shared<data::ShopFactory>(_shopDatabase));
+    AddAdapter<adapter::RecipeListAdapter>(
+        std::make_shared<adapter::RecipeListAdapter>(_gameSettingsFactory->Recipes(), _locator));
+    AddAdapter<adapter::StorageAdapter>(std::make_shared<adapter::StorageAdapter>(_locator));
+    AddAdapter<adapter::ShopAdapter>(std::make_shared<adapter::ShopAdapter>(_locator));
+}
+
+template <typename TAdapter>
+void MetaController::ShowOnTap(engine::Button* button, void (UIMainMenu::*init)(common::Action<>)) {
+    (_ui->*init)(common::Action<>::From(*this, [this] { GetAdapter<TAdapter>()->ShowView(); }));
+    if (button != nullptr) {
+        button->gameObject().SetActive(true);
+    }
 }
 
 void MetaController::UpdateBushPositions() {
@@ -115,6 +155,9 @@ void MetaController::PlaceUnplacedBushes(const data::OrderedMap<int, data::OVVec
 void MetaController::InitUI() {
     _ui = &RequireComponent<UIMainMenu>(gameObject(), "the bottom bar");
     _ui->SetDataSource(_locator->Get<businesslogic::II18nService>());
+    ShowOnTap<adapter::StorageAdapter>(_ui->storageButton, &UIMainMenu::InitStorageButton);
+    ShowOnTap<adapter::ShopAdapter>(_ui->shopButton, &UIMainMenu::InitShopButton);
+    ShowOnTap<adapter::RecipeListAdapter>(_ui->recipesButton, &UIMainMenu::InitRecipeListButton);
     _ui->UpdateGoldInfoUI(_metaContext->Gold().Field());
     _metaContext->Gold().OnSet().Add(common::Action<int>::Bind(_ui, &UIMainMenu::UpdateGoldInfoUI));
 }

@@ -5,9 +5,11 @@
 #include "businesslogic/context/IAppContext.h"
 #include "businesslogic/context/IMetaContext.h"
 #include "businesslogic/positioning/IMetaPositioningFactory.h"
+#include "common/event/Delegate.h"
 #include "common/event/Receiver.h"
 #include "common/locator/ILocator.h"
 #include "common/locator/LocatorSource.h"
+#include "data/entity/IShopEntity.h"
 #include "data/factory/IGameSettingsFactory.h"
 #include "data/structure/OVVector3.h"
 #include "data/structure/OrderedMap.h"
@@ -19,6 +21,10 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class Button;
+}
+
 namespace ov::main {
 
 class UIMainMenu;
@@ -28,7 +34,7 @@ class UIMainMenu;
 // bar. Its object also carries the meta view factory, the garden view factory and the bottom bar.
 class MetaController : public engine::Component, public common::Receiver {
 public:
-    explicit MetaController(common::LocatorSource appLocator);
+    MetaController(common::LocatorSource appLocator, std::shared_ptr<data::IShopEntity> shopDatabase);
 
     const std::shared_ptr<common::ILocator>& Locator() const { return _locator; }
 
@@ -62,7 +68,13 @@ private:
     // one, so it stands on a bed and no bought bush is ever planted where it stands.
     void PlaceUnplacedBushes(const data::OrderedMap<int, data::OVVector3>& slots);
 
+    // The storage, recipe list and shop presenters, and the bottom bar's buttons that open them.
+    void AddEconomyAdapters();
+    template <typename TAdapter>
+    void ShowOnTap(engine::Button* button, void (UIMainMenu::*init)(common::Action<>));
+
     common::LocatorSource _appLocatorSource;
+    std::shared_ptr<data::IShopEntity> _shopDatabase;
     std::shared_ptr<businesslogic::IAppContext> _appContext;
     std::shared_ptr<businesslogic::IMetaContext> _metaContext;
     std::shared_ptr<common::ILocator> _locator;

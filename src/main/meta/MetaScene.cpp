@@ -9,6 +9,7 @@
 #include "engine/render/CameraConfiner.h"
 #include "engine/render/CameraFollow.h"
 #include "engine/render/DirectionalLight.h"
+#include "engine/ui/Canvas.h"
 #include "main/audio/AudioSoundSO.h"
 #include "main/audio/ButtonSoundController.h"
 #include "main/audio/SceneMusicAutoPlayController.h"
@@ -24,6 +25,12 @@
 #include "main/meta/MetaController.h"
 #include "main/meta/MetaUiBuilder.h"
 #include "main/meta/UIMainMenu.h"
+#include "main/recipes/RecipeViewFactory.h"
+#include "main/recipes/RecipeWindows.h"
+#include "main/shop/ProductViewFactory.h"
+#include "main/shop/ShopWindows.h"
+#include "main/storage/StorageWindows.h"
+#include "main/ui/WarningWindow.h"
 #include "main/windows/I18NReaderViewFactory.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -85,14 +92,34 @@ engine::Camera& CreateCameraRig(engine::Engine& engine, const GardenViewSettings
 
 } // namespace
 
-void MetaScene::Register(engine::Engine& engine, SoundLookup sounds, common::LocatorSource appLocator) {
+void MetaScene::BuildEconomyWindows(engine::Engine& engine, engine::GameObject& controller,
+                                    const std::shared_ptr<PictureLibrary>& pictures,
+                                    I18NReaderViewFactory& viewFactory) {
+    engine::GameObject& windows = engine.CreateObject(WINDOWS_OBJECT_NAME);
+    windows.AddComponent<engine::Canvas>().sortOrder = WINDOWS_SORT_ORDER;
+    StorageWindows::Build(windows, pictures, viewFactory);
+    auto& recipeViews = controller.AddComponent<RecipeViewFactory>();
+    recipeViews.templates = RecipeWindows::Build(windows, pictures, viewFactory);
+    recipeViews.metaViewFactory = &viewFactory;
+    auto& productViews = controller.AddComponent<ProductViewFactory>();
+    productViews.templates = ShopWindows::Build(windows, pictures, viewFactory);
+    productViews.metaViewFactory = &viewFactory;
+    // Last, so a warning opens over the window that asked for it.
+    WarningWindow::Build(windows, *pictures, viewFactory);
+}
+
+void MetaScene::Register(engine::Engine& engine, SoundLookup sounds, common::LocatorSource appLocator,
+                         std::shared_ptr<data::IShopEntity> shopDatabase) {
     engine.scenes().RegisterScene(businesslogic::ISceneLoadingService::MAIN_MENU_SCENE, "garden",
-                                  [sounds = std::move(sounds), appLocator = std::move(appLocator)](
-                                      engine::Engine& e) { Build(e, sounds, appLocator); });
+                                  [sounds = std::move(sounds), appLocator = std::move(appLocator),
+                                   shopDatabase = std::move(shopDatabase)](engine::Engine& e) {
+                                      Build(e, sounds, appLocator, shopDatabase);
+                                  });
 }
 
 MetaController& MetaScene::Build(engine::Engine& engine, const SoundLookup& sounds,
-                                 const common::LocatorSource& appLocator) {
+                                 const common::LocatorSource& appLocator,
+                                 const std::shared_ptr<data::IShopEntity>& shopDatabase) {
     const GardenViewSettings settings = GardenViewSettings::Load(engine.assets().Root());
     const auto sound = [&sounds](const char* name) { return sounds ? sounds(name) : nullptr; };
     const auto pictures = PictureLibrary::ForEngine(engine);
@@ -112,13 +139,14 @@ MetaController& MetaScene::Build(engine::Engine& engine, const SoundLookup& soun
     auto& gardenViewFactory = object.AddComponent<GardenViewFactory>();
     gardenViewFactory.gardenView = garden.view;
     gardenViewFactory.bushPositions = garden.bushPositions;
+    BuildEconomyWindows(engine, object, pictures, viewFactory);
     auto& bar = object.AddComponent<UIMainMenu>();
     engine::GameObject& ui = MetaUiBuilder::Create(engine, *pictures, bar);
     ButtonSoundController::AddToButtons(ui, sound(ButtonSoundController::CLICK_SOUND));
     object.AddComponent<SceneMusicAutoPlayController>().sceneMusic =
         std::dynamic_pointer_cast<AudioSoundSO>(sound(MUSIC));
     // Last: its creation and first enabling find everything above.
-    return object.AddComponent<MetaController>(appLocator);
+    return object.AddComponent<MetaController>(appLocator, shopDatabase);
 }
 
 MetaController* MetaScene::Find(const engine::Engine& engine) {

@@ -2,6 +2,7 @@
 
 #include "audio/IAudioSound.h"
 #include "common/locator/LocatorSource.h"
+#include "data/entity/IShopEntity.h"
 
 #include <functional>
 #include <memory>
@@ -9,11 +10,14 @@
 
 namespace engine {
 class Engine;
-}
+class GameObject;
+} // namespace engine
 
 namespace ov::main {
 
+class I18NReaderViewFactory;
 class MetaController;
+class PictureLibrary;
 
 // The garden scene (build index 1): the camera rig, the garden with its slots, the bush card, the bottom
 // bar and the object that carries the meta controller with its view factories.
@@ -28,9 +32,19 @@ public:
 
     using SoundLookup = std::function<std::shared_ptr<audio::IAudioSound>(const std::string& name)>;
 
-    static void Register(engine::Engine& engine, SoundLookup sounds, common::LocatorSource appLocator);
+    static constexpr const char* WINDOWS_OBJECT_NAME = "Windows";
+    // Over the bottom bar, under the main menu.
+    static constexpr int WINDOWS_SORT_ORDER = 200;
+
+    static void Register(engine::Engine& engine, SoundLookup sounds, common::LocatorSource appLocator,
+                         std::shared_ptr<data::IShopEntity> shopDatabase);
     static MetaController& Build(engine::Engine& engine, const SoundLookup& sounds,
-                                 const common::LocatorSource& appLocator);
+                                 const common::LocatorSource& appLocator,
+                                 const std::shared_ptr<data::IShopEntity>& shopDatabase);
+    // The storage, recipe and shop windows with their card and warning, their templates and view factories.
+    static void BuildEconomyWindows(engine::Engine& engine, engine::GameObject& controller,
+                                    const std::shared_ptr<PictureLibrary>& pictures,
+                                    I18NReaderViewFactory& viewFactory);
     // The garden of the loaded scene, or null.
     static MetaController* Find(const engine::Engine& engine);
 };

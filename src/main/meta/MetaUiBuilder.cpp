@@ -27,13 +27,13 @@ constexpr float LABEL_FONT_SIZE = 40.0f;
 constexpr glm::vec4 INK{0.36f, 0.24f, 0.42f, 1.0f};
 constexpr glm::vec4 PRESSED_TINT{0.86f, 0.80f, 0.86f, 1.0f};
 
-engine::Button& MakeBarButton(engine::GameObject& bar, const std::string& name, const char* titleKey,
-                              float x) {
+engine::Button& MakeBarButton(engine::GameObject& bar, PictureLibrary& pictures, const std::string& name,
+                              const char* titleKey, const char* picture, float x) {
     engine::RectTransform& rect = MakeRect(bar, name);
     rect.SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
     rect.sizeDelta = {BUTTON_SIZE, BUTTON_SIZE};
     rect.anchoredPosition = {x, -20.0f};
-    rect.gameObject().AddComponent<engine::Image>().SetColor({1.0f, 0.97f, 0.92f, 1.0f});
+    rect.gameObject().AddComponent<engine::Image>().SetTexture(pictures.Load(picture));
     engine::Button& button = rect.gameObject().AddComponent<engine::Button>();
     button.pressedColor = PRESSED_TINT;
     engine::Text& label = MakeLabel(rect.gameObject(), "Label", titleKey, LABEL_FONT_SIZE, INK);
@@ -79,9 +79,12 @@ engine::GameObject& MetaUiBuilder::Create(engine::Engine& engine, PictureLibrary
     goldRect.anchoredPosition = {48.0f + COIN_SIZE + 24.0f, 8.0f};
 
     menu.goldText = &gold;
-    menu.storageButton = &MakeBarButton(bar.gameObject(), STORAGE_BUTTON, STORAGE_TITLE_KEY, -560.0f);
-    menu.shopButton = &MakeBarButton(bar.gameObject(), SHOP_BUTTON, SHOP_TITLE_KEY, -350.0f);
-    menu.recipesButton = &MakeBarButton(bar.gameObject(), RECIPES_BUTTON, RECIPES_TITLE_KEY, -140.0f);
+    menu.storageButton = &MakeBarButton(bar.gameObject(), pictures, STORAGE_BUTTON, STORAGE_TITLE_KEY,
+                                        "icons/ui/storage.png", -560.0f);
+    menu.shopButton =
+        &MakeBarButton(bar.gameObject(), pictures, SHOP_BUTTON, SHOP_TITLE_KEY, "icons/ui/shop.png", -350.0f);
+    menu.recipesButton = &MakeBarButton(bar.gameObject(), pictures, RECIPES_BUTTON, RECIPES_TITLE_KEY,
+                                        "icons/ui/recipes.png", -140.0f);
     return root;
 }
 

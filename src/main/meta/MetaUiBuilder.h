@@ -21,9 +21,9 @@ public:
     static constexpr const char* STORAGE_BUTTON = "StorageButton";
     static constexpr const char* SHOP_BUTTON = "ShopButton";
     static constexpr const char* RECIPES_BUTTON = "RecipesButton";
-    static constexpr const char* STORAGE_TITLE_KEY = "meta.storage.button";
-    static constexpr const char* SHOP_TITLE_KEY = "meta.shop.button";
-    static constexpr const char* RECIPES_TITLE_KEY = "meta.recipes.button";
+    static constexpr const char* STORAGE_TITLE_KEY = "menu.storage.button";
+    static constexpr const char* SHOP_TITLE_KEY = "menu.shop.button";
+    static constexpr const char* RECIPES_TITLE_KEY = "menu.recipes.button";
 
     // The bar's canvas object; the bar's widgets are handed to `menu`.
     static engine::GameObject& Create(engine::Engine& engine, PictureLibrary& pictures, UIMainMenu& menu);

@@ -3,6 +3,7 @@
 #include "data/entity/IBerryEntity.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "main/content/BaseEntitySO.h"
 #include "main/windows/FullScreenView.h"
 #include "main/windows/ItemContainers.h"
 
@@ -87,7 +88,15 @@ I18NReaderViewFactory::GetIngredientStorageItemView(std::shared_ptr<data::IIngre
     if (!isActive) {
         childPrefab = &inactiveIngredientStorageItemViewPrefab;
     }
-    return GetViewInParent(parent, *childPrefab, isActive);
+    auto view = GetViewInParent(parent, *childPrefab, isActive);
+    // Scripts find an entry by its ingredient's content name.
+    if (const auto* asset = dynamic_cast<const BaseEntitySO*>(ingredient.get());
+        asset != nullptr && view != nullptr) {
+        if (auto* component = dynamic_cast<engine::Component*>(view.get())) {
+            component->gameObject().SetName("Ingredient." + asset->Name());
+        }
+    }
+    return view;
 }
 
 std::shared_ptr<adapter::IView> I18NReaderViewFactory::GetViewInParent(engine::Transform* parent,

@@ -44,7 +44,11 @@ TEST_F(RecipeServiceTest, UnlockingNothingChangesNothing) {
     EXPECT_TRUE(unlocked.empty());
 }
 
-TEST_F(RecipeServiceTest, EveryRecipeCountsAsUnlocked) {
+TEST_F(RecipeServiceTest, ARecipeIsUnlockedOnceItsIdentityIsInTheList) {
+    service.UpdateRecipes({1});
+    EXPECT_TRUE(service.IsRecipeUnlocked(FakeRecipe(1, 0)));
+    EXPECT_FALSE(service.IsRecipeUnlocked(FakeRecipe(5, 0)));
+    service.UnlockRecipe(std::make_shared<FakeRecipe>(5, 0));
     EXPECT_TRUE(service.IsRecipeUnlocked(FakeRecipe(5, 0)));
 }
 

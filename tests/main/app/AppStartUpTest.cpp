@@ -1,4 +1,5 @@
 #include "adapter/level/ITouchEventsObserver.h"
+#include "businesslogic/analytics/IAnalyticsService.h"
 #include "businesslogic/debug/DebugService.h"
 #include "businesslogic/i18n/II18nFactory.h"
 #include "businesslogic/i18n/II18nService.h"
@@ -12,8 +13,10 @@
 #include "businesslogic/service/IDelayedTaskService.h"
 #include "businesslogic/service/IGameLoopService.h"
 #include "businesslogic/service/IGardenService.h"
+#include "businesslogic/service/IMessageService.h"
 #include "businesslogic/service/IRecipeService.h"
 #include "businesslogic/service/ISceneLoadingService.h"
+#include "businesslogic/service/IShopService.h"
 #include "businesslogic/service/IStorageService.h"
 #include "businesslogic/service/ITimerService.h"
 #include "businesslogic/trigger/ITriggerService.h"
@@ -143,10 +146,12 @@ TEST_F(AppStartUpTest, RegistersTheServicesInTheirFixedOrder) {
         {"IJsonService", is((businesslogic::IJsonService*)nullptr)},
         {"IGameSettingsFactory", is((data::IGameSettingsFactory*)nullptr)},
         {"ISerializeService", is((businesslogic::ISerializeService*)nullptr)},
+        {"IMessageService", is((businesslogic::IMessageService*)nullptr)},
         {"IDelayedTaskService", is((businesslogic::IDelayedTaskService*)nullptr)},
         {"ITimerService", is((businesslogic::ITimerService*)nullptr)},
         {"ITouchEventsObserver", is((adapter::ITouchEventsObserver*)nullptr)},
         {"IRecipeService", is((businesslogic::IRecipeService*)nullptr)},
+        {"IShopService", is((businesslogic::IShopService*)nullptr)},
         {"IGardenService", is((businesslogic::IGardenService*)nullptr)},
         {"IGameLoopService", is((businesslogic::IGameLoopService*)nullptr)},
         {"IBushService", is((businesslogic::IBushService*)nullptr)},
@@ -154,6 +159,7 @@ TEST_F(AppStartUpTest, RegistersTheServicesInTheirFixedOrder) {
         {"IPlayerProfileService", is((businesslogic::IPlayerProfileService*)nullptr)},
         {"II18nFactory", is((businesslogic::II18nFactory*)nullptr)},
         {"II18nService", is((businesslogic::II18nService*)nullptr)},
+        {"IAnalyticsService", is((businesslogic::IAnalyticsService*)nullptr)},
         {"ISaveStatusService", is((businesslogic::ISaveStatusService*)nullptr)},
     };
     const auto all = controller->AppLocator()->GetAll();

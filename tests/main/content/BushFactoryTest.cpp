@@ -30,6 +30,7 @@ public:
     void UpdateValidPositions(const std::vector<int>&) override {}
     int GetIDByPosition(const data::OVVector3& position) const override { return position.x == 1.0f ? 7 : 8; }
     data::OVVector3 GetPositionByID(int) const override { return {}; }
+    void ReturnPosition(int) override {}
 
     std::vector<data::OVVector3> free = {{1.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}};
 };

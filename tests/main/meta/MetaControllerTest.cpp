@@ -1,5 +1,8 @@
 #include "main/meta/MetaController.h"
 #include "adapter/garden/GardenAdapter.h"
+#include "adapter/recipe/RecipeListAdapter.h"
+#include "adapter/shop/ShopAdapter.h"
+#include "adapter/storage/StorageAdapter.h"
 #include "businesslogic/service/IGardenService.h"
 #include "data/entity/impl/BushMetaData.h"
 #include "data/entity/impl/GardenEntity.h"
@@ -64,10 +67,23 @@ TEST_F(MetaControllerTest, TheBottomBarShowsEveryGoldChangeAtOnceAsAPlainNumberA
     EXPECT_EQ(Bar().goldText->GetText(), "0$");
 }
 
-TEST_F(MetaControllerTest, TheBarsButtonsStayHiddenWhileTheyOpenNothing) {
-    for (const engine::Button* button : {Bar().storageButton, Bar().shopButton, Bar().recipesButton}) {
+TEST_F(MetaControllerTest, TheBarsButtonsOpenTheStorageTheShopAndTheRecipeList) {
+    const std::pair<engine::Button*, std::shared_ptr<data::IHideable>> buttons[] = {
+        {Bar().storageButton, Meta().GetAdapter<adapter::StorageAdapter>()->View()},
+        {Bar().shopButton, Meta().GetAdapter<adapter::ShopAdapter>()->View()},
+        {Bar().recipesButton, Meta().GetAdapter<adapter::RecipeListAdapter>()->View()}};
+    for (const auto& [button, window] : buttons) {
         ASSERT_NE(button, nullptr);
-        EXPECT_FALSE(button->gameObject().ActiveSelf());
+        EXPECT_TRUE(button->gameObject().ActiveSelf());
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->IsHidden());
+        button->onClick.Invoke();
+        game.RunFrame();
+        EXPECT_FALSE(window->IsHidden());
+        window->Hide();
+        for (int i = 0; i < 20; ++i) {
+            game.RunFrame();
+        }
     }
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ov::analytics {
+
+// One event as the platform receives it: text parameters, absent where the value was not a text.
+struct AnalyticsEvent {
+    std::string name;
+    std::vector<std::pair<std::string, std::optional<std::string>>> parameters;
+
+    // "purchase success=Sugar", an absent value as "-".
+    std::string ToText() const;
+};
+
+} // namespace ov::analytics

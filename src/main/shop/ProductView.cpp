@@ -1,0 +1,38 @@
+#include "main/shop/ProductView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "main/ui/ListWidgets.h"
+#include "main/windows/WindowCallbacks.h"
+
+namespace ov::main {
+
+void ProductView::UpdateData(const std::string& title, int price, int quantity,
+                             const std::shared_ptr<data::IHaveIcon>& iconHolder) {
+    RewireButton();
+    if (titleField != nullptr) {
+        titleField->SetText(title + " x " + std::to_string(quantity));
+    }
+    if (icon != nullptr && pictures != nullptr) {
+        ListWidgets::Show(*icon, *pictures, iconHolder);
+    }
+    if (priceField != nullptr) {
+        priceField->SetText(std::to_string(price));
+    }
+}
+
+void ProductView::RewireButton() {
+    if (button != nullptr) {
+        ReplaceClickListeners(*button, *this, [](ProductView& view) { view.Click(); });
+    }
+}
+
+void ProductView::Click() {
+    if (_onClick) {
+        _onClick();
+    }
+}
+
+} // namespace ov::main
