@@ -207,6 +207,21 @@ TEST(DocExamplesTest, EveryScriptExampleRunsWithoutAnErrorOrAMissedTarget) {
     EXPECT_GT(examples, 0) << "no script example found in docs/";
 }
 
+// A block that reads as a script must say how it runs, or the test above would skip it.
+TEST(DocExamplesTest, EveryBlockThatReadsAsAScriptIsARunExample) {
+    const std::set<std::string> commands = {
+        "wait",      "frames",   "state",      "quit",        "tap",        "drag",     "tap-object",
+        "tap-berry", "tap-bush", "screenshot", "shift-clock", "load-scene", "scroll-to"};
+    for (const Block& block : FencedBlocks()) {
+        if (IsScriptExample(block) || block.lines.empty() || Words(block.lines.front()).empty()) {
+            continue;
+        }
+        EXPECT_EQ(commands.count(Words(block.lines.front())[0]), 0u)
+            << block.file << ":" << block.line
+            << ": a script without its \"# orvanta ... --script FILE\" line";
+    }
+}
+
 // A word of a synopsis that stands for a value: FILE, DIR, N, BUSHID, PREVIEW.png, K, window|offscreen|null.
 bool IsPlaceholder(const std::string& word) {
     return std::any_of(word.begin(), word.end(), [](char c) { return std::isupper(c) != 0; }) ||
