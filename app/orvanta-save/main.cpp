@@ -13,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -92,9 +93,17 @@ int main(int argc, char** argv) {
         const std::string text = SaveFileCodec::Decode(ReadFileBytes(saveFile), encryption, json, !*decode);
         if (*decode) {
             std::cout << text << '\n';
-        } else {
-            std::cout << "ok\n";
+            return 0;
         }
+        // The game loads such a file only after changing it, so it is not reported as sound.
+        const std::vector<std::string> mends = SaveFileCodec::Mends(text, json);
+        for (const std::string& mend : mends) {
+            std::cerr << "mended when the game loads it: " << mend << '\n';
+        }
+        if (!mends.empty()) {
+            return 1;
+        }
+        std::cout << "ok\n";
         return 0;
     } catch (const CLI::ValidationError& error) {
         std::cerr << error.what() << '\n';

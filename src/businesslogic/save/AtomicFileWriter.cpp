@@ -66,7 +66,14 @@ void SyncFolder(const std::filesystem::path& path) {
 
 void WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes,
                     FileDurability durability) {
-    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    // A stale temporary file goes first; unlink removes a symbolic link itself, never its target. The
+    // file is then made new (O_EXCL) and never through a link (O_NOFOLLOW), so a link planted under the
+    // temporary name cannot make the save overwrite another file.
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+        Fail("remove the stale", temporary, errno);
+    }
+    FileDescriptor file(
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (file.Get() < 0) {
         Fail("create", temporary, errno);
     }

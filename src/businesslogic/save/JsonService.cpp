@@ -1,10 +1,11 @@
 #include "businesslogic/save/JsonService.h"
 
+#include "businesslogic/json/BoundedJsonParser.h"
 namespace ov::businesslogic {
 
 nlohmann::ordered_json JsonService::Parse(const std::string& jsonString) const {
     try {
-        return nlohmann::ordered_json::parse(jsonString);
+        return BoundedJsonParser::Parse<nlohmann::ordered_json>(jsonString);
     } catch (const nlohmann::ordered_json::exception& error) {
         throw JsonError(error.what());
     }

@@ -1,7 +1,9 @@
 #include "businesslogic/save/SaveFileCodec.h"
 
+#include "businesslogic/json/BoundedJsonParser.h"
 #include "businesslogic/save/BinaryStringContainer.h"
 #include "businesslogic/save/SaveFormatError.h"
+#include "businesslogic/save/SaveProfileMender.h"
 #include "data/profile/ProfileJson.h"
 
 #include <fstream>
@@ -32,6 +34,10 @@ std::string SaveFileCodec::Decode(std::string_view fileBytes, IEncryptionService
     return text;
 }
 
+std::vector<std::string> SaveFileCodec::Mends(const std::string& profileJson, const IJsonService& json) {
+    return SaveProfileMender::Mend(json.FromJson<data::PlayerProfileEntity>(profileJson)).Changes;
+}
+
 std::string SaveFileCodec::Encode(const std::string& jsonText, IEncryptionService& encryption,
                                   const IJsonService& json) {
     const auto profile = json.FromJson<data::PlayerProfileEntity>(jsonText);
@@ -46,7 +52,7 @@ std::optional<std::string> SaveFileCodec::ReadSecurityKey(const std::filesystem:
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(text);
+        document = BoundedJsonParser::Parse<nlohmann::json>(text);
     } catch (const nlohmann::json::exception& error) {
         throw std::runtime_error(playerSettings.string() + ": not JSON (" + error.what() + ")");
     }

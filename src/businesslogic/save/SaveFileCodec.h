@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ov::businesslogic {
 
@@ -17,6 +18,9 @@ public:
     // with checkProfile, a text that is not a profile is refused by the JSON layer.
     static std::string Decode(std::string_view fileBytes, IEncryptionService& encryption,
                               const IJsonService& json, bool checkProfile);
+    // What the game mends when it loads this profile (SaveProfileMender), one line per change; empty
+    // for a profile the game uses as it is. Throws JsonError for a text that is not a profile.
+    static std::vector<std::string> Mends(const std::string& profileJson, const IJsonService& json);
     // A save file's bytes for a profile's JSON text, written with the game's key order. Throws JsonError.
     static std::string Encode(const std::string& jsonText, IEncryptionService& encryption,
                               const IJsonService& json);

@@ -1,5 +1,6 @@
 #include "businesslogic/save/SaveFileStore.h"
 
+#include "businesslogic/save/SaveProfileMender.h"
 #include "common/log/Log.h"
 #include "common/time/DateTime.h"
 #include "data/profile/ProfileJson.h"
@@ -78,13 +79,18 @@ SaveLoadResult SaveFileStore::Load() {
         return Reject(error.Layer(), error.what());
     }
 
-    SaveLoadResult result;
+    MendedProfile mended;
     try {
-        result.Profile = std::make_shared<data::PlayerProfileEntity>(
-            _jsonService->FromJson<data::PlayerProfileEntity>(json));
+        mended = SaveProfileMender::Mend(_jsonService->FromJson<data::PlayerProfileEntity>(json));
     } catch (const JsonError& error) {
         return Reject(SaveLayer::Json, error.what());
     }
+    for (const std::string& change : mended.Changes) {
+        common::Log::warning("Save file " + _profilePath + " mended: " + change + ".");
+    }
+    SaveLoadResult result;
+    result.Profile = std::make_shared<data::PlayerProfileEntity>(std::move(mended.Profile));
+    result.Mended = std::move(mended.Changes);
     result.Status = SaveLoadStatus::Loaded;
     _keptIngredients = _serializeService->UnknownIngredients(result.Profile->IngredientsData());
     _keptBushes = _serializeService->UnknownBushes(result.Profile->BushesMetaData());

@@ -34,6 +34,8 @@ struct SaveLoadResult {
     std::string Error;
     // Where a rejected file was kept; empty if it could not be kept.
     std::string Backup;
+    // What was mended in a loaded profile the game could not use as it was (each also logged).
+    std::vector<std::string> Mended;
 };
 
 // Loads and saves the profile through the file, encryption and JSON services, as the profile factory

@@ -1,8 +1,8 @@
 #include "businesslogic/service/GardenService.h"
 
 #include "businesslogic/context/IAppContext.h"
+#include "businesslogic/service/BushIdentity.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace ov::businesslogic {
@@ -52,16 +52,14 @@ void GardenService::KeepUnknownBushes(std::vector<data::SerializableBushMetaData
 }
 
 int GardenService::NextBushEntityID() const {
-    // The count alone could collide once identities have gaps (a kept bush numbered past the others).
-    const auto& garden = _metaContext->Garden()->BushesMetaData();
-    int next = static_cast<int>(garden.Count() + _keptBushes.size());
-    for (const auto& entry : garden) {
-        next = std::max(next, entry.first + 1);
+    std::vector<int> taken;
+    for (const auto& entry : _metaContext->Garden()->BushesMetaData()) {
+        taken.push_back(entry.first);
     }
     for (const auto& kept : _keptBushes) {
-        next = std::max(next, kept.EntityID + 1);
+        taken.push_back(kept.EntityID);
     }
-    return next;
+    return BushIdentity::Next(taken);
 }
 
 } // namespace ov::businesslogic

@@ -1,9 +1,22 @@
 #include "businesslogic/service/StorageService.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
 namespace ov::businesslogic {
+namespace {
+
+// Counts and gold stop at the int range instead of wrapping round to a negative number.
+int SaturatingSum(int a, int b) {
+    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
 
 StorageService::StorageService(std::shared_ptr<IMetaContext> metaContext,
                                const std::shared_ptr<common::ILocator>& locator)
@@ -36,7 +49,7 @@ void StorageService::UpdateStorage(const std::vector<std::shared_ptr<IngredientA
 
 void StorageService::UpdateStorage(const data::IRecipeEntity& recipe) {
     auto& gold = _metaContext->Gold();
-    gold.SetField(gold.Field() + recipe.Price());
+    gold.SetField(SaturatingSum(gold.Field(), recipe.Price()));
     for (const auto& ingredientData : recipe.Ingredients()) {
         if (ingredientData == nullptr) {
             break;
@@ -62,7 +75,7 @@ bool StorageService::RemoveGold(const data::IProductEntity& product) {
 
 void StorageService::AddGold(int data) {
     auto& gold = _metaContext->Gold();
-    gold.SetField(gold.Field() + data);
+    gold.SetField(SaturatingSum(gold.Field(), data));
     _onUpdateStorage.Invoke();
 }
 
@@ -98,10 +111,10 @@ void StorageService::AddIngredient(const std::shared_ptr<data::IIngredientEntity
     }
     auto& ingredients = _storage->Ingredients();
     if (int* stored = ingredients.Find(ingredient)) {
-        *stored += amount;
+        *stored = std::max(0, SaturatingSum(*stored, amount));
         return;
     }
-    ingredients.Add(ingredient, amount);
+    ingredients.Add(ingredient, std::max(0, amount));
 }
 
 void StorageService::RemoveIngredient(const std::shared_ptr<data::IIngredientEntity>& ingredient,

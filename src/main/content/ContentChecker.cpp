@@ -1,5 +1,6 @@
 #include "main/content/ContentChecker.h"
 
+#include "businesslogic/json/BoundedJsonParser.h"
 #include "main/content/ContentLoader.h"
 
 #include <nlohmann/json.hpp>
@@ -388,7 +389,7 @@ std::optional<data::I18nData> ReadTextTable(const std::filesystem::path& path, c
     text << stream.rdbuf();
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(text.str());
+        document = businesslogic::BoundedJsonParser::Parse<nlohmann::json>(text.str());
     } catch (const nlohmann::json::parse_error& error) {
         report.Add(file, "", std::string("is not JSON: ") + error.what());
         return std::nullopt;

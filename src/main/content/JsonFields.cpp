@@ -1,5 +1,7 @@
 #include "main/content/JsonFields.h"
 
+#include "businesslogic/json/BoundedJsonParser.h"
+
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -16,7 +18,7 @@ std::optional<Json> ReadContentObject(const ContentFileSource& source, ContentRe
         return std::nullopt;
     }
     try {
-        Json document = Json::parse(*text);
+        Json document = businesslogic::BoundedJsonParser::Parse<Json>(*text);
         if (!document.is_object()) {
             report.Add(file, "", "must hold one JSON object");
             return std::nullopt;

@@ -90,6 +90,21 @@ TEST_F(FileServiceTest, WriteFailureKeepsThePreviousSave) {
     EXPECT_EQ(service.ReadDataFromFile(SavePath()), "QQ==");
 }
 
+TEST_F(FileServiceTest, LinkUnderTheTemporaryNameNeverLetsASaveWriteItsTarget) {
+    const auto victim = folder.Path() / "victim.txt";
+    WriteBytes(victim, "not the game's");
+    const auto missing = folder.Path() / "would-be-created";
+    for (const auto& target : {victim, missing}) {
+        std::filesystem::create_symlink(target, SavePath() + ".tmp");
+        ASSERT_TRUE(service.SaveDataToFile("QQ==", SavePath()));
+        EXPECT_EQ(service.ReadDataFromFile(SavePath()), "QQ==");
+        EXPECT_FALSE(std::filesystem::is_symlink(SavePath())) << "the link itself was replaced";
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(SavePath() + ".tmp")));
+    }
+    EXPECT_EQ(ReadBytes(victim), "not the game's");
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
 TEST_F(FileServiceTest, RelativePathsAreTakenInsideTheDataFolder) {
     ASSERT_TRUE(service.SaveDataToFile("QQ==", "orvanta_save_1"));
     EXPECT_TRUE(std::filesystem::exists(SavePath()));

@@ -31,6 +31,13 @@ INSTANTIATE_TEST_SUITE_P(Texts, JsonServiceRejectTest,
                          ::testing::Values("", "{", R"({"_goldData":1} trailing)", "null", R"("profile")",
                                            R"({"_goldData":"many"})", "{\"_x\":\"\xFF\"}"));
 
+TEST(JsonServiceTest, TextNestedDeeperThanTheLimitThrowsJsonError) {
+    const JsonService service;
+    const std::string deep = R"({"_x":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    EXPECT_THROW(service.FromJson<data::PlayerProfileEntity>(deep), JsonError);
+    EXPECT_THROW(service.Parse(deep), JsonError);
+}
+
 TEST(JsonServiceTest, PlainValuesUseTheLibraryMapping) {
     const JsonService service;
     EXPECT_EQ(service.FromJson<std::vector<int>>("[1, 2,\n 3]"), (std::vector<int>{1, 2, 3}));

@@ -16,6 +16,7 @@ namespace ov::businesslogic {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using namespace ov::businesslogic::testing;
 
 class SaveFileCodecTest : public ::testing::Test {
@@ -43,6 +44,33 @@ TEST_F(SaveFileCodecTest, TextThatIsNotAProfileIsRefusedOnlyWhenChecked) {
     } catch (const SaveFormatError& error) {
         EXPECT_EQ(error.Layer(), SaveLayer::Json);
     }
+}
+
+TEST_F(SaveFileCodecTest, DeeplyNestedTextIsRefusedWithoutACrash) {
+    const std::string deep =
+        R"({"_future":)" + std::string(1'000'000, '[') + std::string(1'000'000, ']') + "}";
+    try {
+        SaveFileCodec::Decode(BinaryStringContainer::Write(encryption.Encrypt(deep)), encryption, json, true);
+        FAIL() << "accepted a profile nested a million levels deep";
+    } catch (const SaveFormatError& error) {
+        EXPECT_EQ(error.Layer(), SaveLayer::Json);
+        EXPECT_THAT(error.what(), HasSubstr("deeper than"));
+    }
+    EXPECT_THROW(SaveFileCodec::Encode(deep, encryption, json), JsonError);
+
+    const auto settings = folder.Path() / "player_settings.json";
+    WriteBytes(settings, std::string(100'000, '[') + std::string(100'000, ']'));
+    EXPECT_THROW(SaveFileCodec::ReadSecurityKey(settings), std::runtime_error);
+}
+
+TEST_F(SaveFileCodecTest, MendsNameWhatTheGameChangesOnLoad) {
+    EXPECT_THAT(SaveFileCodec::Mends(R"({"_goldData":7})", json), IsEmpty());
+    const auto mends = SaveFileCodec::Mends(
+        R"({"_ingredientsData":[{"ID":201,"Count":-1}],"_bushesMetaData":[{"EntityID":4},{"EntityID":4}]})",
+        json);
+    ASSERT_EQ(mends.size(), 2u);
+    EXPECT_THAT(mends[0], HasSubstr("negative count"));
+    EXPECT_THAT(mends[1], HasSubstr("two bushes have EntityID 4"));
 }
 
 TEST_F(SaveFileCodecTest, SecurityKeyComesFromThePlayerSettingsField) {

@@ -184,6 +184,14 @@ INSTANTIATE_TEST_SUITE_P(
                         [](const std::string&, EncryptionService& e) {
                             return ContainerOf(e.Encrypt(R"({"_goldData":[12]})"));
                         },
+                        SaveLayer::Json},
+        // Deeply nested values would overflow the stack when copied or written.
+        DamagedFileCase{"JsonNestedTooDeep",
+                        [](const std::string&, EncryptionService& e) {
+                            const std::size_t levels = 100'000;
+                            return ContainerOf(e.Encrypt(R"({"_future":)" + std::string(levels, '[') +
+                                                         std::string(levels, ']') + "}"));
+                        },
                         SaveLayer::Json}),
     CaseName());
 
@@ -245,6 +253,23 @@ TEST_F(SaveFileStoreTest, RecordsOfUnknownContentAreWrittenBackAfterARebuild) {
     EXPECT_EQ(nlohmann::ordered_json::parse(StoredJson())["_ingredientsData"].dump(),
               R"([{"ID":201,"Count":5},{"ID":999,"Count":2}])");
     EXPECT_EQ(nlohmann::ordered_json::parse(StoredJson())["_bushesMetaData"].size(), 2u);
+}
+
+TEST_F(SaveFileStoreTest, ProfileTheGameCannotUseAsItIsLoadsMendedWithOneWarningPerChange) {
+    WriteJsonFile(R"({"_goldData":3,"_ingredientsData":[{"ID":201,"Count":-7}],)"
+                  R"("_bushesMetaData":[{"EntityID":0,"BushID":101,"Position":0,"RestoringTime":0},)"
+                  R"({"EntityID":0,"BushID":1030,"Position":1,"RestoringTime":0}]})");
+    const SaveLoadResult result = NewStore()->Load();
+    ASSERT_EQ(result.Status, SaveLoadStatus::Loaded);
+    EXPECT_THAT(result.Profile->IngredientsData(), IsEmpty());
+    EXPECT_THAT(result.Profile->BushesMetaData(), ElementsAre(data::SerializableBushMetaData{0, 101, 0, 0},
+                                                              data::SerializableBushMetaData{2, 1030, 1, 0}));
+    ASSERT_EQ(result.Mended.size(), 2u);
+    ASSERT_EQ(logProvider->warnings.size(), 2u);
+    EXPECT_THAT(logProvider->warnings[0], HasSubstr("mended: ingredient 201 has the negative count -7"));
+    EXPECT_THAT(logProvider->warnings[1], HasSubstr("mended: two bushes have EntityID 0"));
+    EXPECT_TRUE(FilesStartingWith(folder.Path(), "orvanta_save_1.bad").empty())
+        << "a mended file is no backup";
 }
 
 TEST_F(SaveFileStoreTest, LoadingAFileWithoutUnknownContentKeepsNothing) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace ov::businesslogic {
@@ -45,6 +46,33 @@ TEST_F(StorageServiceTest, AddingAccumulatesAndAppendsNewIngredientsInOrder) {
     EXPECT_TRUE(app.storage->Ingredients().Contains(a)) << "adding 0 still makes an entry";
     EXPECT_EQ(app.storage->Ingredients().begin()->first, b);
     EXPECT_EQ(updates, 3);
+}
+
+TEST_F(StorageServiceTest, CountsAndGoldStopAtTheIntMaximumInsteadOfWrapping) {
+    const int most = std::numeric_limits<int>::max();
+    const auto berry = std::make_shared<FakeBerry>(7);
+    const auto asIngredient = std::static_pointer_cast<data::IIngredientEntity>(berry);
+    service.UpdateStorage(IStorageService::IngredientAmount(asIngredient, most));
+    service.UpdateStorage(IStorageService::BerryAmount(berry, 12));
+    EXPECT_EQ(Amount(asIngredient), most) << "a harvest on a full count keeps the count full";
+    service.UpdateStorage(IStorageService::IngredientAmount(b, most - 1));
+    service.UpdateStorage(IStorageService::IngredientAmount(b, most));
+    EXPECT_EQ(Amount(b), most);
+
+    app.metaContext->Gold().SetField(most - 10);
+    service.AddGold(25);
+    EXPECT_EQ(service.Gold(), most);
+    FakeRecipe recipe(10, 30);
+    service.UpdateStorage(recipe);
+    EXPECT_EQ(service.Gold(), most);
+}
+
+TEST_F(StorageServiceTest, NegativeAmountsNeverLeaveACountBelowZero) {
+    service.UpdateStorage(IStorageService::IngredientAmount(a, -5));
+    EXPECT_EQ(Amount(a), 0);
+    service.UpdateStorage(IStorageService::IngredientAmount(a, 3));
+    service.UpdateStorage(IStorageService::IngredientAmount(a, std::numeric_limits<int>::min()));
+    EXPECT_EQ(Amount(a), 0);
 }
 
 TEST_F(StorageServiceTest, PickedBerriesGoInAsIngredients) {

@@ -267,6 +267,28 @@ TEST_F(AppStartUpTest, RecordsOfUnknownContentSurviveAndKeepTheirIdentity) {
     EXPECT_EQ(saved->BushesMetaData()[1], (data::SerializableBushMetaData{3, -515151, 1, 0}));
 }
 
+TEST_F(AppStartUpTest, SaveWithARepeatedBushIdentityOrANegativeCountStartsMendedWithEveryBush) {
+    const auto factory = Factory();
+    const auto defaults = factory->GetDefaultProfile();
+    const int knownBush = defaults->BushesMetaData()[0].BushID;
+    data::PlayerProfileEntity stored(defaults->EntityID(), 40, {{201, -5}},
+                                     {{0, knownBush, 0, 0}, {0, knownBush, 1, 0}}, defaults->Recipes(), 0,
+                                     false, std::make_shared<std::vector<int>>(), true, true, 0);
+    factory->Save(stored);
+
+    Start();
+    RunUntilGardenOpens();
+    const auto metaContext = controller->AppContext()->GetMetaContext();
+    EXPECT_EQ(metaContext->Garden()->BushesMetaData().Count(), 2u);
+    EXPECT_TRUE(metaContext->Storage()->Ingredients().Empty());
+
+    Get<businesslogic::IStorageService>()->AddGold(1);
+    const auto saved = Saved();
+    ASSERT_EQ(saved->BushesMetaData().size(), 2u);
+    EXPECT_NE(saved->BushesMetaData()[0].EntityID, saved->BushesMetaData()[1].EntityID);
+    EXPECT_TRUE(saved->IngredientsData().empty());
+}
+
 TEST_F(AppStartUpTest, MissingConfigurationEndsStartUpWithItsError) {
     content.playerSettings.reset();
     GameBootstrap::RegisterScenes(engine);

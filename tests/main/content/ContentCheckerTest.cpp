@@ -221,6 +221,14 @@ TEST(ContentChecker, ReportsEachBreakageWithItsFileAndField) {
     }
 }
 
+TEST(ContentChecker, TextTableNestedTooDeepIsReportedNotACrash) {
+    AssetsCopy assets;
+    std::ofstream(assets.Root() / "i18n/en.json")
+        << R"({"items":)" << std::string(100'000, '[') << std::string(100'000, ']') << "}";
+    const ContentReport report = ContentChecker::CheckFolder(assets.Root());
+    EXPECT_TRUE(HasProblem(report, "i18n/en.json", "", "deeper than 256 levels")) << report.Text();
+}
+
 TEST(ContentChecker, ReportsEveryProblemNotOnlyTheFirst) {
     AssetsCopy assets;
     assets.Edit(Content(Loader::BUSHES_FILE), [](Json& d) {

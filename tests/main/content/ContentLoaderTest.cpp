@@ -146,6 +146,12 @@ TEST(ContentLoader, EveryLoadingProblemNamesItsFileAndField) {
          "the file is missing"},
         {"not JSON", [](ContentFiles& f) { f.Replace(Loader::SHOP_DATABASE_FILE, "{\"name\": "); },
          Loader::SHOP_DATABASE_FILE, "", "is not JSON"},
+        {"nested too deep",
+         [](ContentFiles& f) {
+             f.Replace(Loader::BERRIES_FILE,
+                       R"({"berries":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}");
+         },
+         Loader::BERRIES_FILE, "", "deeper than 256 levels"},
         {"state chain that comes back",
          [](ContentFiles& f) {
              f.Edit(Loader::BERRY_STATES_FILE,

@@ -1,5 +1,7 @@
 #include "main/level/view/LevelViewSettings.h"
 
+#include "businesslogic/json/BoundedJsonParser.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -222,7 +224,7 @@ LevelViewSettings LevelViewSettings::Parse(const std::string& text, const std::s
     const Reader reader(fileName);
     json root;
     try {
-        root = json::parse(text);
+        root = businesslogic::BoundedJsonParser::Parse<json>(text);
     } catch (const json::parse_error& error) {
         throw std::runtime_error(fileName + ": not valid JSON: " + error.what());
     }

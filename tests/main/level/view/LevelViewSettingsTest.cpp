@@ -118,16 +118,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(LevelViewSettingsTest, TextThatIsNotJsonNamesTheFile) {
-    EXPECT_THROW(
-        {
-            try {
-                LevelViewSettings::Parse("{", "views.json");
-            } catch (const std::runtime_error& error) {
-                EXPECT_THAT(error.what(), ::testing::HasSubstr("views.json"));
-                throw;
-            }
-        },
-        std::runtime_error);
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string& text : {std::string("{"), deep}) {
+        EXPECT_THROW(
+            {
+                try {
+                    LevelViewSettings::Parse(text, "views.json");
+                } catch (const std::runtime_error& error) {
+                    EXPECT_THAT(error.what(), ::testing::HasSubstr("views.json"));
+                    throw;
+                }
+            },
+            std::runtime_error);
+    }
 }
 
 } // namespace
