@@ -4,6 +4,7 @@
 #include "FuzzTarget.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/EngineLog.h"
 #include "main/audio/AudioContentLoader.h"
 #include "main/content/ContentChecker.h"
 #include "main/content/ContentLoader.h"
@@ -31,6 +32,9 @@ std::shared_ptr<const engine::AudioClip> ShortClip(const std::string& key) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Products log what they lack; thousands of inputs a second would drown the fuzzer's own lines.
+    static const bool quiet = (engine::EngineLog::SetStderrEnabled(false), true);
+    (void)quiet;
     const ov::fuzz::ContentFolderImage folder =
         ov::fuzz::ContentFolderImage::Parse(ov::fuzz::InputText(data, size));
     ContentReport report;
