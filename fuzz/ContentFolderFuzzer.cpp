@@ -31,10 +31,13 @@ std::shared_ptr<const engine::AudioClip> ShortClip(const std::string& key) {
 
 } // namespace
 
+// Products log what they lack; thousands of inputs a second would drown the fuzzer's own lines.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    engine::EngineLog::SetStderrEnabled(false);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Products log what they lack; thousands of inputs a second would drown the fuzzer's own lines.
-    static const bool quiet = (engine::EngineLog::SetStderrEnabled(false), true);
-    (void)quiet;
     const ov::fuzz::ContentFolderImage folder =
         ov::fuzz::ContentFolderImage::Parse(ov::fuzz::InputText(data, size));
     ContentReport report;

@@ -48,6 +48,9 @@ int main(int argc, char** argv) {
         std::cerr << "no inputs to replay\n";
         return 2;
     }
+    if (LLVMFuzzerInitialize != nullptr) {
+        LLVMFuzzerInitialize(&argc, &argv);
+    }
     for (const std::filesystem::path& input : inputs) {
         std::cout << "replaying " << input.string() << std::endl;
         std::ifstream file(input, std::ios::binary);
