@@ -319,7 +319,8 @@ void ScriptRunner::Emit(const std::string& name, ScriptResult fields) {
             line[key] = value;
         }
     }
-    _out << line.dump() << '\n' << std::flush;
+    // Messages echo the script's words, which need not be UTF-8; the line must still be written.
+    _out << line.dump(-1, ' ', false, ScriptResult::error_handler_t::replace) << '\n' << std::flush;
 }
 
 void ScriptRunner::Fail(Engine& engine, const Line& line, const std::string& message) {

@@ -181,6 +181,10 @@ private:
                 }
             }
         }
+        // The walk goes count by count up to the quota; a quota out of its range is reported on the bush.
+        if (quota < BushSmallSO::LEVEL_COUNT_MIN || quota > BushSmallSO::LEVEL_COUNT_MAX) {
+            return;
+        }
         std::vector<std::size_t> used;
         std::optional<std::size_t> inForce;
         for (int collected = 0; collected <= quota; ++collected) {

@@ -93,6 +93,20 @@ const char* JsonTypeName(const Json& value) {
     return "an object";
 }
 
+std::optional<int> WholeInt(const Json& value) {
+    constexpr auto MIN = std::numeric_limits<int>::min();
+    constexpr auto MAX = std::numeric_limits<int>::max();
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        return number <= static_cast<std::uint64_t>(MAX) ? std::optional(static_cast<int>(number))
+                                                         : std::nullopt;
+    }
+    if (!value.is_number_integer() || value.get<std::int64_t>() < MIN || value.get<std::int64_t>() > MAX) {
+        return std::nullopt;
+    }
+    return static_cast<int>(value.get<std::int64_t>());
+}
+
 JsonFields::JsonFields(ContentReport& report, std::string file, std::string owner, const Json& object)
     : _report(report), _file(std::move(file)), _owner(std::move(owner)), _object(object) {}
 
@@ -127,13 +141,12 @@ std::optional<int> JsonFields::Int(const std::string& name) {
     if (value == nullptr) {
         return std::nullopt;
     }
-    if (!value->is_number_integer() || value->get<std::int64_t>() < std::numeric_limits<int>::min() ||
-        value->get<std::int64_t>() > std::numeric_limits<int>::max()) {
+    const std::optional<int> number = WholeInt(*value);
+    if (!number.has_value()) {
         Problem(name, std::string("must be a whole number, not ") +
                           (value->is_number() ? value->dump() : JsonTypeName(*value)));
-        return std::nullopt;
     }
-    return static_cast<int>(value->get<std::int64_t>());
+    return number;
 }
 
 std::optional<float> JsonFields::Float(const std::string& name) {

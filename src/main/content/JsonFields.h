@@ -33,6 +33,10 @@ std::optional<nlohmann::json> ReadSingleAsset(const ContentFileSource& source, C
 // "a text", "a number", ... for messages about a value of the wrong kind.
 const char* JsonTypeName(const nlohmann::json& value);
 
+// The value as an int; none when it is not a whole number within the int range. Reading an unsigned value
+// as int64, or any value as int, would wrap a number out of range into another one.
+std::optional<int> WholeInt(const nlohmann::json& value);
+
 // Content names enumerators; the enumerations give names only, so the name is looked up over the range.
 template <typename E> std::optional<E> EnumFromName(const std::string& name, int first, int last) {
     if (name.empty() || std::isalpha(static_cast<unsigned char>(name.front())) == 0) {

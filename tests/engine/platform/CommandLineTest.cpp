@@ -282,6 +282,21 @@ TEST_F(CommandLineTest, FailingCommandIsReportedAndEndsTheRunWithOne) {
     EXPECT_EQ(lines[1], nlohmann::json::parse(R"({"cmd":"tap","error":"nothing at 10,20"})"));
 }
 
+TEST_F(CommandLineTest, FailureNamingBytesThatAreNotUtf8IsStillOneJsonLine) {
+    hooks.compose = [](Engine&, ScriptRunner& runner, const LaunchOptions&) {
+        runner.RegisterInstantCommand("tap-object", 1, [](Engine&, const ScriptArgs& args) -> ScriptResult {
+            throw ScriptError("no active object named '" + args[0] + "'");
+        });
+    };
+    const auto script = Script("tap-object Menu\xff\xfe"
+                               "Button\nstate\n");
+    EXPECT_EQ(Run({"--backend", "null", "--data-dir", folder.string(), "--script", script}), 1);
+    const auto lines = OutputLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].at("error"), "no active object named 'Menu\xef\xbf\xbd\xef\xbf\xbd"
+                                    "Button'");
+}
+
 TEST_F(CommandLineTest, FrameAndSecondLimitsEndTheRun) {
     struct Case {
         std::vector<std::string> limit;

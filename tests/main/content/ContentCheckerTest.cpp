@@ -170,6 +170,16 @@ TEST(ContentChecker, ReportsEachBreakageWithItsFileAndField) {
                     [](Json& d) { Named(d["bushes"], "CherryBush")["_berriesCountTotal"] = 60; });
          },
          Loader::BUSHES_FILE, "CherryBush._berriesCountTotal", "must be within 30..50"},
+        {"a quota at the int maximum with a band that reaches it",
+         [](AssetsCopy& a) {
+             a.Edit(Content(Loader::BUSHES_FILE),
+                    [](Json& d) { Named(d["bushes"], "BlueberryBush")["_berriesCountLevel"] = 2147483647; });
+             a.Edit(Content(Loader::EMITTING_DELAY_SETTINGS_FILE), [](Json& d) {
+                 Named(d["settings"], "BlueberryBushPacing")["_emittingDelaySettings"][2]["count"] =
+                     2147483647;
+             });
+         },
+         Loader::BUSHES_FILE, "BlueberryBush._berriesCountLevel", "must be within 10..30"},
         {"a text key the table lacks",
          [](AssetsCopy& a) {
              a.Edit("i18n/en.json", [](Json& d) {

@@ -115,6 +115,13 @@ TEST(ContentLoader, EveryLoadingProblemNamesItsFileAndField) {
                     [](auto& d) { Named(d["bushes"], "CherryBush")["_berriesCountLevel"] = "many"; });
          },
          Loader::BUSHES_FILE, "CherryBush._berriesCountLevel", "must be a whole number"},
+        {"whole number past the int64 range",
+         [](ContentFiles& f) {
+             f.Edit(Loader::RECIPES_FILE, [](auto& d) {
+                 Named(d["recipes"], "CherryCompote")["_price"] = 18446744073709551615ULL;
+             });
+         },
+         Loader::RECIPES_FILE, "CherryCompote._price", "must be a whole number, not 18446744073709551615"},
         {"unknown enumerator",
          [](ContentFiles& f) {
              f.Edit(Loader::INGREDIENTS_FILE,

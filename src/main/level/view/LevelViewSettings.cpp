@@ -1,6 +1,7 @@
 #include "main/level/view/LevelViewSettings.h"
 
 #include "businesslogic/json/BoundedJsonParser.h"
+#include "main/content/JsonFields.h"
 
 #include <nlohmann/json.hpp>
 
@@ -48,11 +49,11 @@ public:
         if (!object.contains(name)) {
             return fallback;
         }
-        const json& value = object.at(name);
-        if (!value.is_number_integer()) {
+        const std::optional<int> number = WholeInt(object.at(name));
+        if (!number.has_value()) {
             Fail(path + name, "must be a whole number");
         }
-        return value.get<int>();
+        return *number;
     }
 
     std::string Text(const json& object, const std::string& name, const std::string& path) const {

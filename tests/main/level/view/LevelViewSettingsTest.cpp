@@ -103,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"invertedRange", "/bushLayouts/0/points/0/scale", nlohmann::json::array({2, 1}),
                    "bushLayouts[0].points[0].scale"},
         BrokenCase{"layerOutOfRange", "/foliageLayer", 40, "foliageLayer"},
+        BrokenCase{"layerPastTheIntRange", "/foliageLayer", 4294967304LL, "foliageLayer"},
         BrokenCase{"unknownStateType", "/stateSounds", nlohmann::json::object({{"RIPE", "x"}}),
                    "stateSounds.RIPE"},
         BrokenCase{"unknownBerryShape", "/berryViews/0/shape", "square", "berryViews[0].shape"},
