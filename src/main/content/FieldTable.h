@@ -209,6 +209,24 @@ public:
                              [](S& element) -> std::optional<S> { return std::move(element); });
     }
 
+    // One object read by its own table.
+    template <typename S> FieldTable& Object(std::string name, S T::*member, const FieldTable<S>& table) {
+        return Add(name, [name, member, &table](T& object, FieldReader& reader) {
+            const nlohmann::json* value = reader.fields.Get(name);
+            if (value == nullptr) {
+                return;
+            }
+            if (!value->is_object()) {
+                reader.fields.Problem(name, "must be an object with " + table.Names());
+                return;
+            }
+            JsonFields objectFields(reader.fields.Report(), reader.fields.File(), reader.fields.Field(name),
+                                    *value);
+            FieldReader objectReader{objectFields, reader.names};
+            table.ReadInto(object.*member, objectReader);
+        });
+    }
+
     // A field read by hand, for a shape no other kind has.
     FieldTable& Custom(std::string name, Read read) { return Add(std::move(name), std::move(read)); }
 
