@@ -387,10 +387,10 @@ std::optional<data::I18nData> ReadTextTable(const std::filesystem::path& path, c
 
 } // namespace
 
-ContentReport ContentChecker::CheckFolder(const std::filesystem::path& assetsRoot) {
+ContentReport ContentChecker::CheckFolder(const std::filesystem::path& assetsRoot, GameContent* loaded) {
     ContentReport report;
     ContentLoader loader(ContentLoader::DirectorySource(assetsRoot / "content"));
-    const GameContent content = loader.Load(report);
+    GameContent content = loader.Load(report);
     std::optional<data::I18nData> texts;
     std::string textFile;
     if (content.i18nDatabase != nullptr) {
@@ -404,6 +404,9 @@ ContentReport ContentChecker::CheckFolder(const std::filesystem::path& assetsRoo
         }
     }
     Check(content, texts, textFile, report);
+    if (loaded != nullptr) {
+        *loaded = std::move(content);
+    }
     return report;
 }
 

@@ -1,7 +1,7 @@
 #include "main/content/ContentTool.h"
 
 #include "cli/CommandLineStyle.h"
-#include "main/content/ContentChecker.h"
+#include "main/level/view/GameAssetsChecker.h"
 #include "main/level/viewer/BushPreview.h"
 
 #include <CLI/CLI.hpp>
@@ -54,7 +54,7 @@ int ContentTool::Run(const std::vector<std::string>& args, std::ostream& out, st
     if (bush->parsed()) {
         return BushPreview::Run(folder, bushId, previewPath, out, err);
     }
-    const ContentReport report = ContentChecker::CheckFolder(folder);
+    const ContentReport report = GameAssetsChecker::CheckFolder(folder);
     if (report.Empty()) {
         out << "ok: " << folder << "\n";
         return 0;
