@@ -258,8 +258,9 @@ public:
         return *this;
     }
 
-    // Reads every field, runs the checks and reports the fields nobody names.
+    // Reads every field, runs the checks when the fields read well and reports the fields nobody names.
     void ReadInto(T& object, FieldReader& reader) const {
+        const std::size_t problems = reader.fields.Report().Problems().size();
         for (const Field& field : _fields) {
             if (field.optional && !reader.fields.Has(field.name)) {
                 if (field.absent) {
@@ -269,8 +270,10 @@ public:
             }
             field.read(object, reader);
         }
-        for (const auto& check : _checks) {
-            check(object, reader.fields);
+        // Rules between fields speak of values as read; after a bad field they would only repeat it.
+        for (std::size_t i = 0; i < _checks.size() && reader.fields.Report().Problems().size() == problems;
+             ++i) {
+            _checks[i](object, reader.fields);
         }
         reader.fields.ReportUnknown();
     }
