@@ -21,8 +21,8 @@ int ContentTool::Run(const std::vector<std::string>& args, std::ostream& out, st
     CLI::App app("Checks the game's content: assets/content and the text table they use.", PROGRAM);
     app.require_subcommand(1);
     std::string folder = ORVANTA_ASSETS_DIR;
-    CLI::App* check =
-        app.add_subcommand("check", "load all content and report every problem with file and field");
+    CLI::App* check = app.add_subcommand(
+        "check", "read every file the game reads and report every problem with file and field");
     check->add_option("DIR", folder, "the assets folder (holds content/ and i18n/)")->capture_default_str();
     std::string bushId;
     std::string previewPath;
