@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/enums/EnumRange.h"
+
 #include <cstdint>
 #include <string>
 
@@ -10,6 +12,11 @@ enum class BerryStateType : std::int32_t {
     FLOWER = 1,
     READY = 2,
     ROTTEN = 3,
+};
+
+template <> struct EnumRange<BerryStateType> {
+    static constexpr BerryStateType FIRST = BerryStateType::NULL_;
+    static constexpr BerryStateType LAST = BerryStateType::ROTTEN;
 };
 
 // The enumerator's name ("NULL" for NULL_); a value outside the enumeration gives its number.

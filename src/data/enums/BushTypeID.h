@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/enums/EnumRange.h"
+
 #include <cstdint>
 #include <string>
 
@@ -18,6 +20,11 @@ enum class BushTypeID : std::int32_t {
     STRAW = 8,
     BLUE1 = 10,
     CRAN1 = 30,
+};
+
+template <> struct EnumRange<BushTypeID> {
+    static constexpr BushTypeID FIRST = BushTypeID::NULL_;
+    static constexpr BushTypeID LAST = BushTypeID::CRAN1;
 };
 
 // The enumerator's name ("NULL" for NULL_); a value outside the enumeration gives its number.

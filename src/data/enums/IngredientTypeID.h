@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/enums/EnumRange.h"
+
 #include <cstdint>
 #include <string>
 
@@ -55,6 +57,11 @@ enum class IngredientTypeID : std::int32_t {
     MILKPOW = 46,
     POTSTARCH = 47,
     STRAWBE = 48,
+};
+
+template <> struct EnumRange<IngredientTypeID> {
+    static constexpr IngredientTypeID FIRST = IngredientTypeID::NULL_;
+    static constexpr IngredientTypeID LAST = IngredientTypeID::STRAWBE;
 };
 
 // The enumerator's name ("NULL" for NULL_); a value outside the enumeration gives its number.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/enums/EnumRange.h"
+
 #include <cstdint>
 #include <string>
 
@@ -12,6 +14,11 @@ enum class QuantityFormatTemplate : std::int32_t {
     SPOON = 2,
     ML = 3,
     GRAM = 4,
+};
+
+template <> struct EnumRange<QuantityFormatTemplate> {
+    static constexpr QuantityFormatTemplate FIRST = QuantityFormatTemplate::NONE;
+    static constexpr QuantityFormatTemplate LAST = QuantityFormatTemplate::GRAM;
 };
 
 // The enumerator's name ("NULL" for NULL_); a value outside the enumeration gives its number.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/enums/EnumRange.h"
+
 #include <cstdint>
 #include <string>
 
@@ -23,6 +25,11 @@ enum class TriggerType : std::int32_t {
     ON_CLOSE_RECIPE = 13,
     ON_COOK_RECIPE = 14,
     ON_NEXT_STEP = 15,
+};
+
+template <> struct EnumRange<TriggerType> {
+    static constexpr TriggerType FIRST = TriggerType::NULL_;
+    static constexpr TriggerType LAST = TriggerType::ON_NEXT_STEP;
 };
 
 // The enumerator's name ("NULL" for NULL_); a value outside the enumeration gives its number.

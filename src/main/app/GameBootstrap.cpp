@@ -31,8 +31,8 @@
 #include "main/audio/AudioController.h"
 #include "main/audio/AudioSoundPlayer.h"
 #include "main/audio/ButtonSoundController.h"
-#include "main/content/ContentLoader.h"
 #include "main/level/touch/FingerUpdate.h"
+#include "main/level/view/GameAssetsChecker.h"
 #include "main/level/view/LevelViewSettings.h"
 #include "main/level/view/LevelViewTemplates.h"
 #include "main/level/viewer/BushViewerScene.h"
@@ -116,9 +116,14 @@ GalleryContent GalleryContentFrom(const GameContent& content, const AudioContent
 
 } // namespace
 
+// The game starts only on assets the checker passes, and then says what is wrong in the checker's words.
 GameContent GameBootstrap::LoadContent(engine::Engine& engine) {
-    const std::filesystem::path folder = std::filesystem::path(engine.assets().Root()) / "content";
-    return ContentLoader(ContentLoader::DirectorySource(folder)).Load();
+    GameContent content;
+    const ContentReport report = GameAssetsChecker::CheckFolder(engine.assets().Root(), &content);
+    if (!report.Empty()) {
+        throw ContentError(report);
+    }
+    return content;
 }
 
 void GameBootstrap::RegisterScenes(engine::Engine& engine) {

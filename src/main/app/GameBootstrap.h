@@ -26,7 +26,8 @@ public:
     static constexpr const char* STATE_KEYS[] = {"loading", "gold",    "storage",
                                                  "bushes",  "recipes", "windows"};
 
-    // Loads the content from the asset root's "content" folder; a content problem throws.
+    // Checks every file the game reads under the asset root and loads the content; a problem throws
+    // ContentError with the checker's report.
     static GameContent LoadContent(engine::Engine& engine);
     static void RegisterScenes(engine::Engine& engine);
     // Creates the application object and runs the start-up; rethrows what start-up threw.

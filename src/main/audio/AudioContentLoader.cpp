@@ -3,7 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/AssetLoader.h"
 #include "engine/core/Engine.h"
-#include "main/content/JsonFields.h"
+#include "main/content/FieldTable.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,17 +16,79 @@ namespace {
 
 using Json = nlohmann::json;
 
-// A text that must not be empty.
-std::optional<std::string> NonEmptyText(JsonFields& fields, const std::string& name) {
-    const Json* value = fields.Get(name);
-    if (value != nullptr && (!value->is_string() || value->get<std::string>().empty())) {
-        fields.Problem(name, "must be a non-empty text");
-        return std::nullopt;
-    }
-    return value != nullptr ? std::optional(value->get<std::string>()) : std::nullopt;
+// {"min": a, "max": b} with a <= b, both within [low, high].
+std::function<std::optional<util::FloatRange>(JsonFields&, const std::string&)> Range(float low, float high) {
+    return [low, high](JsonFields& fields, const std::string& name) -> std::optional<util::FloatRange> {
+        const Json* value = fields.Get(name);
+        if (value == nullptr) {
+            return std::nullopt;
+        }
+        const auto min = value->is_object() ? value->find("min") : value->end();
+        const auto max = value->is_object() ? value->find("max") : value->end();
+        if (!value->is_object() || value->size() != 2 || min == value->end() || max == value->end() ||
+            !min->is_number() || !max->is_number()) {
+            fields.Problem(name, "must be {\"min\": number, \"max\": number}");
+            return std::nullopt;
+        }
+        const float lo = min->get<float>();
+        const float hi = max->get<float>();
+        if (!(lo <= hi && lo >= low && hi <= high)) {
+            fields.Problem(name,
+                           "must have min <= max within " + Json(low).dump() + " .. " + Json(high).dump());
+            return std::nullopt;
+        }
+        return util::FloatRange(lo, hi);
+    };
 }
 
-std::optional<int> PositiveInt(JsonFields& fields, const std::string& name) {
+// A sound as the content writes it: clip keys, loaded by the loader.
+struct SoundFields {
+    std::vector<std::string> clips;
+    std::optional<util::FloatRange> volume;
+    std::optional<util::FloatRange> pitch;
+};
+
+std::optional<std::vector<std::string>> ReadClipKeys(JsonFields& fields, const std::string& name) {
+    const Json* list = fields.Get(name);
+    if (list == nullptr) {
+        return std::nullopt;
+    }
+    if (!list->is_array()) {
+        fields.Problem(name, "must be a list of clip keys");
+        return std::nullopt;
+    }
+    std::vector<std::string> keys;
+    for (std::size_t c = 0; c < list->size(); ++c) {
+        if (!(*list)[c].is_string() || (*list)[c].get<std::string>().empty()) {
+            fields.Problem(name + "[" + std::to_string(c) + "]", "must be a clip key");
+            return std::nullopt;
+        }
+        keys.push_back((*list)[c].get<std::string>());
+    }
+    return keys;
+}
+
+template <typename V>
+std::function<std::optional<std::optional<V>>(JsonFields&, const std::string&)>
+Present(std::function<std::optional<V>(JsonFields&, const std::string&)> read) {
+    return [read](JsonFields& fields, const std::string& name) -> std::optional<std::optional<V>> {
+        std::optional<V> value = read(fields, name);
+        return value.has_value() ? std::optional<std::optional<V>>(std::move(value)) : std::nullopt;
+    };
+}
+
+const FieldTable<SoundFields>& SoundTable() {
+    static const FieldTable<SoundFields> table =
+        FieldTable<SoundFields>()
+            .Value<std::vector<std::string>>("clips", &SoundFields::clips, ReadClipKeys)
+            .Value<std::optional<util::FloatRange>>("volume", &SoundFields::volume,
+                                                    Present(Range(0.0f, 1.0f)))
+            .Value<std::optional<util::FloatRange>>("pitch", &SoundFields::pitch,
+                                                    Present(Range(0.01f, 4.0f)));
+    return table;
+}
+
+std::optional<int> SourceLimit(JsonFields& fields, const std::string& name) {
     const Json* value = fields.Get(name);
     if (value != nullptr && (!value->is_number_integer() || value->get<std::int64_t>() < 1 ||
                              value->get<std::int64_t>() > 1024)) {
@@ -36,26 +98,28 @@ std::optional<int> PositiveInt(JsonFields& fields, const std::string& name) {
     return value != nullptr ? std::optional(value->get<int>()) : std::nullopt;
 }
 
-// {"min": a, "max": b} with a <= b, both within [low, high].
-std::optional<util::FloatRange> Range(JsonFields& fields, const std::string& name, float low, float high) {
-    const Json* value = fields.Get(name);
-    if (value == nullptr) {
-        return std::nullopt;
-    }
-    const auto min = value->is_object() ? value->find("min") : value->end();
-    const auto max = value->is_object() ? value->find("max") : value->end();
-    if (!value->is_object() || value->size() != 2 || min == value->end() || max == value->end() ||
-        !min->is_number() || !max->is_number()) {
-        fields.Problem(name, "must be {\"min\": number, \"max\": number}");
-        return std::nullopt;
-    }
-    const float lo = min->get<float>();
-    const float hi = max->get<float>();
-    if (lo > hi || lo < low || hi > high) {
-        fields.Problem(name, "must have min <= max within " + Json(low).dump() + " .. " + Json(high).dump());
-        return std::nullopt;
-    }
-    return util::FloatRange(lo, hi);
+struct SettingsFields {
+    std::string soundsMixerGroup;
+    std::string musicMixerGroup;
+    int soundsLimit = 0;
+    int loopSoundsLimit = 0;
+};
+
+const FieldTable<SettingsFields>& SettingsTable() {
+    static const FieldTable<SettingsFields> table =
+        FieldTable<SettingsFields>()
+            .Text("soundsMixerGroup", &SettingsFields::soundsMixerGroup, true)
+            .Text("musicMixerGroup", &SettingsFields::musicMixerGroup, true)
+            .Value<int>("soundsLimit", &SettingsFields::soundsLimit, SourceLimit)
+            .Value<int>("loopSoundsLimit", &SettingsFields::loopSoundsLimit, SourceLimit)
+            .Check([](const SettingsFields& settings, JsonFields& fields) {
+                if (!settings.soundsMixerGroup.empty() &&
+                    settings.soundsMixerGroup == settings.musicMixerGroup) {
+                    fields.Problem("musicMixerGroup",
+                                   "must differ from soundsMixerGroup, or muting one mutes both");
+                }
+            });
+    return table;
 }
 
 } // namespace
@@ -123,38 +187,23 @@ void AudioContentLoader::LoadSounds(ContentReport& report, AudioContent& content
             report.Add(SOUNDS_FILE, assetName, "the asset name is already used by another sound");
             continue;
         }
+        const std::size_t problems = report.Problems().size();
         JsonFields fields(report, SOUNDS_FILE, assetName, object);
+        FieldReader reader{fields};
+        SoundFields sound;
+        SoundTable().ReadInto(sound, reader);
         std::vector<std::shared_ptr<const engine::AudioClip>> clips;
-        bool clipsOk = true;
-        if (const Json* clipList = fields.Get("clips"); clipList == nullptr || !clipList->is_array()) {
-            if (clipList != nullptr) {
-                fields.Problem("clips", "must be a list of clip keys");
-            }
-            clipsOk = false;
-        } else {
-            for (std::size_t c = 0; c < clipList->size(); ++c) {
-                const Json& clipKey = (*clipList)[c];
-                const std::string field = "clips[" + std::to_string(c) + "]";
-                if (!clipKey.is_string()) {
-                    fields.Problem(field, "must be a clip key");
-                    clipsOk = false;
-                    continue;
-                }
-                auto clip = _clips(clipKey.get<std::string>());
-                if (!clip) {
-                    fields.Problem(field, "no readable clip \"" + clipKey.get<std::string>() + "\"");
-                    clipsOk = false;
-                    continue;
-                }
+        for (std::size_t c = 0; c < sound.clips.size(); ++c) {
+            if (auto clip = _clips(sound.clips[c])) {
                 clips.push_back(std::move(clip));
+            } else {
+                fields.Problem("clips[" + std::to_string(c) + "]",
+                               "no readable clip \"" + sound.clips[c] + "\"");
             }
         }
-        const auto volume = Range(fields, "volume", 0.0f, 1.0f);
-        const auto pitch = Range(fields, "pitch", 0.01f, 4.0f);
-        fields.ReportUnknown();
-        if (clipsOk && volume.has_value() && pitch.has_value()) {
+        if (report.Problems().size() == problems) {
             content.sounds.push_back(
-                std::make_shared<AudioSoundSO>(assetName, std::move(clips), *volume, *pitch));
+                std::make_shared<AudioSoundSO>(assetName, std::move(clips), *sound.volume, *sound.pitch));
         }
     }
 }
@@ -164,20 +213,16 @@ void AudioContentLoader::LoadSettings(ContentReport& report, AudioContent& conte
     if (!document.has_value()) {
         return;
     }
+    const std::size_t problems = report.Problems().size();
     const std::string name = document->at("name").get<std::string>();
     JsonFields fields(report, AUDIO_SETTINGS_FILE, name, *document);
-    const auto sounds = NonEmptyText(fields, "soundsMixerGroup");
-    const auto music = NonEmptyText(fields, "musicMixerGroup");
-    const auto soundsLimit = PositiveInt(fields, "soundsLimit");
-    const auto loopSoundsLimit = PositiveInt(fields, "loopSoundsLimit");
-    fields.ReportUnknown();
-    if (sounds && music && *sounds == *music) {
-        fields.Problem("musicMixerGroup", "must differ from soundsMixerGroup, or muting one mutes both");
-        return;
-    }
-    if (sounds && music && soundsLimit && loopSoundsLimit) {
+    FieldReader reader{fields};
+    SettingsFields settings;
+    SettingsTable().ReadInto(settings, reader);
+    if (report.Problems().size() == problems) {
         content.settings =
-            std::make_shared<AudioSettingsSO>(name, *sounds, *music, *soundsLimit, *loopSoundsLimit);
+            std::make_shared<AudioSettingsSO>(name, settings.soundsMixerGroup, settings.musicMixerGroup,
+                                              settings.soundsLimit, settings.loopSoundsLimit);
     }
 }
 

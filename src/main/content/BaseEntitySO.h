@@ -6,8 +6,6 @@
 
 namespace ov::main {
 
-class ContentLoader;
-
 // Base of every identified configuration asset. The text identity names the asset; the numeric identity
 // is that text read as a number, or else a stable hash of it. Both are cached on first use.
 class BaseEntitySO : public virtual data::IEntity {

@@ -14,6 +14,8 @@
 
 namespace ov::main {
 
+template <typename T> class FieldTable;
+
 // An ingredient asset; berries are ingredients too. Its text identity is ID_INDEX followed by the number
 // of its IngredientTypeID.
 class BaseIngredientSO : public BaseEntitySO,
@@ -22,6 +24,9 @@ class BaseIngredientSO : public BaseEntitySO,
                          public virtual data::IHaveDescription,
                          public data::IIngredientContent {
 public:
+    // The fields content files give this asset.
+    static const FieldTable<BaseIngredientSO>& Fields();
+
     static constexpr int ID_INDEX = 20;
 
     explicit BaseIngredientSO(std::string assetName);
@@ -38,8 +43,6 @@ public:
     std::shared_ptr<data::IHaveIcon> InactiveStorageIcon() const override { return _inactiveStorageIcon; }
 
 private:
-    friend class ContentLoader;
-
     std::shared_ptr<SimpleIconHolder> _storageIcon = std::make_shared<SimpleIconHolder>();
     std::shared_ptr<SimpleIconHolder> _inactiveStorageIcon = std::make_shared<SimpleIconHolder>();
     std::string _title;

@@ -11,11 +11,16 @@
 
 namespace ov::main {
 
+template <typename T> class FieldTable;
+
 // A berry: an ingredient that grows on a bush and lives through a chain of states in the level.
 class BerrySO : public BaseIngredientSO,
                 public virtual data::IBerryEntity,
                 public virtual data::IHaveAssetReference<AssetReference> {
 public:
+    // The fields content files give this asset.
+    static const FieldTable<BerrySO>& Fields();
+
     explicit BerrySO(std::string assetName);
 
     std::shared_ptr<data::IBerryStateEntity> InitialState() const override { return _initialState; }
@@ -24,8 +29,6 @@ public:
     std::shared_ptr<data::IHaveIcon> ProgressIcon() const { return _progressIcon; }
 
 private:
-    friend class ContentLoader;
-
     std::shared_ptr<BerryStateSO> _initialState;
     AssetReference _corePrefabReference;
     std::shared_ptr<SimpleIconHolder> _progressIcon = std::make_shared<SimpleIconHolder>();

@@ -8,14 +8,22 @@
 
 namespace ov::main {
 
+template <typename T> class FieldTable;
+
 // One state of a berry's chain. States are not identified: berries reference them by asset name.
 class BerryStateSO : public data::IBerryStateEntity {
 public:
+    // The fields content files give this asset.
+    static const FieldTable<BerryStateSO>& Fields();
+
     explicit BerryStateSO(std::string assetName);
 
     // A fresh draw between the authored bounds on every read.
     float LifeTime() const override;
     std::shared_ptr<data::IBerryStateEntity> NextState() const override;
+    std::shared_ptr<BerryStateSO> NextStateAsset() const { return _nextState; }
+    // Ends the chain here; the loader cuts a chain that comes back to itself.
+    void ClearNextState() { _nextState = nullptr; }
     bool IsValid() const override { return _isValidToWin; }
     data::BerryStateType StateType() const override { return _stateType; }
 
@@ -26,8 +34,6 @@ public:
     const std::string& Name() const { return _name; }
 
 private:
-    friend class ContentLoader;
-
     std::string _name;
     float _lifeTimeMin = 0.0f;
     float _lifeTimeMax = 0.0f;

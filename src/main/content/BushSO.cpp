@@ -1,5 +1,7 @@
 #include "main/content/BushSO.h"
 
+#include "main/content/FieldTable.h"
+
 #include "engine/core/EngineLog.h"
 
 #include <stdexcept>
@@ -49,6 +51,22 @@ void BushSO::ResetEntityID() {
 
 void BushSO::ShowEntityID() const {
     engine::EngineLog::Info("String = " + std::to_string(EntityID()));
+}
+
+const FieldTable<BushSO>& BushSO::Fields() {
+    static const FieldTable<BushSO> table =
+        FieldTable<BushSO>()
+            .Enum("_bushType", &BushSO::_bushType)
+            .Asset("_coreView", &BushSO::_coreView)
+            .Asset("_metaView", &BushSO::_metaView)
+            .Reference("_berryType", &BushSO::_berryType, "berry")
+            .Reference("_emittingDelaySettingsSO", &BushSO::_emittingDelaySettingsSO,
+                       "emitting delay settings asset")
+            .TextAs("_cardIcon", &BushSO::_cardIcon)
+            .Text("_title", &BushSO::_title)
+            .Float("_berryRestoringTimeInSeconds", &BushSO::_berryRestoringTimeInSeconds, {0.0f, true})
+            .Text("_description", &BushSO::_description);
+    return table;
 }
 
 } // namespace ov::main

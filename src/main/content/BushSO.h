@@ -17,6 +17,8 @@
 
 namespace ov::main {
 
+template <typename T> class FieldTable;
+
 // A bush asset; its text identity is GetIdIndex() followed by the number of its BushTypeID. The berry
 // counts belong to the concrete bush class.
 class BushSO : public BaseEntitySO,
@@ -25,6 +27,9 @@ class BushSO : public BaseEntitySO,
                public virtual data::IHaveTitle,
                public virtual data::IHaveDescription {
 public:
+    // The fields content files give this asset.
+    static const FieldTable<BushSO>& Fields();
+
     explicit BushSO(std::string assetName);
 
     std::string GetStringID() const override;
@@ -59,8 +64,6 @@ public:
     void ShowEntityID() const;
 
 private:
-    friend class ContentLoader;
-
     data::BushTypeID _bushType = data::BushTypeID::NULL_;
     AssetReference _coreView;
     AssetReference _metaView;

@@ -4,9 +4,14 @@
 
 namespace ov::main {
 
+template <typename T> class FieldTable;
+
 // The bush class of the game: a level's quota and a full bush's berries are authored.
 class BushSmallSO : public BushSO {
 public:
+    // The fields content files give this asset.
+    static const FieldTable<BushSmallSO>& Fields();
+
     static constexpr int ID_INDEX = 10;
     // The editor's limits of the two counts.
     static constexpr int LEVEL_COUNT_MIN = 10;
@@ -23,8 +28,6 @@ public:
     int BerriesCountToRestore() const override { return _berriesCountTotal; }
 
 private:
-    friend class ContentLoader;
-
     int _berriesCountLevel = LEVEL_COUNT_MIN;
     int _berriesCountTotal = TOTAL_COUNT_MIN;
 };

@@ -9,17 +9,20 @@
 
 namespace ov::main {
 
+template <typename T> class FieldTable;
+
 // A step that shows a character with a message (a localisation key) and waits for a tap.
 class CharacterSpeechSO : public TutorialStepSO, public virtual data::ICharacterSpeechEntity {
 public:
+    // The fields content files give this asset.
+    static const FieldTable<CharacterSpeechSO>& Fields();
+
     using TutorialStepSO::TutorialStepSO;
 
     const std::string& Message() const { return _message; }
     std::shared_ptr<data::IHaveIcon> Icon() const { return _icon; }
 
 private:
-    friend class ContentLoader;
-
     std::shared_ptr<SimpleIconHolder> _icon = std::make_shared<SimpleIconHolder>();
     std::string _message;
 };

@@ -126,10 +126,6 @@ private:
 
     void BerryStates() {
         for (const auto& state : _content.berryStates) {
-            if (!(state->LifeTimeMin() > 0.0f && state->LifeTimeMin() <= state->LifeTimeMax())) {
-                Problem(Loader::BERRY_STATES_FILE, state->Name() + "._lifeTimeMin",
-                        "life times must satisfy 0 < _lifeTimeMin <= _lifeTimeMax");
-            }
             if (state->StateType() == data::BerryStateType::NULL_) {
                 Problem(Loader::BERRY_STATES_FILE, state->Name() + "._stateType", "must not be NULL");
             }
@@ -138,22 +134,6 @@ private:
 
     void Bushes() {
         for (const auto& bush : _content.bushes) {
-            const std::string name = bush->Name();
-            if (bush->BerriesCountLevel() < BushSmallSO::LEVEL_COUNT_MIN ||
-                bush->BerriesCountLevel() > BushSmallSO::LEVEL_COUNT_MAX) {
-                Problem(Loader::BUSHES_FILE, name + "._berriesCountLevel",
-                        "must be within " + std::to_string(BushSmallSO::LEVEL_COUNT_MIN) + ".." +
-                            std::to_string(BushSmallSO::LEVEL_COUNT_MAX));
-            }
-            if (bush->BerriesCountTotal() < BushSmallSO::TOTAL_COUNT_MIN ||
-                bush->BerriesCountTotal() > BushSmallSO::TOTAL_COUNT_MAX) {
-                Problem(Loader::BUSHES_FILE, name + "._berriesCountTotal",
-                        "must be within " + std::to_string(BushSmallSO::TOTAL_COUNT_MIN) + ".." +
-                            std::to_string(BushSmallSO::TOTAL_COUNT_MAX));
-            }
-            if (!(bush->BerryRestoringTimeInSeconds() > 0.0f)) {
-                Problem(Loader::BUSHES_FILE, name + "._berryRestoringTimeInSeconds", "must be above 0");
-            }
             if (bush->EmittingDelaySettings() != nullptr) {
                 Bands(*bush, *bush->EmittingDelaySettings());
             }
@@ -166,21 +146,6 @@ private:
         const std::vector<data::OVDelaySetting>& bands = pacing.DelaySettings();
         const int quota = bush.BerriesCountLevel();
         const std::string bandsField = pacing.Name() + "._emittingDelaySettings";
-        for (std::size_t i = 0; i < bands.size(); ++i) {
-            for (std::size_t r = 0; r < bands[i].rules.size(); ++r) {
-                const data::OVDelayRule& rule = bands[i].rules[r];
-                const std::string field =
-                    bandsField + "[" + std::to_string(i) + "].rules[" + std::to_string(r) + "]";
-                if (rule.maxItemsAtOnce < 1) {
-                    Problem(Loader::EMITTING_DELAY_SETTINGS_FILE, field + ".maxItemsAtOnce",
-                            "must be at least 1");
-                }
-                if (!(rule.delayMin >= 0.0f && rule.delayMin <= rule.delayMax)) {
-                    Problem(Loader::EMITTING_DELAY_SETTINGS_FILE, field + ".delayMin",
-                            "delays must satisfy 0 <= delayMin <= delayMax");
-                }
-            }
-        }
         // The walk goes count by count up to the quota; a quota out of its range is reported on the bush.
         if (quota < BushSmallSO::LEVEL_COUNT_MIN || quota > BushSmallSO::LEVEL_COUNT_MAX) {
             return;
@@ -426,10 +391,10 @@ std::optional<data::I18nData> ReadTextTable(const std::filesystem::path& path, c
 
 } // namespace
 
-ContentReport ContentChecker::CheckFolder(const std::filesystem::path& assetsRoot) {
+ContentReport ContentChecker::CheckFolder(const std::filesystem::path& assetsRoot, GameContent* loaded) {
     ContentReport report;
     ContentLoader loader(ContentLoader::DirectorySource(assetsRoot / "content"));
-    const GameContent content = loader.Load(report);
+    GameContent content = loader.Load(report);
     std::optional<data::I18nData> texts;
     std::string textFile;
     if (content.i18nDatabase != nullptr) {
@@ -443,6 +408,9 @@ ContentReport ContentChecker::CheckFolder(const std::filesystem::path& assetsRoo
         }
     }
     Check(content, texts, textFile, report);
+    if (loaded != nullptr) {
+        *loaded = std::move(content);
+    }
     return report;
 }
 

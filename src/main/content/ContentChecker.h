@@ -18,8 +18,9 @@ public:
     // The locale whose table the game loads.
     static constexpr const char* LOCALE = "en";
 
-    // Loads assets/content and the text table of LOCALE under `assetsRoot`, then checks them.
-    static ContentReport CheckFolder(const std::filesystem::path& assetsRoot);
+    // Loads assets/content and the text table of LOCALE under `assetsRoot`, then checks them; `loaded`, when
+    // given, receives the content as read.
+    static ContentReport CheckFolder(const std::filesystem::path& assetsRoot, GameContent* loaded = nullptr);
 
     // `texts` is the table of LOCALE read from `textFile`; none when it could not be read.
     static void Check(const GameContent& content, const std::optional<data::I18nData>& texts,

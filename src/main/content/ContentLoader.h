@@ -4,11 +4,8 @@
 #include "main/content/GameContent.h"
 #include "main/content/JsonFields.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,9 +14,9 @@
 namespace ov::main {
 
 // Reads the content files (JSON, one file per kind of asset, see docs/CONTENT.md) into the asset classes
-// and resolves the references between assets by asset name. Every problem is reported with its file and
-// field; a chain of states, recipes or tutorial steps that comes back to itself is reported and cut there,
-// so what is built always ends.
+// by each class's field table, and resolves the references between assets by asset name. Every problem is
+// reported with its file and field; a chain of states, recipes or tutorial steps that comes back to itself is
+// reported and cut there, so what is built always ends.
 class ContentLoader {
 public:
     using FileSource = ContentFileSource;
@@ -50,36 +47,14 @@ public:
     GameContent Load();
 
 private:
-    struct Pending {
-        std::string file;
-        nlohmann::json object;
-    };
     struct State;
 
-    std::vector<Pending> ReadList(State& state, const std::string& file, const char* listKey);
-    std::optional<Pending> ReadSingle(State& state, const std::string& file);
-    bool Declare(State& state, const Pending& pending, const std::string& name, const char* kind);
-
-    void CreateAssets(State& state);
-    void LinkBerryStates(State& state);
-    void LinkIngredients(State& state);
-    void LinkBerries(State& state);
-    void LinkEmittingDelaySettings(State& state);
-    void LinkBushes(State& state);
-    void LinkRecipes(State& state);
-    void LinkProducts(State& state);
-    void LinkProfiles(State& state);
-    void LinkTutorialSteps(State& state);
-    void LinkGameSettings(State& state);
-    void LinkShopDatabase(State& state);
-    void LinkPlayerSettings(State& state);
-    void LinkTutorialSettings(State& state);
-    void LinkI18nDatabase(State& state);
+    template <typename Asset, typename... AlsoAs>
+    void ReadList(State& state, const std::string& file, const char* listKey, const std::string& kind,
+                  std::vector<std::shared_ptr<Asset>>& into);
+    void ReadTutorialSteps(State& state);
+    template <typename Asset> std::shared_ptr<Asset> ReadSingle(State& state, const std::string& file);
     void CutEndlessChains(State& state);
-
-    void ReadIngredientFields(JsonFields& fields, BaseIngredientSO& ingredient);
-    std::vector<std::shared_ptr<IngredientData>> ReadIngredientList(State& state, JsonFields& fields,
-                                                                    const char* name);
 
     FileSource _source;
 };

@@ -1,7 +1,7 @@
 #include "main/content/ContentTool.h"
 
 #include "cli/CommandLineStyle.h"
-#include "main/content/ContentChecker.h"
+#include "main/level/view/GameAssetsChecker.h"
 #include "main/level/viewer/BushPreview.h"
 
 #include <CLI/CLI.hpp>
@@ -21,8 +21,8 @@ int ContentTool::Run(const std::vector<std::string>& args, std::ostream& out, st
     CLI::App app("Checks the game's content: assets/content and the text table they use.", PROGRAM);
     app.require_subcommand(1);
     std::string folder = ORVANTA_ASSETS_DIR;
-    CLI::App* check =
-        app.add_subcommand("check", "load all content and report every problem with file and field");
+    CLI::App* check = app.add_subcommand(
+        "check", "read every file the game reads and report every problem with file and field");
     check->add_option("DIR", folder, "the assets folder (holds content/ and i18n/)")->capture_default_str();
     std::string bushId;
     std::string previewPath;
@@ -54,7 +54,7 @@ int ContentTool::Run(const std::vector<std::string>& args, std::ostream& out, st
     if (bush->parsed()) {
         return BushPreview::Run(folder, bushId, previewPath, out, err);
     }
-    const ContentReport report = ContentChecker::CheckFolder(folder);
+    const ContentReport report = GameAssetsChecker::CheckFolder(folder);
     if (report.Empty()) {
         out << "ok: " << folder << "\n";
         return 0;

@@ -12,10 +12,15 @@
 
 namespace ov::main {
 
+template <typename T> class FieldTable;
+
 // The game's content lists. Ingredients are the ones that are not berries: the game-settings factory
 // adds the berries itself, so a berry listed here too makes it fail.
 class GameSettingsSO : public data::IGameSettings {
 public:
+    // The fields content files give this asset.
+    static const FieldTable<GameSettingsSO>& Fields();
+
     explicit GameSettingsSO(std::string assetName);
 
     std::vector<std::shared_ptr<data::IBerryEntity>> Berries() const override;
@@ -30,8 +35,6 @@ public:
     const std::string& Name() const { return _name; }
 
 private:
-    friend class ContentLoader;
-
     std::string _name;
     std::vector<std::shared_ptr<BerrySO>> _berries;
     std::vector<std::shared_ptr<RecipeSO>> _recipes;

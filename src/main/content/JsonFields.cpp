@@ -2,6 +2,7 @@
 
 #include "businesslogic/json/BoundedJsonParser.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -124,6 +125,11 @@ const Json* JsonFields::Get(const std::string& name) {
     return &*found;
 }
 
+bool JsonFields::Has(const std::string& name) {
+    _seen.insert(name);
+    return _object.contains(name);
+}
+
 std::optional<std::string> JsonFields::Text(const std::string& name) {
     const Json* value = Get(name);
     if (value == nullptr) {
@@ -158,7 +164,12 @@ std::optional<float> JsonFields::Float(const std::string& name) {
         Problem(name, std::string("must be a number, not ") + JsonTypeName(*value));
         return std::nullopt;
     }
-    return value->get<float>();
+    const float number = value->get<float>();
+    if (!std::isfinite(number)) {
+        Problem(name, "must be a finite number, not " + value->dump());
+        return std::nullopt;
+    }
+    return number;
 }
 
 std::optional<bool> JsonFields::Bool(const std::string& name) {

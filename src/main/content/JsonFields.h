@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/enums/EnumRange.h"
 #include "main/content/AssetReference.h"
 #include "main/content/ContentReport.h"
 
@@ -37,12 +38,14 @@ const char* JsonTypeName(const nlohmann::json& value);
 // as int64, or any value as int, would wrap a number out of range into another one.
 std::optional<int> WholeInt(const nlohmann::json& value);
 
-// Content names enumerators; the enumerations give names only, so the name is looked up over the range.
-template <typename E> std::optional<E> EnumFromName(const std::string& name, int first, int last) {
+// Content names enumerators; the enumerations give names only, so the name is looked up over the
+// enumeration's range.
+template <typename E> std::optional<E> EnumFromName(const std::string& name) {
     if (name.empty() || std::isalpha(static_cast<unsigned char>(name.front())) == 0) {
         return std::nullopt;
     }
-    for (int value = first; value <= last; ++value) {
+    const int last = static_cast<int>(data::EnumRange<E>::LAST);
+    for (int value = static_cast<int>(data::EnumRange<E>::FIRST); value <= last; ++value) {
         if (ToString(static_cast<E>(value)) == name) {
             return static_cast<E>(value);
         }
@@ -55,25 +58,30 @@ class JsonFields {
 public:
     JsonFields(ContentReport& report, std::string file, std::string owner, const nlohmann::json& object);
 
-    std::string Field(const std::string& name) const { return _owner + "." + name; }
+    // "<owner>.<name>", or the name alone in a file that is one object.
+    std::string Field(const std::string& name) const { return _owner.empty() ? name : _owner + "." + name; }
     const std::string& File() const { return _file; }
+    ContentReport& Report() const { return _report; }
 
     void Problem(const std::string& field, const std::string& message);
 
     // The field, marked as read; null (and reported) when missing.
     const nlohmann::json* Get(const std::string& name);
+    // Whether the object has the field; marks it as read, so an optional field left out is no mistake.
+    bool Has(const std::string& name);
 
     std::optional<std::string> Text(const std::string& name);
     std::optional<int> Int(const std::string& name);
+    // Finite: a number too large for a float is refused rather than read as infinity.
     std::optional<float> Float(const std::string& name);
     std::optional<bool> Bool(const std::string& name);
 
-    template <typename E> std::optional<E> Enum(const std::string& name, int first, int last) {
+    template <typename E> std::optional<E> Enum(const std::string& name) {
         const std::optional<std::string> text = Text(name);
         if (!text.has_value()) {
             return std::nullopt;
         }
-        const std::optional<E> value = EnumFromName<E>(*text, first, last);
+        const std::optional<E> value = EnumFromName<E>(*text);
         if (!value.has_value()) {
             Problem(name, "\"" + *text + "\" is not a known value");
         }

@@ -1,5 +1,7 @@
 #include "main/content/PlayerProfileSO.h"
 
+#include "main/content/FieldTable.h"
+
 #include <utility>
 
 namespace ov::main {
@@ -23,6 +25,17 @@ const std::vector<int>& PlayerProfileSO::Recipes() const {
 
 void PlayerProfileSO::SetTutorialPassedSteps(std::shared_ptr<std::vector<int>> tutorialPassedSteps) {
     _tutorialPassedSteps = std::move(tutorialPassedSteps);
+}
+
+const FieldTable<PlayerProfileSO>& PlayerProfileSO::Fields() {
+    static const FieldTable<PlayerProfileSO> table =
+        FieldTable<PlayerProfileSO>()
+            .Objects("_ingredientsData", &PlayerProfileSO::_ingredientsData, IngredientData::Fields(), {},
+                     IngredientData::Make)
+            .Int("_goldData", &PlayerProfileSO::_goldData)
+            .Reference("_defaultBush", &PlayerProfileSO::_defaultBush, "bush")
+            .References("_defaultRecipes", &PlayerProfileSO::_defaultRecipes, "recipe", {0, true});
+    return table;
 }
 
 } // namespace ov::main

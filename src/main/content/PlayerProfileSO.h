@@ -13,10 +13,15 @@
 
 namespace ov::main {
 
+template <typename T> class FieldTable;
+
 // The profile a new player starts with. Only the starting gold, ingredients, bush and recipes are
 // authored; the profile factory builds the real profile from them and the asset's identity.
 class PlayerProfileSO : public BaseEntitySO, public virtual data::IPlayerProfileEntity {
 public:
+    // The fields content files give this asset.
+    static const FieldTable<PlayerProfileSO>& Fields();
+
     explicit PlayerProfileSO(std::string assetName);
 
     const std::vector<std::shared_ptr<IngredientData>>& DefaultIngredientsData() const {
@@ -43,8 +48,6 @@ public:
     std::int64_t RewardedGoldDelay() const override { return 0; }
 
 private:
-    friend class ContentLoader;
-
     std::vector<std::shared_ptr<IngredientData>> _ingredientsData;
     int _goldData = 0;
     std::shared_ptr<BushSO> _defaultBush;

@@ -9,9 +9,14 @@
 
 namespace ov::main {
 
+template <typename T> class FieldTable;
+
 // Where the profile is saved, with which key, and what a new player starts with.
 class PlayerSettingsSO : public data::IPlayerSettings {
 public:
+    // The fields content files give this asset.
+    static const FieldTable<PlayerSettingsSO>& Fields();
+
     static constexpr const char* SAVE_FILE_NAME = "/orvanta_save_";
     static constexpr const char* SAVE_FILE_VERSION = "1";
 
@@ -31,8 +36,6 @@ public:
     const std::string& Name() const { return _name; }
 
 private:
-    friend class ContentLoader;
-
     std::string _name;
     std::shared_ptr<PlayerProfileSO> _defaultProfile;
     std::shared_ptr<PlayerProfileSO> _debugProfile;

@@ -12,12 +12,17 @@
 
 namespace ov::main {
 
+template <typename T> class FieldTable;
+
 // A shop product: an amount of an ingredient or a bush for gold. Its text identity is the item's, then
 // ID_INDEX, then the quantity, so 5 blueberries (item 201) are 201305.
 class ProductSO : public BaseEntitySO,
                   public virtual data::IProductEntity,
                   public virtual data::IHaveMetaView<AssetReference> {
 public:
+    // The fields content files give this asset.
+    static const FieldTable<ProductSO>& Fields();
+
     static constexpr int ID_INDEX = 30;
 
     explicit ProductSO(std::string assetName);
@@ -38,8 +43,6 @@ public:
     std::shared_ptr<BaseEntitySO> ItemAsset() const { return _item; }
 
 private:
-    friend class ContentLoader;
-
     std::shared_ptr<BaseEntitySO> _item;
     int _goldPrice = 0;
     int _quantity = 0;

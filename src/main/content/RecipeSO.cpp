@@ -1,5 +1,7 @@
 #include "main/content/RecipeSO.h"
 
+#include "main/content/FieldTable.h"
+
 #include <utility>
 
 namespace ov::main {
@@ -16,6 +18,21 @@ std::vector<std::shared_ptr<data::IIngredientData>> RecipeSO::Ingredients() cons
 
 std::shared_ptr<void> RecipeSO::GetIconErased(std::type_index imageType) const {
     return _icon.GetIconErased(imageType);
+}
+
+const FieldTable<RecipeSO>& RecipeSO::Fields() {
+    static const FieldTable<RecipeSO> table =
+        FieldTable<RecipeSO>()
+            .Int("_entityID", &RecipeSO::_entityID)
+            .Int("_price", &RecipeSO::_price)
+            .Text("_title", &RecipeSO::_title)
+            .Text("_description", &RecipeSO::_description)
+            .TextAs("_icon", &RecipeSO::_icon)
+            .Objects("_ingredients", &RecipeSO::_ingredients, IngredientData::Fields(), {},
+                     IngredientData::Make)
+            .Reference("_nextRecipeToOpen", &RecipeSO::_nextRecipeToOpen, "recipe", true)
+            .Asset("_listItemView", &RecipeSO::_listItemView);
+    return table;
 }
 
 } // namespace ov::main

@@ -16,6 +16,8 @@
 
 namespace ov::main {
 
+template <typename T> class FieldTable;
+
 // A recipe: what it needs, the gold it earns and the recipe it unlocks. Its text identity is ID_INDEX
 // followed by its recipe number.
 class RecipeSO : public BaseEntitySO,
@@ -25,6 +27,9 @@ class RecipeSO : public BaseEntitySO,
                  public virtual data::IHaveDescription,
                  public virtual data::IHaveMetaView<AssetReference> {
 public:
+    // The fields content files give this asset.
+    static const FieldTable<RecipeSO>& Fields();
+
     static constexpr int ID_INDEX = 25;
 
     explicit RecipeSO(std::string assetName);
@@ -42,10 +47,10 @@ public:
     int RecipeNumber() const { return _entityID; }
     const std::vector<std::shared_ptr<IngredientData>>& IngredientList() const { return _ingredients; }
     std::shared_ptr<RecipeSO> NextRecipe() const { return _nextRecipeToOpen; }
+    // Ends the chain here; the loader cuts a chain that comes back to itself.
+    void ClearNextRecipe() { _nextRecipeToOpen = nullptr; }
 
 private:
-    friend class ContentLoader;
-
     int _entityID = 0;
     int _price = 0;
     std::string _title;

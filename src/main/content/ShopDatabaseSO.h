@@ -10,17 +10,20 @@
 
 namespace ov::main {
 
+template <typename T> class FieldTable;
+
 // Everything the shop sells, in authored order.
 class ShopDatabaseSO : public BaseEntitySO, public virtual data::IShopEntity {
 public:
+    // The fields content files give this asset.
+    static const FieldTable<ShopDatabaseSO>& Fields();
+
     explicit ShopDatabaseSO(std::string assetName);
 
     std::vector<std::shared_ptr<data::IProductEntity>> Products() const override;
     const std::vector<std::shared_ptr<ProductSO>>& ProductList() const { return _products; }
 
 private:
-    friend class ContentLoader;
-
     std::vector<std::shared_ptr<ProductSO>> _products;
 };
 

@@ -1,5 +1,7 @@
 #include "main/content/TutorialSettingsSO.h"
 
+#include "main/content/FieldTable.h"
+
 #include <utility>
 
 namespace ov::main {
@@ -22,6 +24,38 @@ const data::OrderedMap<int, data::OVTutorialStep>& TutorialSettingsSO::Steps() {
         }
     }
     return *_steps;
+}
+
+namespace {
+
+const FieldTable<Stage2StepsSettings>& StageFields() {
+    static const FieldTable<Stage2StepsSettings> table =
+        FieldTable<Stage2StepsSettings>()
+            .Enum("stage", &Stage2StepsSettings::stage, false)
+            .References("steps", &Stage2StepsSettings::steps, "character speech step");
+    return table;
+}
+
+const FieldTable<Stage2StepSettings>& EventFields() {
+    static const FieldTable<Stage2StepSettings> table =
+        FieldTable<Stage2StepSettings>()
+            .Enum("stage", &Stage2StepSettings::stage, false)
+            .Reference("step", &Stage2StepSettings::step, "tutorial step");
+    return table;
+}
+
+} // namespace
+
+const FieldTable<TutorialSettingsSO>& TutorialSettingsSO::Fields() {
+    static const FieldTable<TutorialSettingsSO> table =
+        FieldTable<TutorialSettingsSO>()
+            .Objects("settings", &TutorialSettingsSO::settings, StageFields())
+            .Objects<Stage2StepSettings, Stage2StepSettings>(
+                "_eventDependentStepsSettings", &TutorialSettingsSO::_eventDependentStepsSettings,
+                EventFields(), {}, [](Stage2StepSettings& event) -> std::optional<Stage2StepSettings> {
+                    return event.step != nullptr ? std::optional(std::move(event)) : std::nullopt;
+                });
+    return table;
 }
 
 } // namespace ov::main

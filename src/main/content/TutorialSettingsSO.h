@@ -13,6 +13,8 @@
 
 namespace ov::main {
 
+template <typename T> class FieldTable;
+
 // The speech steps of one stage, shown in sequence.
 struct Stage2StepsSettings {
     data::GameStage stage = data::GameStage::NULL_;
@@ -28,6 +30,9 @@ struct Stage2StepSettings {
 // The tutorial's steps of both scenes. With no steps at all the tutorial counts as passed.
 class TutorialSettingsSO : public BaseEntitySO, public virtual data::ITutorialEntity {
 public:
+    // The fields content files give this asset.
+    static const FieldTable<TutorialSettingsSO>& Fields();
+
     explicit TutorialSettingsSO(std::string assetName);
 
     // Built on first read: the sequence steps (a repeated ID throws std::invalid_argument), then the
@@ -40,8 +45,6 @@ public:
     }
 
 private:
-    friend class ContentLoader;
-
     std::vector<Stage2StepsSettings> settings;
     std::vector<Stage2StepSettings> _eventDependentStepsSettings;
     std::optional<data::OrderedMap<int, data::OVTutorialStep>> _steps;

@@ -9,9 +9,14 @@
 
 namespace ov::main {
 
+template <typename T> class FieldTable;
+
 // One tutorial step; its identity is its declared ID, not its name.
 class TutorialStepSO : public BaseEntitySO, public virtual data::ITutorialStepEntity {
 public:
+    // The fields content files give this asset.
+    static const FieldTable<TutorialStepSO>& Fields();
+
     explicit TutorialStepSO(std::string assetName);
 
     int EntityID() const override { return _declaredId; }
@@ -20,10 +25,10 @@ public:
     // One view is created per reference.
     const std::vector<std::string>& GetAssetReferences() const { return _assets; }
     std::shared_ptr<TutorialStepSO> NextStepAsset() const { return _nextStep; }
+    // Ends the chain here; the loader cuts a chain that comes back to itself.
+    void ClearNextStep() { _nextStep = nullptr; }
 
 private:
-    friend class ContentLoader;
-
     int _declaredId = 0;
     std::vector<std::string> _assets;
     data::TriggerType _triggerID = data::TriggerType::NULL_;

@@ -1,5 +1,7 @@
 #include "main/i18n/I18nDatabaseSO.h"
 
+#include "main/content/FieldTable.h"
+
 #include <utility>
 
 namespace ov::main {
@@ -13,6 +15,22 @@ AssetReference I18nDatabaseSO::GetI18nAsset(const std::string& locale) const {
         }
     }
     return std::nullopt;
+}
+
+namespace {
+
+const FieldTable<I18nAsset>& EntryFields() {
+    static const FieldTable<I18nAsset> table =
+        FieldTable<I18nAsset>().Text("locale", &I18nAsset::locale).Asset("asset", &I18nAsset::asset);
+    return table;
+}
+
+} // namespace
+
+const FieldTable<I18nDatabaseSO>& I18nDatabaseSO::Fields() {
+    static const FieldTable<I18nDatabaseSO> table =
+        FieldTable<I18nDatabaseSO>().Objects("i18nAssets", &I18nDatabaseSO::i18nAssets, EntryFields());
+    return table;
 }
 
 } // namespace ov::main

@@ -8,6 +8,8 @@
 
 namespace ov::main {
 
+template <typename T> class FieldTable;
+
 // One text table: its locale and the text asset that holds it.
 struct I18nAsset {
     std::string locale;
@@ -17,6 +19,9 @@ struct I18nAsset {
 // The text tables of the game by locale.
 class I18nDatabaseSO : public businesslogic::II18nDatabase<AssetReference> {
 public:
+    // The fields content files give this asset.
+    static const FieldTable<I18nDatabaseSO>& Fields();
+
     explicit I18nDatabaseSO(std::string assetName);
 
     AssetReference GetI18nAsset(const std::string& locale) const override;
@@ -24,8 +29,6 @@ public:
     const std::string& Name() const { return _name; }
 
 private:
-    friend class ContentLoader;
-
     std::string _name;
     std::vector<I18nAsset> i18nAssets;
 };

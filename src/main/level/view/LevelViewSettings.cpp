@@ -1,11 +1,12 @@
 #include "main/level/view/LevelViewSettings.h"
 
-#include "businesslogic/json/BoundedJsonParser.h"
-#include "main/content/JsonFields.h"
+#include "main/content/FieldTable.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -15,165 +16,305 @@ namespace {
 
 using nlohmann::json;
 
-class Reader {
-public:
-    explicit Reader(std::string fileName) : _fileName(std::move(fileName)) {}
-
-    [[noreturn]] void Fail(const std::string& field, const std::string& problem) const {
-        throw std::runtime_error(_fileName + ": field '" + field + "' " + problem);
+std::optional<glm::vec4> ReadColor(JsonFields& fields, const std::string& name) {
+    const std::optional<std::string> text = fields.Text(name);
+    if (!text.has_value()) {
+        return std::nullopt;
     }
-
-    const json& Field(const json& object, const std::string& name, const std::string& path) const {
-        if (!object.is_object() || !object.contains(name)) {
-            Fail(path + name, "is missing");
-        }
-        return object.at(name);
+    if (text->empty() || text->front() != '#' || (text->size() != 7 && text->size() != 9) ||
+        text->find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
+        fields.Problem(name, "must be a colour \"#RRGGBB\" or \"#RRGGBBAA\", not \"" + *text + "\"");
+        return std::nullopt;
     }
-
-    float Float(const json& object, const std::string& name, const std::string& path, float fallback,
-                bool required = false) const {
-        if (!object.contains(name)) {
-            if (required) {
-                Fail(path + name, "is missing");
-            }
-            return fallback;
-        }
-        const json& value = object.at(name);
-        if (!value.is_number()) {
-            Fail(path + name, "must be a number");
-        }
-        return value.get<float>();
+    glm::vec4 color{1.0f};
+    for (std::size_t channel = 0; channel * 2 + 1 < text->size(); ++channel) {
+        color[static_cast<int>(channel)] =
+            static_cast<float>(std::stoi(text->substr(1 + channel * 2, 2), nullptr, 16)) / 255.0f;
     }
+    return color;
+}
 
-    int Int(const json& object, const std::string& name, const std::string& path, int fallback) const {
-        if (!object.contains(name)) {
-            return fallback;
-        }
-        const std::optional<int> number = WholeInt(object.at(name));
-        if (!number.has_value()) {
-            Fail(path + name, "must be a whole number");
-        }
-        return *number;
+// `count` finite numbers.
+std::optional<std::vector<float>> ReadNumbers(JsonFields& fields, const std::string& name, std::size_t count,
+                                              const char* shape) {
+    const json* value = fields.Get(name);
+    if (value == nullptr) {
+        return std::nullopt;
     }
-
-    std::string Text(const json& object, const std::string& name, const std::string& path) const {
-        const json& value = Field(object, name, path);
-        if (!value.is_string() || value.get<std::string>().empty()) {
-            Fail(path + name, "must be a non-empty text");
+    std::vector<float> numbers;
+    for (std::size_t i = 0; value->is_array() && value->size() == count && i < count; ++i) {
+        if (!(*value)[i].is_number() || !std::isfinite((*value)[i].get<float>())) {
+            break;
         }
-        return value.get<std::string>();
+        numbers.push_back((*value)[i].get<float>());
     }
-
-    // "#RRGGBB" or "#RRGGBBAA".
-    glm::vec4 Color(const json& object, const std::string& name, const std::string& path) const {
-        const std::string text = Text(object, name, path);
-        if (text.front() != '#' || (text.size() != 7 && text.size() != 9) ||
-            text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
-            Fail(path + name, "must be a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
-        }
-        glm::vec4 color{1.0f};
-        for (std::size_t channel = 0; channel * 2 + 1 < text.size(); ++channel) {
-            color[static_cast<int>(channel)] =
-                static_cast<float>(std::stoi(text.substr(1 + channel * 2, 2), nullptr, 16)) / 255.0f;
-        }
-        return color;
+    if (numbers.size() != count) {
+        fields.Problem(name, std::string("must be ") + shape);
+        return std::nullopt;
     }
+    return numbers;
+}
 
-    glm::vec3 Vector(const json& object, const std::string& name, const std::string& path,
-                     const glm::vec3& fallback) const {
-        if (!object.contains(name)) {
-            return fallback;
-        }
-        const json& value = object.at(name);
-        if (!value.is_array() || value.size() != 3 || !value[0].is_number() || !value[1].is_number() ||
-            !value[2].is_number()) {
-            Fail(path + name, "must be three numbers");
-        }
-        return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+std::optional<glm::vec3> ReadVector(JsonFields& fields, const std::string& name) {
+    const auto numbers = ReadNumbers(fields, name, 3, "three numbers");
+    return numbers.has_value() ? std::optional(glm::vec3((*numbers)[0], (*numbers)[1], (*numbers)[2]))
+                               : std::nullopt;
+}
+
+// Every axis above 0: a flat part has no skin to put leaves on.
+std::optional<glm::vec3> ReadStretch(JsonFields& fields, const std::string& name) {
+    const std::optional<glm::vec3> stretch = ReadVector(fields, name);
+    if (stretch.has_value() && !(stretch->x > 0.0f && stretch->y > 0.0f && stretch->z > 0.0f)) {
+        fields.Problem(name, "must be greater than 0 on every axis");
+        return std::nullopt;
     }
+    return stretch;
+}
 
-    // [min, max]
-    void Range(const json& object, const std::string& name, const std::string& path, float& min,
-               float& max) const {
-        if (!object.contains(name)) {
+// [min, max] into two members.
+template <typename T>
+FieldTable<T>& Range(FieldTable<T>& table, const char* name, float T::*min, float T::*max) {
+    return table.Custom(name, [name, min, max](T& object, FieldReader& reader) {
+        const auto numbers = ReadNumbers(reader.fields, name, 2, "two numbers [min, max]");
+        if (!numbers.has_value()) {
             return;
         }
-        const json& value = object.at(name);
-        if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
-            Fail(path + name, "must be two numbers [min, max]");
+        if ((*numbers)[0] > (*numbers)[1]) {
+            reader.fields.Problem(name, "must not start above its end");
+            return;
         }
-        min = value[0].get<float>();
-        max = value[1].get<float>();
-        if (min > max) {
-            Fail(path + name, "must not start above its end");
-        }
-    }
+        object.*min = (*numbers)[0];
+        object.*max = (*numbers)[1];
+    });
+}
 
-    // An optional colour; fallback when absent.
-    glm::vec4 Color(const json& object, const std::string& name, const std::string& path,
-                    const glm::vec4& fallback) const {
-        return object.contains(name) ? Color(object, name, path) : fallback;
-    }
-
-    // An optional enumerator written by name; fallback when absent.
-    template <typename E>
-    E Named(const json& object, const std::string& name, const std::string& path,
-            const std::vector<std::pair<const char*, E>>& names, E fallback) const {
-        if (!object.contains(name)) {
-            return fallback;
+// An enumerator of the views written by its label.
+template <typename E>
+std::function<std::optional<E>(JsonFields&, const std::string&)>
+Labelled(std::vector<std::pair<const char*, E>> labels) {
+    return [labels = std::move(labels)](JsonFields& fields, const std::string& name) -> std::optional<E> {
+        const std::optional<std::string> text = fields.Text(name);
+        if (!text.has_value()) {
+            return std::nullopt;
         }
-        const std::string text = Text(object, name, path);
         std::string known;
-        for (const auto& [label, value] : names) {
-            if (text == label) {
+        for (const auto& [label, value] : labels) {
+            if (*text == label) {
                 return value;
             }
             known += (known.empty() ? "" : ", ") + std::string(label);
         }
-        Fail(path + name, "must be one of " + known);
-    }
-
-    std::vector<std::string> Keys(const json& object, const std::string& name,
-                                  const std::string& path) const {
-        std::vector<std::string> keys;
-        if (!object.contains(name)) {
-            return keys;
-        }
-        const json& list = Array(object, name, path);
-        for (std::size_t j = 0; j < list.size(); ++j) {
-            if (!list[j].is_string() || list[j].get<std::string>().empty()) {
-                Fail(path + name + "[" + std::to_string(j) + "]", "must be a part key");
-            }
-            keys.push_back(list[j].get<std::string>());
-        }
-        return keys;
-    }
-
-    const json& Array(const json& object, const std::string& name, const std::string& path) const {
-        const json& value = Field(object, name, path);
-        if (!value.is_array()) {
-            Fail(path + name, "must be a list");
-        }
-        return value;
-    }
-
-private:
-    std::string _fileName;
-};
-
-std::string Index(const std::string& list, std::size_t i) {
-    return list + "[" + std::to_string(i) + "].";
+        fields.Problem(name, "must be one of " + known);
+        return std::nullopt;
+    };
 }
 
-// Every object of the list field `name`, read in order by `read` with its field path.
-template <typename T, typename Read>
-std::vector<T> ReadList(const Reader& reader, const json& object, const std::string& name, Read read) {
-    std::vector<T> items;
-    const json& list = reader.Array(object, name, "");
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        items.push_back(read(list[i], Index(name, i)));
+std::optional<std::vector<std::string>> ReadKeys(JsonFields& fields, const std::string& name) {
+    const json* list = fields.Array(name);
+    if (list == nullptr) {
+        return std::nullopt;
     }
-    return items;
+    std::vector<std::string> keys;
+    for (std::size_t j = 0; j < list->size(); ++j) {
+        if (!(*list)[j].is_string() || (*list)[j].get<std::string>().empty()) {
+            fields.Problem(name + "[" + std::to_string(j) + "]", "must be a part key");
+            continue;
+        }
+        keys.push_back((*list)[j].get<std::string>());
+    }
+    return keys;
+}
+
+std::optional<std::uint32_t> ReadSeed(JsonFields& fields, const std::string& name) {
+    const std::optional<int> seed = fields.Int(name);
+    return seed.has_value() ? std::optional(static_cast<std::uint32_t>(*seed)) : std::nullopt;
+}
+
+constexpr FloatRule ABOVE_ZERO{0.0f, true};
+
+const FieldTable<GroundSettings>& GroundFields() {
+    static const FieldTable<GroundSettings> table = FieldTable<GroundSettings>()
+                                                        .Text("key", &GroundSettings::key, true)
+                                                        .Float("depth", &GroundSettings::depth)
+                                                        .Optional()
+                                                        .Float("size", &GroundSettings::size, ABOVE_ZERO)
+                                                        .Optional();
+    return table;
+}
+
+const FieldTable<BerryShapeSettings>& BerryShapeFields() {
+    using S = BerryShapeSettings;
+    static const FieldTable<S> table = FieldTable<S>()
+                                           .Float("colliderRadius", &S::colliderRadius, ABOVE_ZERO)
+                                           .Optional()
+                                           .Float("ripeRadius", &S::ripeRadius, ABOVE_ZERO)
+                                           .Optional()
+                                           .Float("rottenRadius", &S::rottenRadius, ABOVE_ZERO)
+                                           .Optional()
+                                           .Int("petalCount", &S::petalCount, 0)
+                                           .Optional()
+                                           .Float("petalLength", &S::petalLength)
+                                           .Optional()
+                                           .Float("petalWidth", &S::petalWidth)
+                                           .Optional()
+                                           .Float("flowerCenterRadius", &S::flowerCenterRadius)
+                                           .Optional()
+                                           .Float("popDuration", &S::popDuration, {0.0f, false})
+                                           .Optional()
+                                           .Float("mass", &S::mass, ABOVE_ZERO)
+                                           .Optional()
+                                           .Float("tumbleSpeed", &S::tumbleSpeed)
+                                           .Optional();
+    return table;
+}
+
+const FieldTable<BerryLookSettings>& BerryLookFields() {
+    using S = BerryLookSettings;
+    static const FieldTable<S> table =
+        FieldTable<S>()
+            .Text("key", &S::key, true)
+            .Value("shape", &S::shape,
+                   Labelled<BerryShape>({{"round", BerryShape::ROUND},
+                                         {"oval", BerryShape::OVAL},
+                                         {"pair", BerryShape::PAIR},
+                                         {"drupelets", BerryShape::DRUPELETS},
+                                         {"cone", BerryShape::CONE},
+                                         {"sprig", BerryShape::SPRIG},
+                                         {"cluster", BerryShape::CLUSTER}}))
+            .Optional()
+            .Value("flower", &S::flower,
+                   Labelled<FlowerShape>({{"open", FlowerShape::OPEN}, {"bell", FlowerShape::BELL}}))
+            .Optional()
+            .Float("size", &S::size, ABOVE_ZERO)
+            .Optional()
+            .Float("stretch", &S::stretch, ABOVE_ZERO)
+            .Optional()
+            .Value<glm::vec4>("berry", &S::berry, ReadColor)
+            .Value<glm::vec4>("overripe", &S::overripe, ReadColor)
+            .Value<glm::vec4>("rotten", &S::rotten, ReadColor)
+            .Value<glm::vec4>("petal", &S::petal, ReadColor)
+            .Value<glm::vec4>("flowerCenter", &S::flowerCenter, ReadColor)
+            .Value<glm::vec4>("crown", &S::crown, ReadColor)
+            .Value<glm::vec4>("accent", &S::accent, ReadColor)
+            .Optional([](S& look) { look.accent = look.crown; });
+    return table;
+}
+
+const FieldTable<BushPartSettings>& BushPartFields() {
+    using S = BushPartSettings;
+    static const FieldTable<S> table = FieldTable<S>()
+                                           .Text("key", &S::key, true)
+                                           .Value("kind", &S::kind,
+                                                  Labelled<BushPartKind>({{"leaves", BushPartKind::LEAVES},
+                                                                          {"branch", BushPartKind::BRANCH}}))
+                                           .Optional()
+                                           .Float("radius", &S::radius, ABOVE_ZERO)
+                                           .Int("lumps", &S::lumps, 0)
+                                           .Optional()
+                                           .Value<std::uint32_t>("seed", &S::seed, ReadSeed)
+                                           .Optional()
+                                           .Int("subdivisions", &S::subdivisions, 0)
+                                           .Optional()
+                                           .Value<glm::vec3>("stretch", &S::stretch, ReadStretch)
+                                           .Optional()
+                                           .Value<glm::vec4>("color", &S::color, ReadColor)
+                                           .Int("leafCount", &S::leafCount, 0)
+                                           .Optional()
+                                           .Float("leafSize", &S::leafSize)
+                                           .Optional()
+                                           .Value<glm::vec4>("leafColor", &S::leafColor, ReadColor)
+                                           .Optional([](S& part) { part.leafColor = part.color; })
+                                           .Float("length", &S::length, ABOVE_ZERO)
+                                           .Optional()
+                                           .Int("twigs", &S::twigs, 0)
+                                           .Optional();
+    return table;
+}
+
+const FieldTable<AttachmentPointSettings>& PointFields() {
+    using S = AttachmentPointSettings;
+    static const FieldTable<S> table = [] {
+        FieldTable<S> fields;
+        fields.Value<glm::vec3>("position", &S::position, ReadVector).Optional();
+        fields.Value<std::vector<std::string>>("variants", &S::variants, ReadKeys).Optional();
+        Range(fields, "scale", &S::scaleMin, &S::scaleMax).Optional();
+        fields.Value<glm::vec3>("rotationMin", &S::rotationMin, ReadVector).Optional();
+        fields.Value<glm::vec3>("rotationMax", &S::rotationMax, ReadVector).Optional();
+        return fields;
+    }();
+    return table;
+}
+
+const FieldTable<BushLayoutSettings>& LayoutFields() {
+    using S = BushLayoutSettings;
+    static const FieldTable<S> table = FieldTable<S>()
+                                           .Text("name", &S::name, true)
+                                           .Float("trunkHeight", &S::trunkHeight)
+                                           .Optional()
+                                           .Float("trunkRadius", &S::trunkRadius)
+                                           .Optional()
+                                           .Objects("points", &S::points, PointFields());
+    return table;
+}
+
+const FieldTable<BushViewSettings>& BushViewFields() {
+    using S = BushViewSettings;
+    static const FieldTable<S> table =
+        FieldTable<S>()
+            .Text("key", &S::key, true)
+            .Text("layout", &S::layout, true)
+            .Value<std::vector<std::string>>("variants", &S::variants, ReadKeys)
+            .Check([](const S& bush, JsonFields& fields) {
+                if (bush.variants.empty()) {
+                    fields.Problem("variants", "must name at least one part");
+                }
+            })
+            .Value<glm::vec4>("trunk", &S::trunk, ReadColor);
+    return table;
+}
+
+const FieldTable<EffectSettings>& EffectFields() {
+    using S = EffectSettings;
+    static const FieldTable<S> table = [] {
+        FieldTable<S> fields;
+        fields.Text("key", &S::key, true)
+            .Value<glm::vec4>("start", &S::start, ReadColor)
+            .Value<glm::vec4>("end", &S::end, ReadColor)
+            .Float("endSize", &S::endSize)
+            .Optional()
+            .Int("count", &S::count, 0)
+            .Optional();
+        Range(fields, "speed", &S::speedMin, &S::speedMax).Optional();
+        fields.Float("lifetime", &S::lifetime, ABOVE_ZERO)
+            .Optional()
+            .Float("size", &S::size)
+            .Optional()
+            .Float("gravity", &S::gravity)
+            .Optional();
+        return fields;
+    }();
+    return table;
+}
+
+void ReadStateSounds(LevelViewSettings& settings, FieldReader& reader) {
+    const json* sounds = reader.fields.Get("stateSounds");
+    if (sounds == nullptr) {
+        return;
+    }
+    if (!sounds->is_object()) {
+        reader.fields.Problem("stateSounds", "must be an object of state type to sound name");
+        return;
+    }
+    for (const auto& [type, name] : sounds->items()) {
+        const std::optional<data::BerryStateType> state = EnumFromName<data::BerryStateType>(type);
+        if (!state.has_value() || *state == data::BerryStateType::NULL_) {
+            reader.fields.Problem("stateSounds." + type, "is not a berry state type (FLOWER, READY, ROTTEN)");
+        } else if (!name.is_string() || name.get<std::string>().empty()) {
+            reader.fields.Problem("stateSounds." + type, "must be a sound name");
+        } else {
+            settings.stateSounds[*state] = name.get<std::string>();
+        }
+    }
 }
 
 template <typename T>
@@ -186,210 +327,108 @@ const T* FindNamed(const std::vector<T>& items, std::string T::*field, const std
     return nullptr;
 }
 
-data::BerryStateType StateTypeNamed(const Reader& reader, const std::string& name, const std::string& path) {
-    if (name == "FLOWER") {
-        return data::BerryStateType::FLOWER;
-    }
-    if (name == "READY") {
-        return data::BerryStateType::READY;
-    }
-    if (name == "ROTTEN") {
-        return data::BerryStateType::ROTTEN;
-    }
-    reader.Fail(path + name, "is not a berry state type (FLOWER, READY, ROTTEN)");
-}
-
-const std::vector<std::pair<const char*, BerryShape>> BERRY_SHAPES{
-    {"round", BerryShape::ROUND},         {"oval", BerryShape::OVAL}, {"pair", BerryShape::PAIR},
-    {"drupelets", BerryShape::DRUPELETS}, {"cone", BerryShape::CONE}, {"sprig", BerryShape::SPRIG},
-    {"cluster", BerryShape::CLUSTER}};
-const std::vector<std::pair<const char*, FlowerShape>> FLOWER_SHAPES{{"open", FlowerShape::OPEN},
-                                                                     {"bell", FlowerShape::BELL}};
-const std::vector<std::pair<const char*, BushPartKind>> PART_KINDS{{"leaves", BushPartKind::LEAVES},
-                                                                   {"branch", BushPartKind::BRANCH}};
-
 // Every part key a bush names must be a part of the file, or its level never finishes assembling.
-void RequireParts(const Reader& reader, const LevelViewSettings& settings,
-                  const std::vector<std::string>& keys, const std::string& field) {
+void RequireParts(const LevelViewSettings& settings, const std::vector<std::string>& keys,
+                  const std::string& field, JsonFields& fields) {
     for (std::size_t j = 0; j < keys.size(); ++j) {
         if (settings.FindPart(keys[j]) == nullptr) {
-            reader.Fail(field + "[" + std::to_string(j) + "]",
-                        "names no part of bushParts: \"" + keys[j] + "\"");
+            fields.Problem(field + "[" + std::to_string(j) + "]",
+                           "names no part of bushParts: \"" + keys[j] + "\"");
         }
     }
+}
+
+// Template keys are looked up by the asset loader, so one key names one template.
+void RequireUniqueKeys(const LevelViewSettings& settings, JsonFields& fields) {
+    std::set<std::string> keys{settings.ground.key};
+    const auto unique = [&](const std::string& key, const std::string& field) {
+        if (!keys.insert(key).second) {
+            fields.Problem(field, "the template key \"" + key + "\" is already used");
+        }
+    };
+    const auto each = [&](const auto& list, const char* name, auto member) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            unique(list[i].*member, std::string(name) + "[" + std::to_string(i) + "].key");
+        }
+    };
+    each(settings.berryViews, "berryViews", &BerryLookSettings::key);
+    each(settings.bushParts, "bushParts", &BushPartSettings::key);
+    each(settings.bushViews, "bushViews", &BushViewSettings::key);
+    each(settings.effects, "effects", &EffectSettings::key);
+    std::set<std::string> layouts;
+    for (std::size_t i = 0; i < settings.bushLayouts.size(); ++i) {
+        if (!layouts.insert(settings.bushLayouts[i].name).second) {
+            fields.Problem("bushLayouts[" + std::to_string(i) + "].name",
+                           "the layout name \"" + settings.bushLayouts[i].name + "\" is already used");
+        }
+    }
+}
+
+void RequireReferences(const LevelViewSettings& settings, JsonFields& fields) {
+    for (std::size_t i = 0; i < settings.bushLayouts.size(); ++i) {
+        const auto& points = settings.bushLayouts[i].points;
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            RequireParts(settings, points[j].variants,
+                         "bushLayouts[" + std::to_string(i) + "].points[" + std::to_string(j) + "].variants",
+                         fields);
+        }
+    }
+    for (std::size_t i = 0; i < settings.bushViews.size(); ++i) {
+        const BushViewSettings& bush = settings.bushViews[i];
+        const std::string field = "bushViews[" + std::to_string(i) + "]";
+        if (!bush.layout.empty() && settings.FindLayout(bush.layout) == nullptr) {
+            fields.Problem(field + ".layout", "names no layout of bushLayouts: \"" + bush.layout + "\"");
+        }
+        RequireParts(settings, bush.variants, field + ".variants", fields);
+    }
+    RequireUniqueKeys(settings, fields);
 }
 
 } // namespace
 
-LevelViewSettings LevelViewSettings::Parse(const std::string& text, const std::string& fileName) {
-    const Reader reader(fileName);
-    json root;
-    try {
-        root = businesslogic::BoundedJsonParser::Parse<json>(text);
-    } catch (const json::parse_error& error) {
-        throw std::runtime_error(fileName + ": not valid JSON: " + error.what());
-    }
-    if (!root.is_object()) {
-        reader.Fail("(root)", "must be an object");
-    }
+const FieldTable<LevelViewSettings>& LevelViewSettings::Fields() {
+    using S = LevelViewSettings;
+    static const FieldTable<S> table = FieldTable<S>()
+                                           .Float("rotationSpeed", &S::rotationSpeed)
+                                           .Int("foliageLayer", &S::foliageLayer, 0, 31)
+                                           .Optional()
+                                           .Int("berryLayer", &S::berryLayer, 0, 31)
+                                           .Optional()
+                                           .Object("ground", &S::ground, GroundFields())
+                                           .Optional()
+                                           .Object("berryShape", &S::berryShape, BerryShapeFields())
+                                           .Optional()
+                                           .Custom("stateSounds", ReadStateSounds)
+                                           .Optional()
+                                           .Objects("berryViews", &S::berryViews, BerryLookFields())
+                                           .Objects("bushParts", &S::bushParts, BushPartFields())
+                                           .Objects("bushLayouts", &S::bushLayouts, LayoutFields())
+                                           .Objects("bushViews", &S::bushViews, BushViewFields())
+                                           .Objects("effects", &S::effects, EffectFields())
+                                           .Check(RequireReferences);
+    return table;
+}
 
+LevelViewSettings LevelViewSettings::Parse(const std::string& text, const std::string& fileName,
+                                           ContentReport& report) {
     LevelViewSettings settings;
-    settings.rotationSpeed = reader.Float(root, "rotationSpeed", "", settings.rotationSpeed, true);
-    settings.foliageLayer = reader.Int(root, "foliageLayer", "", settings.foliageLayer);
-    settings.berryLayer = reader.Int(root, "berryLayer", "", settings.berryLayer);
-    for (const auto& [name, layer] :
-         {std::pair{"foliageLayer", settings.foliageLayer}, std::pair{"berryLayer", settings.berryLayer}}) {
-        if (layer < 0 || layer > 31) {
-            reader.Fail(name, "must be a layer from 0 to 31");
-        }
+    const std::optional<json> document =
+        ReadContentObject([&text](const std::string&) { return std::optional(text); }, report, fileName);
+    if (!document.has_value()) {
+        return settings;
     }
+    JsonFields fields(report, fileName, "", *document);
+    FieldReader reader{fields};
+    Fields().ReadInto(settings, reader);
+    return settings;
+}
 
-    if (root.contains("ground")) {
-        const json& ground = root.at("ground");
-        settings.ground.key = reader.Text(ground, "key", "ground.");
-        settings.ground.depth = reader.Float(ground, "depth", "ground.", settings.ground.depth);
-        settings.ground.size = reader.Float(ground, "size", "ground.", settings.ground.size);
+LevelViewSettings LevelViewSettings::Parse(const std::string& text, const std::string& fileName) {
+    ContentReport report;
+    LevelViewSettings settings = Parse(text, fileName, report);
+    if (!report.Empty()) {
+        throw ContentError(report);
     }
-
-    if (root.contains("berryShape")) {
-        const json& shape = root.at("berryShape");
-        BerryShapeSettings& s = settings.berryShape;
-        const std::string p = "berryShape.";
-        s.colliderRadius = reader.Float(shape, "colliderRadius", p, s.colliderRadius);
-        s.ripeRadius = reader.Float(shape, "ripeRadius", p, s.ripeRadius);
-        s.rottenRadius = reader.Float(shape, "rottenRadius", p, s.rottenRadius);
-        s.petalCount = reader.Int(shape, "petalCount", p, s.petalCount);
-        s.petalLength = reader.Float(shape, "petalLength", p, s.petalLength);
-        s.petalWidth = reader.Float(shape, "petalWidth", p, s.petalWidth);
-        s.flowerCenterRadius = reader.Float(shape, "flowerCenterRadius", p, s.flowerCenterRadius);
-        s.popDuration = reader.Float(shape, "popDuration", p, s.popDuration);
-        s.mass = reader.Float(shape, "mass", p, s.mass);
-        s.tumbleSpeed = reader.Float(shape, "tumbleSpeed", p, s.tumbleSpeed);
-        if (s.mass <= 0.0f) {
-            reader.Fail(p + "mass", "must be greater than 0");
-        }
-    }
-
-    if (root.contains("stateSounds")) {
-        const json& sounds = root.at("stateSounds");
-        if (!sounds.is_object()) {
-            reader.Fail("stateSounds", "must be an object of state type to sound name");
-        }
-        for (const auto& [type, name] : sounds.items()) {
-            if (!name.is_string()) {
-                reader.Fail("stateSounds." + type, "must be a sound name");
-            }
-            settings.stateSounds[StateTypeNamed(reader, type, "stateSounds.")] = name.get<std::string>();
-        }
-    }
-
-    settings.berryViews =
-        ReadList<BerryLookSettings>(reader, root, "berryViews", [&](const json& item, const std::string& p) {
-            BerryLookSettings look;
-            look.key = reader.Text(item, "key", p);
-            look.shape = reader.Named(item, "shape", p, BERRY_SHAPES, look.shape);
-            look.flower = reader.Named(item, "flower", p, FLOWER_SHAPES, look.flower);
-            look.size = reader.Float(item, "size", p, look.size);
-            look.stretch = reader.Float(item, "stretch", p, look.stretch);
-            if (look.size <= 0.0f || look.stretch <= 0.0f) {
-                reader.Fail(p + (look.size <= 0.0f ? "size" : "stretch"), "must be greater than 0");
-            }
-            look.berry = reader.Color(item, "berry", p);
-            look.overripe = reader.Color(item, "overripe", p);
-            look.rotten = reader.Color(item, "rotten", p);
-            look.petal = reader.Color(item, "petal", p);
-            look.flowerCenter = reader.Color(item, "flowerCenter", p);
-            look.crown = reader.Color(item, "crown", p);
-            look.accent = reader.Color(item, "accent", p, look.crown);
-            return look;
-        });
-
-    settings.bushParts =
-        ReadList<BushPartSettings>(reader, root, "bushParts", [&](const json& item, const std::string& p) {
-            BushPartSettings part;
-            part.key = reader.Text(item, "key", p);
-            part.kind = reader.Named(item, "kind", p, PART_KINDS, part.kind);
-            part.radius = reader.Float(item, "radius", p, part.radius, true);
-            if (part.radius <= 0.0f) {
-                reader.Fail(p + "radius", "must be greater than 0");
-            }
-            part.lumps = reader.Int(item, "lumps", p, part.lumps);
-            part.seed = static_cast<std::uint32_t>(reader.Int(item, "seed", p, static_cast<int>(part.seed)));
-            part.subdivisions = reader.Int(item, "subdivisions", p, part.subdivisions);
-            part.stretch = reader.Vector(item, "stretch", p, part.stretch);
-            part.color = reader.Color(item, "color", p);
-            part.leafCount = reader.Int(item, "leafCount", p, part.leafCount);
-            part.leafSize = reader.Float(item, "leafSize", p, part.leafSize);
-            part.leafColor = reader.Color(item, "leafColor", p, part.color);
-            part.length = reader.Float(item, "length", p, part.length);
-            part.twigs = reader.Int(item, "twigs", p, part.twigs);
-            if (part.stretch.x <= 0.0f || part.stretch.y <= 0.0f || part.stretch.z <= 0.0f) {
-                reader.Fail(p + "stretch", "must be greater than 0 on every axis");
-            }
-            if (part.length <= 0.0f) {
-                reader.Fail(p + "length", "must be greater than 0");
-            }
-            return part;
-        });
-
-    settings.bushLayouts = ReadList<BushLayoutSettings>(
-        reader, root, "bushLayouts", [&](const json& item, const std::string& p) {
-            BushLayoutSettings layout;
-            layout.name = reader.Text(item, "name", p);
-            layout.trunkHeight = reader.Float(item, "trunkHeight", p, layout.trunkHeight);
-            layout.trunkRadius = reader.Float(item, "trunkRadius", p, layout.trunkRadius);
-            const json& points = reader.Array(item, "points", p);
-            for (std::size_t j = 0; j < points.size(); ++j) {
-                const std::string q = Index(p + "points", j);
-                AttachmentPointSettings point;
-                point.position = reader.Vector(points[j], "position", q, point.position);
-                point.variants = reader.Keys(points[j], "variants", q);
-                RequireParts(reader, settings, point.variants, q + "variants");
-                reader.Range(points[j], "scale", q, point.scaleMin, point.scaleMax);
-                point.rotationMin = reader.Vector(points[j], "rotationMin", q, point.rotationMin);
-                point.rotationMax = reader.Vector(points[j], "rotationMax", q, point.rotationMax);
-                layout.points.push_back(point);
-            }
-            return layout;
-        });
-
-    settings.bushViews =
-        ReadList<BushViewSettings>(reader, root, "bushViews", [&](const json& item, const std::string& p) {
-            BushViewSettings bush;
-            bush.key = reader.Text(item, "key", p);
-            bush.layout = reader.Text(item, "layout", p);
-            if (settings.FindLayout(bush.layout) == nullptr) {
-                reader.Fail(p + "layout", "names no layout of bushLayouts: \"" + bush.layout + "\"");
-            }
-            const json& variants = reader.Array(item, "variants", p);
-            for (std::size_t j = 0; j < variants.size(); ++j) {
-                if (!variants[j].is_string()) {
-                    reader.Fail(p + "variants[" + std::to_string(j) + "]", "must be a part key");
-                }
-                bush.variants.push_back(variants[j].get<std::string>());
-            }
-            if (bush.variants.empty()) {
-                reader.Fail(p + "variants", "must name at least one part");
-            }
-            RequireParts(reader, settings, bush.variants, p + "variants");
-            bush.trunk = reader.Color(item, "trunk", p);
-            return bush;
-        });
-
-    settings.effects =
-        ReadList<EffectSettings>(reader, root, "effects", [&](const json& item, const std::string& p) {
-            EffectSettings effect;
-            effect.key = reader.Text(item, "key", p);
-            effect.start = reader.Color(item, "start", p);
-            effect.end = reader.Color(item, "end", p);
-            effect.endSize = reader.Float(item, "endSize", p, effect.endSize);
-            effect.count = reader.Int(item, "count", p, effect.count);
-            reader.Range(item, "speed", p, effect.speedMin, effect.speedMax);
-            effect.lifetime = reader.Float(item, "lifetime", p, effect.lifetime);
-            effect.size = reader.Float(item, "size", p, effect.size);
-            effect.gravity = reader.Float(item, "gravity", p, effect.gravity);
-            return effect;
-        });
     return settings;
 }
 

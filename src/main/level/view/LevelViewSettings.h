@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/enums/BerryStateType.h"
+#include "main/content/ContentReport.h"
 
 #include <glm/glm.hpp>
 
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace ov::main {
+
+template <typename T> class FieldTable;
 
 // The sizes shared by every berry look, in world units (the bushes are about two units across).
 struct BerryShapeSettings {
@@ -152,7 +155,13 @@ struct LevelViewSettings {
     std::vector<BushViewSettings> bushViews;
     std::vector<EffectSettings> effects;
 
-    // Throws std::runtime_error naming the file and the field of a missing or malformed value.
+    // The fields of the file, each described once; reading reports each bad one under its path.
+    static const FieldTable<LevelViewSettings>& Fields();
+
+    // What reads; every problem goes to the report with the file and the field.
+    static LevelViewSettings Parse(const std::string& text, const std::string& fileName,
+                                   ContentReport& report);
+    // Throws ContentError naming the file and the field of every missing or malformed value.
     static LevelViewSettings Parse(const std::string& text, const std::string& fileName);
     // Reads "<asset root>/content/level/level_views.json".
     static LevelViewSettings Load(const std::string& assetRoot);
