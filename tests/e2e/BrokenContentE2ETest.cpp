@@ -1,6 +1,7 @@
 #include "OrvantaRun.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ struct Mutation {
     std::string file;
     std::string field;
 };
+
+void PrintTo(const Mutation& mutation, std::ostream* out) {
+    *out << mutation.name;
+}
 
 const std::vector<Mutation>& Mutations() {
     static const std::vector<Mutation> cases = {
@@ -118,9 +123,11 @@ const std::vector<Mutation>& Mutations() {
          "BlueberryBushPacing._emittingDelaySettings[0].rules[0].maxItemsAtOnce"},
         {"RepeatedTextKey",
          [](const AssetsCopy& a) {
-             a.Edit("i18n/en.json", [](Json& d) { d["items"].push_back(d["items"][0]); });
+             // Right after the first, so the index stays when keys are added to the table.
+             a.Edit("i18n/en.json",
+                    [](Json& d) { d["items"].insert(d["items"].begin() + 1, d["items"][0]); });
          },
-         "i18n/en.json", "items[208].k"},
+         "i18n/en.json", "items[1].k"},
     };
     return cases;
 }
