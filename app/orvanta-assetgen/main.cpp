@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
         if (*icons) {
             for (const ov::assetgen::GeneratedIcon& icon : ov::assetgen::IconBank::All()) {
                 ov::assetgen::PngWriter::Write(std::filesystem::path(iconsDir) / icon.file,
-                                               icon.canvas.Width(), icon.canvas.Height(), icon.canvas.ToRgba8());
+                                               icon.canvas.Width(), icon.canvas.Height(),
+                                               icon.canvas.ToRgba8());
             }
         }
     } catch (const std::exception& error) {

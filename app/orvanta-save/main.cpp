@@ -1,8 +1,8 @@
-#include "businesslogic/save/AtomicFileWriter.h"
 #include "businesslogic/save/EncryptionService.h"
 #include "businesslogic/save/JsonService.h"
 #include "businesslogic/save/SaveFileCodec.h"
 #include "businesslogic/save/SaveFormatError.h"
+#include "engine/core/PosixFileSystem.h"
 
 #include <CLI/CLI.hpp>
 
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
                 std::cerr << jsonFile << ": " << error.what() << '\n';
                 return 1;
             }
-            AtomicFileWriter::Write(saveFile, bytes, FileDurability::Synced);
+            engine::PosixFileSystem().WriteAtomically(saveFile, bytes, ov::common::FileDurability::Synced);
             return 0;
         }
         const std::string text = SaveFileCodec::Decode(ReadFileBytes(saveFile), encryption, json, !*decode);

@@ -64,6 +64,14 @@ AppController* FindApplication(engine::Engine& engine) {
     return engine.FindObjectOfType<AppController>(true);
 }
 
+// The areas reach the application only through its locator, which exists once start-up ran.
+common::LocatorSource AppLocatorOf(engine::Engine& engine) {
+    return [&engine]() -> std::shared_ptr<common::ILocator> {
+        const AppController* app = FindApplication(engine);
+        return app == nullptr ? nullptr : app->AppLocator();
+    };
+}
+
 } // namespace
 
 GameContent GameBootstrap::LoadContent(engine::Engine& engine) {
@@ -75,7 +83,10 @@ void GameBootstrap::RegisterScenes(engine::Engine& engine) {
     // The garden is built in a later step of the game; until then its scene opens empty.
     engine.scenes().RegisterScene(businesslogic::ISceneLoadingService::MAIN_MENU_SCENE, "garden",
                                   [](engine::Engine&) {});
-    BushViewerScene::Register(engine);
+    BushViewerScene::Register(engine, [&engine]() -> const GameContent* {
+        const AppController* app = FindApplication(engine);
+        return app == nullptr ? nullptr : &app->Content();
+    });
 }
 
 AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameContent content,
@@ -92,13 +103,18 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
                                  [audio](const std::string& name) -> std::shared_ptr<audio::IAudioSound> {
                                      return audio.FindSound(name);
                                  });
-    LevelScene::Register(engine, [audio](const std::string& name) { return audio.FindSound(name); });
+    LevelScene::Register(
+        engine, [audio](const std::string& name) { return audio.FindSound(name); }, AppLocatorOf(engine));
     LoadingScreenView& loadingScreen = LoadingScreenView::Create(engine, object);
     loadingScreen.gameObject().SetActive(false);
     sceneLoading.SetLoadingScreen(loadingScreen.gameObject());
 
     // Created before the controller, so the audio controller's start finds the menu's sound switches.
-    MainMenuController::Create(object, *PictureLibrary::ForEngine(engine));
+    MainMenuController::Create(object, *PictureLibrary::ForEngine(engine),
+                               [&object]() -> std::shared_ptr<common::ILocator> {
+                                   const auto* app = object.GetComponent<AppController>();
+                                   return app == nullptr ? nullptr : app->AppLocator();
+                               });
     AppController& controller = object.AddComponent<AppController>(std::move(content), startLevel);
     if (const std::exception_ptr error = controller.StartUpError()) {
         std::rethrow_exception(error);

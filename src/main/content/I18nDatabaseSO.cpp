@@ -1,4 +1,4 @@
-#include "main/i18n/I18nDatabaseSO.h"
+#include "main/content/I18nDatabaseSO.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "engine/input/InputCommands.h"
+#include "engine/automation/InputCommands.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -187,6 +187,12 @@ std::vector<std::pair<std::string, ScriptRunner::CommandFactory>> InputCommandFa
             [name](Engine& engine) { return ScreenPointOfObject(engine, name); }, std::move(fields));
     });
     return factories;
+}
+
+void RegisterInputCommands(ScriptRunner& runner) {
+    for (auto& [name, factory] : InputCommandFactories()) {
+        runner.RegisterCommand(name, std::move(factory));
+    }
 }
 
 } // namespace engine

@@ -1,7 +1,7 @@
-#include "main/content/ContentTool.h"
+#include "orvanta-content/ContentTool.h"
 
 #include "main/content/ContentChecker.h"
-#include "main/level/viewer/BushPreview.h"
+#include "orvanta-content/BushPreview.h"
 
 #include <CLI/CLI.hpp>
 

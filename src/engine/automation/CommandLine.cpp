@@ -1,11 +1,11 @@
-#include "engine/platform/CommandLine.h"
+#include "engine/automation/CommandLine.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/automation/InputCommands.h"
 #include "engine/core/ApplicationServices.h"
 #include "engine/core/AssetLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineLog.h"
-#include "engine/input/InputCommands.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/BackendFactory.h"
