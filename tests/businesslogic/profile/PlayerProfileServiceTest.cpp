@@ -223,6 +223,11 @@ struct TutorialCase {
     bool isPassed;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const TutorialCase& c, std::ostream* os) {
+    *os << "steps=" << c.steps << " passed=" << c.passed << " isPassed=" << c.isPassed;
+}
+
 class ProfileTutorialTest : public ::testing::TestWithParam<TutorialCase> {};
 
 TEST_P(ProfileTutorialTest, PassedWhenAtLeastAsManyStepsArePassed) {

@@ -53,6 +53,11 @@ struct KeyCase {
     const EVP_CIPHER* (*other)();
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class EncryptionKeyTest : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(EncryptionKeyTest, KeyLengthSelectsTheAesVariant) {
@@ -150,6 +155,11 @@ struct UndecryptableCase {
     std::function<std::string(const std::string& good)> make;
     SaveLayer layer;
 };
+
+// Readable parameter in test names and failure messages.
+void PrintTo(const UndecryptableCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UndecryptableTest : public ::testing::TestWithParam<UndecryptableCase> {};
 

@@ -37,6 +37,11 @@ struct MaskCase {
     std::vector<std::string> expected;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const MaskCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class RaycastMaskTest : public PhysicsFixture, public ::testing::WithParamInterface<MaskCase> {};
 
 TEST_P(RaycastMaskTest, HitsOnlyCollidersOnLayersOfTheMask) {
@@ -63,6 +68,11 @@ struct MaxHitsCase {
     int maxHits;
     std::vector<std::string> expected;
 };
+
+// Readable parameter in test names and failure messages.
+void PrintTo(const MaxHitsCase& c, std::ostream* os) {
+    *os << "maxHits=" << c.maxHits;
+}
 
 class RaycastMaxHitsTest : public PhysicsFixture, public ::testing::WithParamInterface<MaxHitsCase> {};
 

@@ -90,6 +90,11 @@ struct DepthCase {
     bool nearFirst;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const DepthCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DepthTest : public SceneTest, public ::testing::WithParamInterface<DepthCase> {};
 
 TEST_P(DepthTest, NearerSphereHidesTheOneBehindWhateverTheOrder) {
@@ -157,6 +162,11 @@ struct FacingCase {
     float tiltDegrees;
     bool visible;
 };
+
+// Readable parameter in test names and failure messages.
+void PrintTo(const FacingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BackFaceTest : public SceneTest, public ::testing::WithParamInterface<FacingCase> {};
 

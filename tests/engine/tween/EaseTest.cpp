@@ -35,6 +35,11 @@ struct EaseCase {
     float expected;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const EaseCase& c, std::ostream* os) {
+    *os << "ease=" << static_cast<int>(c.ease) << " t=" << c.t << " expected=" << c.expected;
+}
+
 class EaseValueTest : public ::testing::TestWithParam<EaseCase> {};
 
 TEST_P(EaseValueTest, MatchesTheCurve) {
