@@ -107,16 +107,29 @@ function(orvanta_test name)
         ORVANTA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         ORVANTA_BINARY_DIR="${PROJECT_BINARY_DIR}")
     orvanta_warnings(${name})
-    # The discovery flattens the property list into name-value pairs, so each value is one word: one
-    # variable per property, and labels only when there are some (an empty value would shift the pairs).
-    set(properties ENVIRONMENT "ALSOFT_DRIVERS=null" ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy")
+    # The discovery flattens its property list into single words, so a list value such as the environment
+    # cannot pass through it: a script that CTest runs after the discovery sets it on each test found.
+    set(environment "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy")
+    # Mesa unloads its GL driver before the leak check runs, which then reports the driver's own allocations
+    # with no module to name or suppress; the address and undefined-behaviour checks still run.
+    if("render" IN_LIST T_LABELS)
+        string(APPEND environment ";ASAN_OPTIONS=detect_leaks=0")
+    endif()
+    set(properties "")
     if(T_LABELS)
         list(APPEND properties LABELS "${T_LABELS}")
     endif()
     gtest_discover_tests(${name}
         WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
         DISCOVERY_MODE PRE_TEST
+        TEST_LIST ${name}_TESTS
         PROPERTIES ${properties})
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+    file(WRITE ${script} "foreach(test IN LISTS ${name}_TESTS)
+    set_tests_properties(\"\${test}\" PROPERTIES ENVIRONMENT \"${environment}\")
+endforeach()
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
 # orvanta_bench(NAME SOURCES... DEPS deps...)
