@@ -36,16 +36,19 @@ fi
 
 # GCC's warning flags in the database are unknown to clang; warnings stay the compiler's job.
 extra=(-extra-arg=-Wno-unknown-warning-option -extra-arg=-Wno-everything)
+log="$build/lint.log"
+status=0
 if [ ${#files[@]} -eq 0 ]; then
     run-clang-tidy-14 -quiet -p "$build" -j "$(nproc)" "${extra[@]}" \
-        "^$PWD/(src|app|tests|bench|fuzz)/" >"$build/lint.log" 2>&1 || status=$?
-    grep -E "(warning|error):" "$build/lint.log" | sort -u || true
-    if [ "${status:-0}" -ne 0 ]; then
-        echo "lint: findings above (full output in $build/lint.log)" >&2
-        exit 1
-    fi
-    echo "lint: no findings"
+        "^$PWD/(src|app|tests|bench|fuzz)/" >"$log" 2>&1 || status=$?
 else
-    printf '%s\n' "${files[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy-14 -quiet -p "$build" "${extra[@]}"
-    echo "lint: no findings in ${#files[@]} file(s)"
+    printf '%s\n' "${files[@]}" |
+        xargs -P "$(nproc)" -n 4 clang-tidy-14 -quiet -p "$build" "${extra[@]}" >"$log" 2>&1 || status=$?
 fi
+# The findings without colours and without clang-tidy's count of the warnings it left out.
+sed 's/\x1b\[[0-9;]*m//g' "$log" | grep -vE '^[0-9]+ warnings? generated\.$|^Suppressed|^Use -header-filter' || true
+if [ "$status" -ne 0 ]; then
+    echo "lint: findings above (full output in $log)" >&2
+    exit 1
+fi
+echo "lint: no findings${files:+ in ${#files[@]} file(s)}"

@@ -35,6 +35,7 @@ data::PlayerProfileEntity LargeProfile() {
         ingredients.emplace_back(id, id * 3);
     }
     std::vector<data::SerializableBushMetaData> bushes;
+    bushes.reserve(12);
     for (int slot = 0; slot < 12; ++slot) {
         bushes.emplace_back(slot, 101 + slot, slot, 638'400'000'000'000'000LL + slot);
     }

@@ -47,6 +47,7 @@ public:
     DateTime operator-(TimeSpan span) const;
     TimeSpan operator-(DateTime other) const { return TimeSpan(_ticks - other._ticks); }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads the defaulted comparison
     constexpr auto operator<=>(const DateTime&) const = default;
 
     // Round-trip text for logs: 2024-05-01T12:34:56.0000000Z.

@@ -136,8 +136,8 @@ private:
 } // namespace
 
 glm::vec2 ReferenceToScreen(const ScreenInfo& screen, const glm::vec2& referencePoint) {
-    return {referencePoint.x * screen.pixelWidth / Canvas::REFERENCE_WIDTH,
-            referencePoint.y * screen.pixelHeight / Canvas::REFERENCE_HEIGHT};
+    return {referencePoint.x * static_cast<float>(screen.pixelWidth) / Canvas::REFERENCE_WIDTH,
+            referencePoint.y * static_cast<float>(screen.pixelHeight) / Canvas::REFERENCE_HEIGHT};
 }
 
 glm::vec2 ScreenPointOfObject(Engine& engine, const std::string& name) {
@@ -180,7 +180,7 @@ std::vector<std::pair<std::string, ScriptRunner::CommandFactory>> InputCommandFa
     });
     factories.emplace_back("tap-object", [](const ScriptArgs& args) -> std::unique_ptr<IScriptCommand> {
         ExpectArgs(args, 1, "tap-object NAME");
-        const std::string name = args[0];
+        const std::string& name = args[0];
         ScriptResult fields;
         fields["name"] = name;
         return std::make_unique<TapCommand>(

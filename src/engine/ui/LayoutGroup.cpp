@@ -12,7 +12,9 @@ namespace {
 
 glm::vec2 AlignmentFactors(ChildAlignment alignment) {
     const int index = static_cast<int>(alignment);
-    return {(index % 3) * 0.5f, (index / 3) * 0.5f};
+    // Three columns and three rows of anchors: the row is the whole part of index / 3.
+    return {static_cast<float>(index % 3) * 0.5f,
+            static_cast<float>(index / 3) * 0.5f}; // NOLINT(bugprone-integer-division)
 }
 
 } // namespace

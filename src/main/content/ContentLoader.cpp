@@ -646,7 +646,7 @@ void ContentLoader::LinkTutorialSettings(State& state) {
         }
         stageSteps.steps = state.FindAll(state.speeches, "character speech step", stageFields, "steps");
         stageFields.ReportUnknown();
-        tutorial->settings.push_back(std::move(stageSteps));
+        tutorial->_settings.push_back(std::move(stageSteps));
     }
     const Json* events = fields.Array("_eventDependentStepsSettings");
     for (std::size_t i = 0; events != nullptr && i < events->size(); ++i) {
@@ -694,7 +694,7 @@ void ContentLoader::LinkI18nDatabase(State& state) {
         }
         entry.asset = entryFields.Asset("asset");
         entryFields.ReportUnknown();
-        database->i18nAssets.push_back(std::move(entry));
+        database->_i18nAssets.push_back(std::move(entry));
     }
     fields.ReportUnknown();
     state.content.i18nDatabase = std::move(database);

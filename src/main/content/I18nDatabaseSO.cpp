@@ -7,7 +7,7 @@ namespace ov::main {
 I18nDatabaseSO::I18nDatabaseSO(std::string assetName) : _name(std::move(assetName)) {}
 
 AssetReference I18nDatabaseSO::GetI18nAsset(const std::string& locale) const {
-    for (const I18nAsset& entry : i18nAssets) {
+    for (const I18nAsset& entry : _i18nAssets) {
         if (entry.locale == locale) {
             return entry.asset;
         }

@@ -11,7 +11,7 @@ const data::OrderedMap<int, data::OVTutorialStep>& TutorialSettingsSO::Steps() {
         return *_steps;
     }
     _steps.emplace();
-    for (const Stage2StepsSettings& stageSteps : settings) {
+    for (const Stage2StepsSettings& stageSteps : _settings) {
         for (const std::shared_ptr<CharacterSpeechSO>& step : stageSteps.steps) {
             _steps->Add(step->EntityID(), data::OVTutorialStep(stageSteps.stage, step));
         }

@@ -94,6 +94,7 @@ public:
             ingredients.emplace_back(ingredient->EntityID(), amount);
         }
         std::vector<data::SerializableBushMetaData> bushes;
+        bushes.reserve(bushesData.size());
         for (const auto& bush : bushesData) {
             bushes.emplace_back(bush->EntityID(), bush->BushEntity()->EntityID(), bush->Position(),
                                 bush->RestoringTime().Ticks());

@@ -32,7 +32,8 @@ TEST(DelegateTest, IdentityFollowsReceiverAndMethodOrFunctionObjectCopies) {
     Listener a;
     Listener b;
     auto lambda = Action<int>::From([](int) {});
-    const Action<int> lambdaCopy = lambda;
+    const Action<int> lambdaCopy =
+        lambda; // NOLINT(performance-unnecessary-copy-initialization): the copy is the point
 
     struct Case {
         const char* name;

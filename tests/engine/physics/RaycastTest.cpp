@@ -15,6 +15,7 @@ using ::testing::ElementsAreArray;
 
 std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
     std::vector<std::string> names;
+    names.reserve(hits.size());
     for (const auto& hit : hits) {
         names.push_back(hit.gameObject().Name());
     }

@@ -60,14 +60,14 @@ TEST(EaseTest, BackAndElasticOvershoot) {
     auto lowest = [](Ease ease) {
         float low = 1.0f;
         for (int i = 1; i < 100; ++i) {
-            low = std::min(low, Easing::Evaluate(ease, i / 100.0f));
+            low = std::min(low, Easing::Evaluate(ease, static_cast<float>(i) / 100.0f));
         }
         return low;
     };
     auto highest = [](Ease ease) {
         float high = 0.0f;
         for (int i = 1; i < 100; ++i) {
-            high = std::max(high, Easing::Evaluate(ease, i / 100.0f));
+            high = std::max(high, Easing::Evaluate(ease, static_cast<float>(i) / 100.0f));
         }
         return high;
     };
