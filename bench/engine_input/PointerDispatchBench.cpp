@@ -46,8 +46,9 @@ void BM_PointerDispatchUiThenRay(benchmark::State& state) {
     auto& presses = bush.AddComponent<Presses>();
     for (int i = 0; i < 30; ++i) {
         GameObject& berry = engine.CreateObject("Berry" + std::to_string(i), &bush.transform());
+        const int row = i / 6;
         berry.transform().SetLocalPosition({(static_cast<float>(i % 6) - 2.0f) * 0.8f,
-                                            (static_cast<float>(i / 6) - 2.0f) * 0.8f,
+                                            (static_cast<float>(row) - 2.0f) * 0.8f,
                                             static_cast<float>(i % 3) * 0.3f});
         berry.AddComponent<SphereCollider>().SetRadius(0.3f);
     }

@@ -58,8 +58,8 @@ void OffscreenFrame(benchmark::State& state) {
         render.AddOverlayPass(0, [&](Renderer2D& r) {
             for (int i = 0; i < 50; ++i) {
                 float x = static_cast<float>((i % 5) * 100 + 20);
-                float y = static_cast<float>(((i / 5) * 90) +
-                                             20); // NOLINT(bugprone-integer-division): rows of five
+                const int row = i / 5;
+                float y = static_cast<float>(row * 90 + 20);
                 r.DrawQuad({x, y, 80.0f, 60.0f}, texture.get(), {1.0f, 1.0f, 1.0f, 0.8f});
             }
         });

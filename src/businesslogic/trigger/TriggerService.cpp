@@ -23,7 +23,7 @@ template <typename Apply> void ForEachTrigger(data::ITriggerListener* listener, 
 
 } // namespace
 
-TriggerService::TriggerService(std::shared_ptr<common::ILocator> locator) : _locator(std::move(locator)) {}
+TriggerService::TriggerService(std::shared_ptr<common::ILocator> locator) : _locator(locator) {}
 
 int TriggerService::RegisterTrigger(const data::IOVTrigger& trigger) {
     std::shared_ptr<Slots>& slots = _triggers[trigger.TriggerID()];

@@ -12,9 +12,10 @@ namespace {
 
 glm::vec2 AlignmentFactors(ChildAlignment alignment) {
     const int index = static_cast<int>(alignment);
-    // Three columns and three rows of anchors: the row is the whole part of index / 3.
-    return {static_cast<float>(index % 3) * 0.5f,
-            static_cast<float>(index / 3) * 0.5f}; // NOLINT(bugprone-integer-division)
+    // Three columns and three rows of anchors.
+    const int column = index % 3;
+    const int row = index / 3;
+    return {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
 }
 
 } // namespace

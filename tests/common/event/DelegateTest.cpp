@@ -32,8 +32,8 @@ TEST(DelegateTest, IdentityFollowsReceiverAndMethodOrFunctionObjectCopies) {
     Listener a;
     Listener b;
     auto lambda = Action<int>::From([](int) {});
-    const Action<int> lambdaCopy =
-        lambda; // NOLINT(performance-unnecessary-copy-initialization): the copy is the point
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is the point
+    const Action<int> lambdaCopy = lambda;
 
     struct Case {
         const char* name;
