@@ -2,7 +2,7 @@
 // command builds itself from its arguments, or the script is refused with a ScriptError naming the line.
 #include "FuzzTarget.h"
 
-#include "engine/input/InputCommands.h"
+#include "engine/automation/InputCommands.h"
 #include "engine/platform/ClockScriptCommands.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/platform/gl/RenderScriptCommands.h"

@@ -8,6 +8,7 @@ PACKAGES=(
     libopenal-dev libopenal1 libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
     libbullet-dev libglm-dev nlohmann-json3-dev libssl-dev libcli11-dev libfmt-dev libspdlog-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
+    python3 clang-format-14 clang-tidy-14
 )
 
 missing=()

@@ -1,4 +1,4 @@
-#include "main/content/ContentTool.h"
+#include "orvanta-content/ContentTool.h"
 
 #include <iostream>
 #include <string>

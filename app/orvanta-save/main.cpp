@@ -1,9 +1,9 @@
-#include "businesslogic/save/AtomicFileWriter.h"
 #include "businesslogic/save/EncryptionService.h"
 #include "businesslogic/save/JsonService.h"
 #include "businesslogic/save/SaveFileCodec.h"
 #include "businesslogic/save/SaveFormatError.h"
 #include "cli/CommandLineStyle.h"
+#include "engine/core/PosixFileSystem.h"
 
 #include <CLI/CLI.hpp>
 
@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
                 std::cerr << PROGRAM << ": " << jsonFile << ": " << error.what() << '\n';
                 return 1;
             }
-            AtomicFileWriter::Write(saveFile, bytes, FileDurability::Synced);
+            engine::PosixFileSystem().WriteAtomically(saveFile, bytes, ov::common::FileDurability::Synced);
             return 0;
         }
         const std::string text = SaveFileCodec::Decode(ReadFileBytes(saveFile), encryption, json, !*decode);

@@ -1,7 +1,7 @@
 #include "DemoScene.h"
 
 #include "cli/CommandLineStyle.h"
-#include "engine/platform/CommandLine.h"
+#include "engine/automation/CommandLine.h"
 #include "main/app/GameBootstrap.h"
 #include "main/level/controller/LevelStart.h"
 #include "util/random/Random.h"

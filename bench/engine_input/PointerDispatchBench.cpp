@@ -46,7 +46,10 @@ void BM_PointerDispatchUiThenRay(benchmark::State& state) {
     auto& presses = bush.AddComponent<Presses>();
     for (int i = 0; i < 30; ++i) {
         GameObject& berry = engine.CreateObject("Berry" + std::to_string(i), &bush.transform());
-        berry.transform().SetLocalPosition({(i % 6 - 2.0f) * 0.8f, (i / 6 - 2.0f) * 0.8f, (i % 3) * 0.3f});
+        const int row = i / 6;
+        berry.transform().SetLocalPosition({(static_cast<float>(i % 6) - 2.0f) * 0.8f,
+                                            (static_cast<float>(row) - 2.0f) * 0.8f,
+                                            static_cast<float>(i % 3) * 0.3f});
         berry.AddComponent<SphereCollider>().SetRadius(0.3f);
     }
 
@@ -56,7 +59,7 @@ void BM_PointerDispatchUiThenRay(benchmark::State& state) {
         GameObject& item = engine.CreateObject("Item" + std::to_string(row), &canvas.transform());
         RectTransform& rect = RectTransform::Of(item);
         rect.anchorMin = rect.anchorMax = rect.pivot = glm::vec2(0.0f);
-        rect.anchoredPosition = {row % 2 == 0 ? 20.0f : 900.0f, 20.0f + row * 40.0f};
+        rect.anchoredPosition = {row % 2 == 0 ? 20.0f : 900.0f, 20.0f + static_cast<float>(row) * 40.0f};
         rect.sizeDelta = {150.0f, 130.0f};
         item.AddComponent<Image>();
         item.AddComponent<Button>();

@@ -19,7 +19,10 @@ std::shared_ptr<engine::Mesh> Ground() {
     constexpr int N = 32;
     for (int z = 0; z <= N; ++z) {
         for (int x = 0; x <= N; ++x) {
-            mesh->vertices.push_back({x - N / 2.0f, 0.02f * std::sin(x * 0.7f + z), z - N / 2.0f});
+            const float fx = static_cast<float>(x);
+            const float fz = static_cast<float>(z);
+            const float half = static_cast<float>(N) / 2.0f;
+            mesh->vertices.push_back({fx - half, 0.02f * std::sin(fx * 0.7f + fz), fz - half});
         }
     }
     for (int z = 0; z < N; ++z) {

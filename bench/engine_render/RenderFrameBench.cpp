@@ -53,12 +53,13 @@ void OffscreenFrame(benchmark::State& state) {
             sphere.transform().SetPosition(
                 {-2.0f + static_cast<float>(i), static_cast<float>(i % 2) - 0.5f, 0.0f});
         }
-        std::vector<std::uint8_t> pixels(64 * 64 * 4, 200);
+        std::vector<std::uint8_t> pixels(std::size_t{64} * 64 * 4, 200);
         auto texture = Texture::FromPixels(64, 64, pixels.data());
         render.AddOverlayPass(0, [&](Renderer2D& r) {
             for (int i = 0; i < 50; ++i) {
                 float x = static_cast<float>((i % 5) * 100 + 20);
-                float y = static_cast<float>((i / 5) * 90 + 20);
+                const int row = i / 5;
+                float y = static_cast<float>(row * 90 + 20);
                 r.DrawQuad({x, y, 80.0f, 60.0f}, texture.get(), {1.0f, 1.0f, 1.0f, 0.8f});
             }
         });

@@ -1,9 +1,9 @@
 #include "GardenSave.h"
 
-#include "businesslogic/save/AtomicFileWriter.h"
 #include "businesslogic/save/EncryptionService.h"
 #include "businesslogic/save/JsonService.h"
 #include "businesslogic/save/SaveFileCodec.h"
+#include "engine/core/PosixFileSystem.h"
 #include "main/content/PlayerSettingsSO.h"
 
 #include <nlohmann/json.hpp>
@@ -54,9 +54,9 @@ void WriteGardenSave(const std::filesystem::path& dataDir, const main::GameConte
     std::filesystem::create_directories(dataDir);
     const std::string path =
         dataDir.string() + main::PlayerSettingsSO::SAVE_FILE_NAME + main::PlayerSettingsSO::SAVE_FILE_VERSION;
-    businesslogic::AtomicFileWriter::Write(
+    engine::PosixFileSystem().WriteAtomically(
         path, businesslogic::SaveFileCodec::Encode(profile.dump(), encryption, json),
-        businesslogic::FileDurability::Unsynced);
+        common::FileDurability::Unsynced);
 }
 
 } // namespace ov::bench

@@ -70,6 +70,7 @@ ChildRun RunWholeLevel(const std::string& backend, const fs::path& dir) {
                                   "--script",
                                   script.string()};
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& arg : args) {
         argv.push_back(arg.data());
     }

@@ -81,7 +81,7 @@ void BM_RecalculateInitialPositions(benchmark::State& state) {
         factory.RecalculateInitialPositions(bush, ov::util::MathUtil::GetFibonacciPoint<OVVector3>, validate);
         benchmark::DoNotOptimize(factory.ValidPositions().data());
     }
-    if (factory.ValidPositions().size() != static_cast<std::size_t>(quota * 4)) {
+    if (factory.ValidPositions().size() != static_cast<std::size_t>(quota) * 4) {
         state.SkipWithError("the sphere should accept every candidate");
     }
     state.SetItemsProcessed(state.iterations() * quota * 4);

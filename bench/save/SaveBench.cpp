@@ -6,6 +6,7 @@
 #include "businesslogic/save/SaveFileStore.h"
 #include "businesslogic/save/SerializeService.h"
 #include "common/locator/SimpleLocator.h"
+#include "engine/core/PosixFileSystem.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,6 +35,7 @@ data::PlayerProfileEntity LargeProfile() {
         ingredients.emplace_back(id, id * 3);
     }
     std::vector<data::SerializableBushMetaData> bushes;
+    bushes.reserve(12);
     for (int slot = 0; slot < 12; ++slot) {
         bushes.emplace_back(slot, 101 + slot, slot, 638'400'000'000'000'000LL + slot);
     }
@@ -54,8 +56,8 @@ struct SaveSetup {
         std::filesystem::create_directories(folder);
         auto locator = std::make_shared<common::SimpleLocator>();
         locator->Add<businesslogic::IDebugService>(std::make_shared<QuietDebugService>());
-        locator->Add<businesslogic::IFileService>(
-            std::make_shared<businesslogic::FileService>(locator, folder, durability));
+        locator->Add<businesslogic::IFileService>(std::make_shared<businesslogic::FileService>(
+            locator, std::make_shared<engine::PosixFileSystem>(), folder, durability));
         locator->Add<businesslogic::IJsonService>(std::make_shared<businesslogic::JsonService>());
         locator->Add<data::IGameSettingsFactory>(
             std::make_shared<businesslogic::testing::FakeGameSettingsFactory>(std::vector<int>{},

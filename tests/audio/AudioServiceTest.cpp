@@ -133,6 +133,11 @@ struct GateCase {
     bool plays;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const GateCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class AudioServiceGateTest : public AudioServiceTest, public ::testing::WithParamInterface<GateCase> {};
 
 TEST_P(AudioServiceGateTest, EffectsPlayOnlyWithASoundAndSoundOnOrAsUISounds) {

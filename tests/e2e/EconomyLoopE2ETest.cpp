@@ -58,7 +58,7 @@ TEST(EconomyLoopE2ETest, CookBuyPlantPlayAndRestart) {
         script += "tap-berry READY\nwait 0.25\n";
     }
     // A rotten berry out of reach falls on its own.
-    script += "wait 15\nstate\n"                      // 7: the result
+    script += "wait 15\nstate\n"                            // 7: the result
               "tap-object ResultButton\nwait 1.5\nstate\n"; // 8: back in the garden
     const ProcessResult result = run.Run(script, {"--seed", "9"});
     ASSERT_EQ(result.exitCode, 0) << result.err;

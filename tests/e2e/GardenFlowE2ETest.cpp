@@ -42,11 +42,11 @@ TEST(GardenFlowE2ETest, AGardenPlayedUntilItsCardCountsDownRegrowsOnTheClockAndI
     for (int i = 0; i < 320; ++i) {
         script += "tap-berry READY\nwait 0.25\n";
     }
-    script += "state\n"                              // 3: the result
+    script += "state\n"                                    // 3: the result
               "tap-object ResultButton\nwait 1.5\nstate\n" // 4: back in the garden
-              + ExitedLevel() + ExitedLevel() +      // levels two and three
-              "tap-bush 0\nwait 0.3\nstate\n"        // 5: the card counts down
-              "shift-clock 900\nwait 1.5\nstate\n";  // 6: regrown on the clock
+              + ExitedLevel() + ExitedLevel() +            // levels two and three
+              "tap-bush 0\nwait 0.3\nstate\n"              // 5: the card counts down
+              "shift-clock 900\nwait 1.5\nstate\n";        // 6: regrown on the clock
     const ProcessResult result = run.Run(script, {"--seed", "5"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
 

@@ -150,6 +150,11 @@ struct BadStart {
     const char* message;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const BadStart& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class LevelFlowBadStartTest : public ::testing::TestWithParam<BadStart> {};
 
 TEST_P(LevelFlowBadStartTest, EndsWithExitCodeTwoAndSaysWhy) {

@@ -3,8 +3,8 @@
 #include "main/content/BushSmallSO.h"
 #include "main/content/ContentLoader.h"
 #include "main/content/GameContent.h"
-#include "main/level/viewer/BushPreview.h"
 #include "main/level/viewer/BushStage.h"
+#include "orvanta-content/BushPreview.h"
 #include "util/random/Random.h"
 
 #include <gmock/gmock.h>

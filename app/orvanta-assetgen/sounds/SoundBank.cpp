@@ -25,6 +25,7 @@ Samples Finished(Samples samples, float peak = EFFECT_PEAK) {
 
 std::vector<GeneratedSound> SoundBank::All() {
     std::vector<GeneratedSound> sounds;
+    sounds.reserve(RIPE_VARIANTS);
     for (int i = 0; i < RIPE_VARIANTS; ++i) {
         sounds.push_back({Numbered("ripe_pick", i), RipePick(i)});
     }

@@ -10,7 +10,7 @@ namespace ov::businesslogic {
 
 BerryEmitterService::BerryEmitterService(std::vector<data::OVDelaySetting> delaySettings,
                                          std::shared_ptr<common::ILocator> locator)
-    : _delaySettings(std::move(delaySettings)), _locator(std::move(locator)),
+    : _delaySettings(std::move(delaySettings)), _locator(locator),
       _executorID(data::RuntimeIdentity::Of(this)) {}
 
 void BerryEmitterService::Emit() {

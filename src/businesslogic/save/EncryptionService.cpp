@@ -54,7 +54,7 @@ CipherContext NewContext() {
 
 EncryptionService::EncryptionService(std::shared_ptr<common::ILocator> locator,
                                      const std::string& securityKey)
-    : _locator(std::move(locator)), KEY_BYTES(CheckedKey(securityKey)) {}
+    : _locator(locator), KEY_BYTES(CheckedKey(securityKey)) {}
 
 std::string EncryptionService::Encrypt(const std::string& plainText) {
     if (plainText.empty()) {
@@ -110,7 +110,7 @@ std::string EncryptionService::Decrypt(const std::string& cipherText) {
         throw SaveFormatError(SaveLayer::Cipher,
                               "AES decryption failed: bad padding (wrong key or damaged data)");
     }
-    plain.resize(static_cast<std::size_t>(written + finalWritten));
+    plain.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(finalWritten));
     static constexpr char BOM[] = "\xEF\xBB\xBF";
     if (plain.compare(0, 3, BOM) == 0) {
         plain.erase(0, 3);

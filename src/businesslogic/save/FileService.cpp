@@ -12,8 +12,6 @@
 #include <system_error>
 #include <utility>
 
-#include <unistd.h>
-
 namespace ov::businesslogic {
 namespace {
 
@@ -23,20 +21,24 @@ bool IsPermissionError(int error) {
 
 } // namespace
 
-FileService::FileService(std::shared_ptr<common::ILocator> locator, std::filesystem::path dataFolder,
+FileService::FileService(std::shared_ptr<common::ILocator> locator,
+                         std::shared_ptr<common::IFileSystem> fileSystem, std::filesystem::path dataFolder,
                          FileDurability durability)
-    : _locator(locator), _debugService(locator->Get<IDebugService>()), _dataFolder(std::move(dataFolder)),
-      _durability(durability) {
+    : _locator(locator), _debugService(locator->Get<IDebugService>()), _fileSystem(std::move(fileSystem)),
+      _dataFolder(std::move(dataFolder)), _durability(durability) {
     // A lenient locator answers a missing entry with null; fail here rather than on the first save.
     if (_debugService == nullptr) {
         throw std::invalid_argument("FileService needs an IDebugService in its locator");
+    }
+    if (_fileSystem == nullptr) {
+        throw std::invalid_argument("FileService needs a file system");
     }
 }
 
 bool FileService::SaveDataToFile(const std::string& data, const std::string& savePath) {
     _debugService->Log("Saving path = " + savePath);
     try {
-        AtomicFileWriter::Write(Resolve(savePath), BinaryStringContainer::Write(data), _durability);
+        _fileSystem->WriteAtomically(Resolve(savePath), BinaryStringContainer::Write(data), _durability);
         return true;
     } catch (const std::exception& error) {
         common::Log::warning(std::string(error.what()));
@@ -104,34 +106,7 @@ FileReadResult FileService::ReadFile(const std::string& filePath) {
 }
 
 std::string FileService::MoveAside(const std::string& filePath, const std::string& suffix) {
-    const std::filesystem::path path = Resolve(filePath);
-    for (int attempt = 1;; ++attempt) {
-        std::string candidate = path.string() + suffix;
-        if (attempt > 1) {
-            candidate += '-';
-            candidate += std::to_string(attempt);
-        }
-        // link() fails on an existing name, so an earlier backup is never replaced, even by a race.
-        if (::link(path.c_str(), candidate.c_str()) == 0) {
-            if (::unlink(path.c_str()) != 0) {
-                throw std::system_error(errno, std::generic_category(), "Cannot remove " + path.string());
-            }
-            return candidate;
-        }
-        if (errno == EEXIST) {
-            continue;
-        }
-        // Storage without hard links: a plain rename to a name that is still free.
-        if (errno == EPERM || errno == ENOTSUP || errno == EXDEV || errno == ENOSYS) {
-            if (std::filesystem::exists(candidate)) {
-                continue;
-            }
-            std::filesystem::rename(path, candidate);
-            return candidate;
-        }
-        throw std::system_error(errno, std::generic_category(),
-                                "Cannot keep " + path.string() + " as " + candidate);
-    }
+    return _fileSystem->MoveAside(Resolve(filePath), suffix);
 }
 
 std::filesystem::path FileService::Resolve(const std::string& path) const {

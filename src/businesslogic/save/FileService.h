@@ -1,8 +1,8 @@
 #pragma once
 
 #include "businesslogic/debug/IDebugService.h"
-#include "businesslogic/save/AtomicFileWriter.h"
 #include "businesslogic/save/IFileService.h"
+#include "common/file/IFileSystem.h"
 #include "common/locator/ILocator.h"
 
 #include <filesystem>
@@ -11,13 +11,15 @@
 
 namespace ov::businesslogic {
 
+using common::FileDurability;
+
 // Keeps save containers in the application's data folder. Absolute paths are used as given; relative
 // ones are taken inside the data folder.
 class FileService : public IFileService {
 public:
-    // Looks up IDebugService at once.
-    FileService(std::shared_ptr<common::ILocator> locator, std::filesystem::path dataFolder,
-                FileDurability durability = FileDurability::Synced);
+    // Looks up IDebugService at once; the files are written and moved through fileSystem.
+    FileService(std::shared_ptr<common::ILocator> locator, std::shared_ptr<common::IFileSystem> fileSystem,
+                std::filesystem::path dataFolder, FileDurability durability = FileDurability::Synced);
 
     bool SaveDataToFile(const std::string& data, const std::string& savePath) override;
     std::optional<std::string> ReadDataFromFile(const std::string& filePath) override;
@@ -35,6 +37,7 @@ private:
 
     std::weak_ptr<common::ILocator> _locator;
     std::shared_ptr<IDebugService> _debugService;
+    std::shared_ptr<common::IFileSystem> _fileSystem;
     std::filesystem::path _dataFolder;
     FileDurability _durability;
 };

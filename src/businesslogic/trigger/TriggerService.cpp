@@ -23,7 +23,7 @@ template <typename Apply> void ForEachTrigger(data::ITriggerListener* listener, 
 
 } // namespace
 
-TriggerService::TriggerService(std::shared_ptr<common::ILocator> locator) : _locator(std::move(locator)) {}
+TriggerService::TriggerService(std::shared_ptr<common::ILocator> locator) : _locator(locator) {}
 
 int TriggerService::RegisterTrigger(const data::IOVTrigger& trigger) {
     std::shared_ptr<Slots>& slots = _triggers[trigger.TriggerID()];
@@ -69,7 +69,8 @@ void TriggerService::UnregisterTrigger(data::ITriggerListener* trigger) {
 }
 
 void TriggerService::RaiseTrigger(const data::IOVTrigger& trigger) {
-    const std::string triggerID = trigger.TriggerID();
+    // A copy: an action may destroy the trigger while its identity is still needed.
+    const std::string triggerID = trigger.TriggerID(); // NOLINT(performance-unnecessary-copy-initialization)
     const auto found = _triggers.find(triggerID);
     if (found == _triggers.end()) {
         return;

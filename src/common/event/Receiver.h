@@ -11,9 +11,10 @@ class Receiver {
 public:
     Receiver();
     Receiver(const Receiver& other);
-    Receiver(Receiver&& other);
+    // A moved-to receiver makes its own token, which allocates, so the move may throw.
+    Receiver(Receiver&& other); // NOLINT(performance-noexcept-move-constructor)
     Receiver& operator=(const Receiver& other);
-    Receiver& operator=(Receiver&& other);
+    Receiver& operator=(Receiver&& other) noexcept;
 
     std::weak_ptr<void> LifetimeToken() const { return _lifetimeToken; }
 

@@ -16,7 +16,7 @@ public:
     void RemoveErased(std::type_index key) override;
 
 private:
-    LocatableMap locatableObjects;
+    LocatableMap _locatableObjects;
 };
 
 } // namespace ov::common

@@ -51,6 +51,7 @@ public:
     static DateTime FromTicksClamped(std::int64_t ticks);
     TimeSpan operator-(DateTime other) const { return TimeSpan(_ticks - other._ticks); }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads the defaulted comparison
     constexpr auto operator<=>(const DateTime&) const = default;
 
     // Round-trip text for logs: 2024-05-01T12:34:56.0000000Z.

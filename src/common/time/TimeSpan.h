@@ -49,6 +49,7 @@ public:
     TimeSpan operator-(TimeSpan other) const;
     TimeSpan operator-() const;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads the defaulted comparison
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
     // The constant form: [-][d.]hh:mm:ss[.fffffff].

@@ -18,8 +18,11 @@ void AudioMixer::AddGroup(const std::string& name, const std::string& parent) {
     }
     for (std::string at = parent; !at.empty(); at = Parent(at)) {
         if (at == name) {
-            throw std::invalid_argument("Mixer group " + name + " cannot be placed under " + parent +
-                                        ": that makes a cycle");
+            std::string message = "Mixer group " + name;
+            message += " cannot be placed under ";
+            message += parent;
+            message += ": that makes a cycle";
+            throw std::invalid_argument(message);
         }
     }
     if (!HasGroup(parent)) {

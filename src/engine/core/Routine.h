@@ -25,7 +25,7 @@ struct RoutineWait {
 // Another routine can wait for it with co_await.
 class Routine {
 public:
-    struct promise_type {
+    struct promise_type { // NOLINT(readability-identifier-naming): the name the coroutine protocol asks for
         Engine* engine = nullptr;
         RoutineWait wait;
         std::exception_ptr exception;

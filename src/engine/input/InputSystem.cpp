@@ -195,7 +195,8 @@ void InputSystem::CancelAll() {
 
 void InputSystem::HandleFinger(const SDL_TouchFingerEvent& finger, Uint32 type) {
     const ScreenInfo screen = UiScreen(_engine);
-    const glm::vec2 position{finger.x * screen.pixelWidth, finger.y * screen.pixelHeight};
+    const glm::vec2 position{finger.x * static_cast<float>(screen.pixelWidth),
+                             finger.y * static_cast<float>(screen.pixelHeight)};
     const auto key = std::make_pair(finger.touchId, finger.fingerId);
     if (type == SDL_FINGERDOWN) {
         if (auto it = _fingerIds.find(key); it != _fingerIds.end()) {
@@ -253,7 +254,8 @@ void InputSystem::Handle(const SDL_Event& event) {
         if (index < 0) {
             return;
         }
-        const glm::vec2 position{event.button.x * perPoint, event.button.y * perPoint};
+        const glm::vec2 position{static_cast<float>(event.button.x) * perPoint,
+                                 static_cast<float>(event.button.y) * perPoint};
         _mouseDelta += position - _mousePosition;
         _mousePosition = position;
         MouseButton& button = _mouseButtons[index];
@@ -272,7 +274,8 @@ void InputSystem::Handle(const SDL_Event& event) {
         if (event.motion.which == SDL_TOUCH_MOUSEID) {
             return;
         }
-        const glm::vec2 position{event.motion.x * perPoint, event.motion.y * perPoint};
+        const glm::vec2 position{static_cast<float>(event.motion.x) * perPoint,
+                                 static_cast<float>(event.motion.y) * perPoint};
         _mouseDelta += position - _mousePosition;
         _mousePosition = position;
         if (_mouseButtons[0].held) {

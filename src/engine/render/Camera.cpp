@@ -77,16 +77,20 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& worldPoint) const {
     glm::vec4 clip = ProjectionMatrix() * eye;
     float distance = -eye.z;
     if (clip.w == 0.0f) {
-        return {screen.pixelWidth * 0.5f, screen.pixelHeight * 0.5f, distance};
+        return {static_cast<float>(screen.pixelWidth) * 0.5f, static_cast<float>(screen.pixelHeight) * 0.5f,
+                distance};
     }
     glm::vec2 ndc{clip.x / clip.w, clip.y / clip.w};
-    return {(ndc.x * 0.5f + 0.5f) * screen.pixelWidth, (0.5f - ndc.y * 0.5f) * screen.pixelHeight, distance};
+    return {(ndc.x * 0.5f + 0.5f) * static_cast<float>(screen.pixelWidth),
+            (0.5f - ndc.y * 0.5f) * static_cast<float>(screen.pixelHeight), distance};
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec2& screenPoint, float distance) const {
     ScreenInfo screen = Screen();
-    float ndcX = screen.pixelWidth > 0 ? screenPoint.x / screen.pixelWidth * 2.0f - 1.0f : 0.0f;
-    float ndcY = screen.pixelHeight > 0 ? 1.0f - screenPoint.y / screen.pixelHeight * 2.0f : 0.0f;
+    float ndcX =
+        screen.pixelWidth > 0 ? screenPoint.x / static_cast<float>(screen.pixelWidth) * 2.0f - 1.0f : 0.0f;
+    float ndcY =
+        screen.pixelHeight > 0 ? 1.0f - screenPoint.y / static_cast<float>(screen.pixelHeight) * 2.0f : 0.0f;
     float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f);
     glm::vec3 local{ndcX * halfHeight * Aspect(), ndcY * halfHeight, 1.0f};
     const Transform& t = transform();

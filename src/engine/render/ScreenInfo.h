@@ -13,11 +13,13 @@ struct ScreenInfo {
     float dpi = 160.0f; // 0 when the platform cannot tell
 
     float PixelsPerPoint() const {
-        return pointWidth > 0 ? static_cast<float>(pixelWidth) / pointWidth : 1.0f;
+        return pointWidth > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(pointWidth) : 1.0f;
     }
     // 1 on a 160 dpi screen, as phones count density-independent pixels.
     float Density() const { return dpi > 0.0f ? dpi / 160.0f : 1.0f; }
-    float Aspect() const { return pixelHeight > 0 ? static_cast<float>(pixelWidth) / pixelHeight : 1.0f; }
+    float Aspect() const {
+        return pixelHeight > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(pixelHeight) : 1.0f;
+    }
 };
 
 } // namespace engine

@@ -36,7 +36,8 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
     SDL_LockSurface(rgba);
     const auto* source = static_cast<const std::uint8_t*>(rgba->pixels);
     for (int row = 0; row < rgba->h; ++row) {
-        std::memcpy(pixels.data() + static_cast<std::size_t>(row) * rgba->w * 4, source + row * rgba->pitch,
+        std::memcpy(pixels.data() + static_cast<std::size_t>(row) * rgba->w * 4,
+                    source + static_cast<std::ptrdiff_t>(row) * rgba->pitch,
                     static_cast<std::size_t>(rgba->w) * 4);
     }
     SDL_UnlockSurface(rgba);

@@ -22,7 +22,8 @@ float Canvas::ScaleFor(const ScreenInfo& screen, const glm::vec2& reference) {
     if (reference.x <= 0.0f || reference.y <= 0.0f || screen.pixelWidth <= 0 || screen.pixelHeight <= 0) {
         return 1.0f;
     }
-    return std::min(screen.pixelWidth / reference.x, screen.pixelHeight / reference.y);
+    return std::min(static_cast<float>(screen.pixelWidth) / reference.x,
+                    static_cast<float>(screen.pixelHeight) / reference.y);
 }
 
 ScreenInfo Canvas::Screen() const {
@@ -98,7 +99,7 @@ float Canvas::RasterScale() const {
 glm::vec2 Canvas::CanvasSize() const {
     const ScreenInfo screen = Screen();
     const float scale = ScaleFactor();
-    return {screen.pixelWidth / scale, screen.pixelHeight / scale};
+    return {static_cast<float>(screen.pixelWidth) / scale, static_cast<float>(screen.pixelHeight) / scale};
 }
 
 void Canvas::Awake() {

@@ -30,7 +30,8 @@ void Image::Populate(std::vector<UiDrawItem>& out) {
     ScreenRect uv{0.0f, 0.0f, 1.0f, 1.0f};
     if (preserveAspect && _texture && _texture->Width() > 0 && _texture->Height() > 0 && rect.w > 0.0f &&
         rect.h > 0.0f) {
-        const float pictureAspect = static_cast<float>(_texture->Width()) / _texture->Height();
+        const float pictureAspect =
+            static_cast<float>(_texture->Width()) / static_cast<float>(_texture->Height());
         if (rect.w / rect.h > pictureAspect) {
             const float w = rect.h * pictureAspect;
             rect.x += (rect.w - w) * 0.5f;

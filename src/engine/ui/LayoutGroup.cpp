@@ -12,7 +12,10 @@ namespace {
 
 glm::vec2 AlignmentFactors(ChildAlignment alignment) {
     const int index = static_cast<int>(alignment);
-    return {(index % 3) * 0.5f, (index / 3) * 0.5f};
+    // Three columns and three rows of anchors.
+    const int column = index % 3;
+    const int row = index / 3;
+    return {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
 }
 
 } // namespace

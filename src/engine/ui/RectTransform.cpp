@@ -88,7 +88,7 @@ glm::vec2 RectTransform::ParentSize() const {
     }
     const ScreenInfo screen = UiScreen(gameObject().engine());
     const float scale = CanvasScale();
-    return {screen.pixelWidth / scale, screen.pixelHeight / scale};
+    return {static_cast<float>(screen.pixelWidth) / scale, static_cast<float>(screen.pixelHeight) / scale};
 }
 
 glm::vec2 RectTransform::Size() const {

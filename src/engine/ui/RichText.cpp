@@ -35,7 +35,7 @@ std::size_t ReadColorTag(const std::string& s, std::size_t pos, glm::vec4& color
     float channels[4] = {1.0f, 1.0f, 1.0f, 1.0f};
     for (std::size_t i = 0; i < digits / 2; ++i) {
         const int value = HexDigit(s[start + 2 * i]) * 16 + HexDigit(s[start + 2 * i + 1]);
-        channels[i] = value / 255.0f;
+        channels[i] = static_cast<float>(value) / 255.0f;
     }
     color = {channels[0], channels[1], channels[2], channels[3]};
     return end + 1 - pos;

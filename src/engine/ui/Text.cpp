@@ -76,8 +76,8 @@ void Text::Populate(std::vector<UiDrawItem>& out) {
     // The texture is made at the canvas scale; the Transform's own scale (a growing window) only stretches
     // it.
     const glm::vec2 stretch = rt.LocalToScreen().scale / rt.CanvasScale();
-    const float w = texture->Width() * stretch.x;
-    const float h = texture->Height() * stretch.y;
+    const float w = static_cast<float>(texture->Width()) * stretch.x;
+    const float h = static_cast<float>(texture->Height()) * stretch.y;
     float x = rect.x;
     if (horizontalAlign == TextHorizontalAlign::CENTER) {
         x += (rect.w - w) * 0.5f;
@@ -99,9 +99,9 @@ void Text::Populate(std::vector<UiDrawItem>& out) {
 std::optional<glm::vec2> Text::PreferredSize(float width) {
     const float scale = rectTransform().CanvasScale();
     const Key unwrapped = MakeKey(0.0f, false);
-    const float preferredWidth = LayoutFor(unwrapped, _unwrappedMeasure).width / scale;
+    const float preferredWidth = static_cast<float>(LayoutFor(unwrapped, _unwrappedMeasure).width) / scale;
     const Key wrapped = MakeKey(width, wrap && width > 0.0f);
-    const float preferredHeight = LayoutFor(wrapped, _wrappedMeasure).height / scale;
+    const float preferredHeight = static_cast<float>(LayoutFor(wrapped, _wrappedMeasure).height) / scale;
     return glm::vec2(preferredWidth, preferredHeight);
 }
 

@@ -171,7 +171,7 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, int pixelSize, in
     builder.EndLine();
     layout.lines = builder.Take();
     const int skip = TTF_FontLineSkip(FontCache::Get(false, pixelSize));
-    layout.lineHeight = std::max(1, static_cast<int>(std::lround(skip * lineSpacing)));
+    layout.lineHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(skip) * lineSpacing)));
     for (const Line& line : layout.lines) {
         layout.width = std::max(layout.width, line.width);
     }
@@ -211,22 +211,25 @@ std::vector<std::uint8_t> TextLayout::Rasterise(int pixelSize, TextHorizontalAli
             SDL_LockSurface(rgba);
             const float alpha = std::clamp(color.a, 0.0f, 1.0f);
             for (int row = 0; row < rgba->h && top + row < height; ++row) {
-                const auto* source = static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch;
+                const auto* source = static_cast<const std::uint8_t*>(rgba->pixels) +
+                                     static_cast<std::ptrdiff_t>(row) * rgba->pitch;
                 for (int col = 0; col < rgba->w && x + col < width; ++col) {
                     if (x + col < 0) {
                         continue;
                     }
-                    const std::uint8_t* s = source + col * 4;
+                    const std::uint8_t* s = source + static_cast<std::ptrdiff_t>(col) * 4;
                     std::uint8_t* d =
                         pixels.data() + (static_cast<std::size_t>(top + row) * width + x + col) * 4;
-                    const float sa = s[3] / 255.0f * alpha;
-                    const float da = d[3] / 255.0f;
+                    const float sa = static_cast<float>(s[3]) / 255.0f * alpha;
+                    const float da = static_cast<float>(d[3]) / 255.0f;
                     const float outA = sa + da * (1.0f - sa);
                     if (outA <= 0.0f) {
                         continue;
                     }
                     for (int ch = 0; ch < 3; ++ch) {
-                        const float blended = (s[ch] * sa + d[ch] * da * (1.0f - sa)) / outA;
+                        const float blended =
+                            (static_cast<float>(s[ch]) * sa + static_cast<float>(d[ch]) * da * (1.0f - sa)) /
+                            outA;
                         d[ch] = static_cast<std::uint8_t>(std::lround(std::clamp(blended, 0.0f, 255.0f)));
                     }
                     d[3] = static_cast<std::uint8_t>(std::lround(outA * 255.0f));

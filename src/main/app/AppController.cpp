@@ -35,6 +35,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineLog.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PosixFileSystem.h"
 #include "engine/core/Time.h"
 #include "main/app/DelayedTaskService.h"
 #include "main/app/SceneLoadingService.h"
@@ -155,8 +156,8 @@ void AppController::RegisterServices(const std::shared_ptr<SceneLoadingService>&
     locator.Add<businesslogic::IStorageService>(storageService);
     locator.Add<businesslogic::IDateTimeService>(std::make_shared<businesslogic::DateTimeService>(
         [time] { return common::DateTime(time->UtcNowTicks()); }));
-    locator.Add<businesslogic::IFileService>(
-        std::make_shared<businesslogic::FileService>(_appLocator, engine.application().DataPath()));
+    locator.Add<businesslogic::IFileService>(std::make_shared<businesslogic::FileService>(
+        _appLocator, std::make_shared<engine::PosixFileSystem>(), engine.application().DataPath()));
     locator.Add<businesslogic::IJsonService>(std::make_shared<businesslogic::JsonService>());
     locator.Add<data::IGameSettingsFactory>(
         std::make_shared<data::GameSettingsFactory>(_content.gameSettings));

@@ -31,6 +31,7 @@
 #include "main/audio/AudioController.h"
 #include "main/audio/AudioSoundPlayer.h"
 #include "main/audio/ButtonSoundController.h"
+#include "main/gallery/WindowGalleryScene.h"
 #include "main/level/touch/FingerUpdate.h"
 #include "main/level/view/GameAssetsChecker.h"
 #include "main/level/view/LevelViewSettings.h"
@@ -38,7 +39,6 @@
 #include "main/level/viewer/BushViewerScene.h"
 #include "main/ui/ToastView.h"
 #include "main/windows/WindowStack.h"
-#include "main/windows/gallery/WindowGalleryScene.h"
 
 #include <filesystem>
 #include <memory>
@@ -74,6 +74,14 @@ AppController* FindApplication(engine::Engine& engine) {
     return engine.FindObjectOfType<AppController>(true);
 }
 
+// The areas reach the application only through its locator, which exists once start-up ran.
+common::LocatorSource AppLocatorOf(engine::Engine& engine) {
+    return [&engine]() -> std::shared_ptr<common::ILocator> {
+        const AppController* app = FindApplication(engine);
+        return app == nullptr ? nullptr : app->AppLocator();
+    };
+}
+
 // The gallery shows real content: the first berries, ingredients and recipes in its list, the first
 // ingredient on its card and the first bush on its stage.
 GalleryContent GalleryContentFrom(const GameContent& content, const AudioContent& audio) {
@@ -83,10 +91,8 @@ GalleryContent GalleryContentFrom(const GameContent& content, const AudioContent
         return audio.FindSound(name);
     };
     gallery.texts = [](engine::Engine& engine) -> std::shared_ptr<businesslogic::II18nService> {
-        const AppController* app = FindApplication(engine);
-        return app != nullptr && app->AppLocator() != nullptr
-                   ? app->AppLocator()->Get<businesslogic::II18nService>()
-                   : nullptr;
+        const std::shared_ptr<common::ILocator> locator = AppLocatorOf(engine)();
+        return locator != nullptr ? locator->Get<businesslogic::II18nService>() : nullptr;
     };
     const auto add = [&gallery](const std::string& key) {
         if (gallery.listKeys.size() < LIST_LINES) {
@@ -127,7 +133,10 @@ GameContent GameBootstrap::LoadContent(engine::Engine& engine) {
 }
 
 void GameBootstrap::RegisterScenes(engine::Engine& engine) {
-    BushViewerScene::Register(engine);
+    BushViewerScene::Register(engine, [&engine]() -> const GameContent* {
+        const AppController* app = FindApplication(engine);
+        return app == nullptr ? nullptr : &app->Content();
+    });
 }
 
 AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameContent content,
@@ -144,14 +153,11 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
                                  [audio](const std::string& name) -> std::shared_ptr<audio::IAudioSound> {
                                      return audio.FindSound(name);
                                  });
-    LevelScene::Register(engine, [audio](const std::string& name) { return audio.FindSound(name); });
+    LevelScene::Register(
+        engine, [audio](const std::string& name) { return audio.FindSound(name); }, AppLocatorOf(engine));
     GardenTemplates::Register(engine.assets(), GardenViewSettings::Load(engine.assets().Root()));
     MetaScene::Register(
-        engine, [audio](const std::string& name) { return audio.FindSound(name); },
-        [&engine]() -> std::shared_ptr<common::ILocator> {
-            const AppController* app = FindApplication(engine);
-            return app == nullptr ? nullptr : app->AppLocator();
-        },
+        engine, [audio](const std::string& name) { return audio.FindSound(name); }, AppLocatorOf(engine),
         content.shopDatabase);
     WindowGalleryScene::Register(engine, GalleryContentFrom(content, audio));
     LoadingScreenView& loadingScreen = LoadingScreenView::Create(engine, object);
@@ -159,7 +165,11 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
     sceneLoading.SetLoadingScreen(loadingScreen.gameObject());
 
     // Created before the controller, so the audio controller's start finds the menu's sound switches.
-    MainMenuController::Create(object, *PictureLibrary::ForEngine(engine));
+    MainMenuController::Create(object, *PictureLibrary::ForEngine(engine),
+                               [&object]() -> std::shared_ptr<common::ILocator> {
+                                   const auto* app = object.GetComponent<AppController>();
+                                   return app == nullptr ? nullptr : app->AppLocator();
+                               });
     ButtonSoundController::AddToButtons(object, audio.FindSound(ButtonSoundController::CLICK_SOUND));
     AppController& controller = object.AddComponent<AppController>(std::move(content), startLevel);
     if (const std::exception_ptr error = controller.StartUpError()) {

@@ -5,6 +5,7 @@
 #include "main/content/BushSmallSO.h"
 #include "main/content/EmittingDelaySettingsSO.h"
 #include "main/content/GameSettingsSO.h"
+#include "main/content/I18nDatabaseSO.h"
 #include "main/content/IngredientSO.h"
 #include "main/content/PlayerProfileSO.h"
 #include "main/content/PlayerSettingsSO.h"
@@ -13,7 +14,6 @@
 #include "main/content/ShopDatabaseSO.h"
 #include "main/content/TutorialSettingsSO.h"
 #include "main/content/TutorialStepSO.h"
-#include "main/i18n/I18nDatabaseSO.h"
 
 #include <memory>
 #include <vector>

@@ -13,7 +13,7 @@ const data::OrderedMap<int, data::OVTutorialStep>& TutorialSettingsSO::Steps() {
         return *_steps;
     }
     _steps.emplace();
-    for (const Stage2StepsSettings& stageSteps : settings) {
+    for (const Stage2StepsSettings& stageSteps : _settings) {
         for (const std::shared_ptr<CharacterSpeechSO>& step : stageSteps.steps) {
             _steps->Add(step->EntityID(), data::OVTutorialStep(stageSteps.stage, step));
         }
@@ -49,7 +49,7 @@ const FieldTable<Stage2StepSettings>& EventFields() {
 const FieldTable<TutorialSettingsSO>& TutorialSettingsSO::Fields() {
     static const FieldTable<TutorialSettingsSO> table =
         FieldTable<TutorialSettingsSO>()
-            .Objects("settings", &TutorialSettingsSO::settings, StageFields())
+            .Objects("settings", &TutorialSettingsSO::_settings, StageFields())
             .Objects<Stage2StepSettings, Stage2StepSettings>(
                 "_eventDependentStepsSettings", &TutorialSettingsSO::_eventDependentStepsSettings,
                 EventFields(), {}, [](Stage2StepSettings& event) -> std::optional<Stage2StepSettings> {

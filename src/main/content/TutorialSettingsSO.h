@@ -39,13 +39,13 @@ public:
     // event-dependent steps whose IDs are not taken yet.
     const data::OrderedMap<int, data::OVTutorialStep>& Steps() override;
 
-    const std::vector<Stage2StepsSettings>& Settings() const { return settings; }
+    const std::vector<Stage2StepsSettings>& Settings() const { return _settings; }
     const std::vector<Stage2StepSettings>& EventDependentStepsSettings() const {
         return _eventDependentStepsSettings;
     }
 
 private:
-    std::vector<Stage2StepsSettings> settings;
+    std::vector<Stage2StepsSettings> _settings;
     std::vector<Stage2StepSettings> _eventDependentStepsSettings;
     std::optional<data::OrderedMap<int, data::OVTutorialStep>> _steps;
 };

@@ -7,7 +7,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "main/app/AppController.h"
 #include "main/menu/IconSwitcher.h"
 #include "main/menu/PictureLibrary.h"
 #include "main/ui/UiWidgets.h"
@@ -53,14 +52,16 @@ engine::Button& MakeSwitchButton(engine::GameObject& parent, const std::string& 
 
 } // namespace
 
-MainMenuController::MainMenuController(Buttons buttons) : _buttons(buttons) {
+MainMenuController::MainMenuController(Buttons buttons, common::LocatorSource appLocator)
+    : _buttons(buttons), _appLocator(std::move(appLocator)) {
     if (_buttons.menuButton == nullptr || _buttons.soundButton == nullptr ||
         _buttons.musicButton == nullptr || _buttons.exitButton == nullptr) {
         throw std::invalid_argument("MainMenuController: every button must be given");
     }
 }
 
-MainMenuController& MainMenuController::Create(engine::GameObject& appObject, PictureLibrary& pictures) {
+MainMenuController& MainMenuController::Create(engine::GameObject& appObject, PictureLibrary& pictures,
+                                               common::LocatorSource appLocator) {
     engine::Engine& engine = appObject.engine();
     engine::GameObject& root = engine.CreateObject("MainMenu", &appObject.transform());
     root.AddComponent<engine::Canvas>().sortOrder = MENU_SORT_ORDER;
@@ -87,7 +88,7 @@ MainMenuController& MainMenuController::Create(engine::GameObject& appObject, Pi
         // The menu starts closed.
         button->gameObject().SetActive(false);
     }
-    return appObject.AddComponent<MainMenuController>(buttons);
+    return appObject.AddComponent<MainMenuController>(buttons, std::move(appLocator));
 }
 
 void MainMenuController::InitSoundButton(common::Action<> onClick, bool state) {
@@ -121,11 +122,10 @@ void MainMenuController::ToggleMenu() {
 }
 
 void MainMenuController::Start() {
-    const auto* app = gameObject().GetComponent<AppController>();
-    if (app == nullptr || app->AppLocator() == nullptr) {
-        throw std::logic_error("MainMenuController: its object has no started AppController");
+    _locator = _appLocator ? _appLocator() : nullptr;
+    if (_locator == nullptr) {
+        throw std::logic_error("MainMenuController: no started application");
     }
-    _locator = app->AppLocator();
     InitButton(_buttons.menuButton, common::Action<>::Bind(this, &MainMenuController::ToggleMenu), true);
     _locator->Get<businesslogic::ISceneLoadingService>()->OnSceneChanged().Add(
         common::Action<data::GameStage>::Bind(this, &MainMenuController::OnSceneChanged));

@@ -3,6 +3,7 @@
 #include "common/event/Delegate.h"
 #include "common/event/Receiver.h"
 #include "common/locator/ILocator.h"
+#include "common/locator/LocatorSource.h"
 #include "data/enums/GameStage.h"
 #include "engine/core/Component.h"
 #include "engine/ui/UiEvent.h"
@@ -39,11 +40,12 @@ public:
         engine::Button* menuButton = nullptr;
     };
 
-    explicit MainMenuController(Buttons buttons);
+    MainMenuController(Buttons buttons, common::LocatorSource appLocator);
 
-    // Builds the menu's canvas and buttons under `appObject` (which carries, or will carry, the
-    // AppController) and adds the controller to it.
-    static MainMenuController& Create(engine::GameObject& appObject, PictureLibrary& pictures);
+    // Builds the menu's canvas and buttons under `appObject` (the application's object) and adds the
+    // controller to it; appLocator gives the started application's locator.
+    static MainMenuController& Create(engine::GameObject& appObject, PictureLibrary& pictures,
+                                      common::LocatorSource appLocator = {});
 
     void InitSoundButton(common::Action<> onClick, bool state) override;
     void InitMusicButton(common::Action<> onClick, bool state) override;
@@ -56,8 +58,8 @@ public:
     bool IsLevelScene() const { return _isLevelScene; }
     const Buttons& GetButtons() const { return _buttons; }
 
-    // Takes the application locator of the AppController on the same object, so the menu may be created
-    // before it (the AppController hands the menu to the audio controller when it is enabled).
+    // Takes the application's locator only now, so the menu may be created before the application (which
+    // hands the menu to the audio controller when it is enabled).
     void Start() override;
     void OnDestroy() override;
 
@@ -69,6 +71,7 @@ private:
     Buttons _buttons;
     bool _isLevelScene = false;
     bool _isMenuOpened = false;
+    common::LocatorSource _appLocator;
     std::shared_ptr<common::ILocator> _locator;
     std::vector<engine::UiEvent<>::ListenerId> _exitListeners;
 };

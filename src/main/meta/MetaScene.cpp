@@ -30,8 +30,8 @@
 #include "main/shop/ProductViewFactory.h"
 #include "main/shop/ShopWindows.h"
 #include "main/storage/StorageWindows.h"
-#include "main/ui/WarningWindow.h"
 #include "main/windows/I18NReaderViewFactory.h"
+#include "main/windows/WarningWindow.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "main/ui/ListWidgets.h"
+#include "main/windows/ListWidgets.h"
 
 namespace ov::main {
 

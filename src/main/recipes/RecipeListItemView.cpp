@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "main/recipes/RecipeEntryPlacement.h"
-#include "main/ui/ListWidgets.h"
+#include "main/windows/ListWidgets.h"
 #include "main/windows/WindowCallbacks.h"
 
 #include <vector>

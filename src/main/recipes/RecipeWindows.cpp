@@ -15,9 +15,9 @@
 #include "main/recipes/RecipeClosedListItemView.h"
 #include "main/recipes/RecipeListItemView.h"
 #include "main/recipes/RecipeListView.h"
-#include "main/ui/ListWidgets.h"
 #include "main/ui/UiWidgets.h"
 #include "main/windows/I18NReaderViewFactory.h"
+#include "main/windows/ListWidgets.h"
 #include "main/windows/WindowFrames.h"
 
 namespace ov::main {

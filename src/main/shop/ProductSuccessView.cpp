@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
-#include "main/ui/ListWidgets.h"
+#include "main/windows/ListWidgets.h"
 #include "main/windows/WindowCallbacks.h"
 
 namespace ov::main {

@@ -11,9 +11,9 @@
 #include "main/shop/ProductSuccessView.h"
 #include "main/shop/ProductView.h"
 #include "main/shop/ShopView.h"
-#include "main/ui/ListWidgets.h"
 #include "main/ui/UiWidgets.h"
 #include "main/windows/I18NReaderViewFactory.h"
+#include "main/windows/ListWidgets.h"
 #include "main/windows/WindowFrames.h"
 
 namespace ov::main {

@@ -8,8 +8,8 @@
 #include "main/storage/IngredientCardView.h"
 #include "main/storage/StorageIngredientItemView.h"
 #include "main/storage/StorageView.h"
-#include "main/ui/ListWidgets.h"
 #include "main/windows/I18NReaderViewFactory.h"
+#include "main/windows/ListWidgets.h"
 #include "main/windows/WindowFrames.h"
 
 namespace ov::main {

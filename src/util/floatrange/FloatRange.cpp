@@ -4,11 +4,11 @@
 
 namespace ov::util {
 
-FloatRange::FloatRange(float minValue, float maxValue) : min(minValue), max(maxValue) {}
+FloatRange::FloatRange(float minValue, float maxValue) : _min(minValue), _max(maxValue) {}
 
 float FloatRange::NewValue() {
-    currentValue = Random::Range(min, max);
-    return currentValue;
+    _currentValue = Random::Range(_min, _max);
+    return _currentValue;
 }
 
 } // namespace ov::util

@@ -18,7 +18,7 @@ namespace {
 using fakes::FakeLevel;
 
 constexpr int QUOTA = 3;
-constexpr std::size_t PLACES = QUOTA * 4;
+constexpr std::size_t PLACES = static_cast<std::size_t>(QUOTA) * 4;
 
 class BushAdapterTest : public ::testing::Test {
 protected:

@@ -94,6 +94,7 @@ public:
             ingredients.emplace_back(ingredient->EntityID(), amount);
         }
         std::vector<data::SerializableBushMetaData> bushes;
+        bushes.reserve(bushesData.size());
         for (const auto& bush : bushesData) {
             bushes.emplace_back(bush->EntityID(), bush->BushEntity()->EntityID(), bush->Position(),
                                 bush->RestoringTime().Ticks());
@@ -222,6 +223,11 @@ struct TutorialCase {
     int passed;
     bool isPassed;
 };
+
+// Readable parameter in test names and failure messages.
+void PrintTo(const TutorialCase& c, std::ostream* os) {
+    *os << "steps=" << c.steps << " passed=" << c.passed << " isPassed=" << c.isPassed;
+}
 
 class ProfileTutorialTest : public ::testing::TestWithParam<TutorialCase> {};
 

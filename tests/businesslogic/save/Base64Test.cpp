@@ -19,6 +19,12 @@ struct Vector {
     std::string encoded;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const Vector& c, std::ostream* os) {
+    *os << "plain=\"" << c.plain << "\""
+        << " encoded=\"" << c.encoded << "\"";
+}
+
 class Base64VectorTest : public ::testing::TestWithParam<Vector> {};
 
 TEST_P(Base64VectorTest, EncodesAndDecodesTheStandardVectors) {

@@ -38,6 +38,11 @@ struct LengthCase {
     std::string prefix;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const LengthCase& c, std::ostream* os) {
+    *os << "length=" << c.length << " prefix=\"" << c.prefix << "\"";
+}
+
 class ContainerLengthPrefixTest : public ::testing::TestWithParam<LengthCase> {};
 
 TEST_P(ContainerLengthPrefixTest, LengthIsSevenBitVariableLengthAndRoundTrips) {
@@ -61,6 +66,11 @@ struct DamageCase {
     std::function<std::string(std::string)> damage;
     std::string message;
 };
+
+// Readable parameter in test names and failure messages.
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DamagedContainerTest : public ::testing::TestWithParam<DamageCase> {};
 

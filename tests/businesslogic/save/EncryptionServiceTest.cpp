@@ -42,7 +42,7 @@ std::optional<std::string> DecryptWith(const EVP_CIPHER* cipher, const std::stri
         EVP_DecryptFinal_ex(context.get(), out + written, &last) != 1) {
         return std::nullopt;
     }
-    plain.resize(static_cast<std::size_t>(written + last));
+    plain.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(last));
     return plain;
 }
 
@@ -52,6 +52,11 @@ struct KeyCase {
     const EVP_CIPHER* (*expected)();
     const EVP_CIPHER* (*other)();
 };
+
+// Readable parameter in test names and failure messages.
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EncryptionKeyTest : public ::testing::TestWithParam<KeyCase> {};
 
@@ -151,6 +156,11 @@ struct UndecryptableCase {
     SaveLayer layer;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const UndecryptableCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class UndecryptableTest : public ::testing::TestWithParam<UndecryptableCase> {};
 
 TEST_P(UndecryptableTest, IsRejectedByItsLayer) {
@@ -189,8 +199,7 @@ std::string EncryptWith(const std::string& key, std::uint8_t ivSeed, const std::
 // which it does not, so the case always exercises the padding check.
 std::string UnderAnotherKeyWithBadPadding() {
     for (int seed = 0; seed < 256; ++seed) {
-        const std::string candidate =
-            EncryptWith("fedcba9876543210", static_cast<std::uint8_t>(seed), "payload");
+        std::string candidate = EncryptWith("fedcba9876543210", static_cast<std::uint8_t>(seed), "payload");
         if (!DecryptWith(EVP_aes_128_cbc(), KEY_16, candidate)) {
             return candidate;
         }

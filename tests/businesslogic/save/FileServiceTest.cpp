@@ -3,6 +3,7 @@
 #include "SaveTestSupport.h"
 #include "businesslogic/save/BinaryStringContainer.h"
 #include "common/locator/SimpleLocator.h"
+#include "engine/core/PosixFileSystem.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ protected:
     std::shared_ptr<RecordingDebugService> debugService = std::make_shared<RecordingDebugService>();
     std::shared_ptr<RecordingLogProvider> logProvider = std::make_shared<RecordingLogProvider>();
     std::shared_ptr<common::SimpleLocator> locator = LocatorWith(debugService);
-    FileService service{locator, folder.Path()};
+    FileService service{locator, std::make_shared<engine::PosixFileSystem>(), folder.Path()};
 };
 
 TEST_F(FileServiceTest, SavedTextReadsBackAndTheFileIsTheContainer) {
@@ -132,7 +133,7 @@ TEST_F(FileServiceTest, CombinePathJoinsWithTheSeparator) {
 
 TEST(FileServiceLookupTest, ConstructionNeedsTheDebugService) {
     auto locator = std::make_shared<common::SimpleLocator>();
-    EXPECT_ANY_THROW(FileService(locator, "/tmp"));
+    EXPECT_ANY_THROW(FileService(locator, std::make_shared<engine::PosixFileSystem>(), "/tmp"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "businesslogic/save/FileService.h"
 #include "businesslogic/save/JsonService.h"
 #include "businesslogic/save/SerializeService.h"
+#include "engine/core/PosixFileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,8 @@ data::PlayerProfileEntity ProfileWithGold(int gold) {
 TEST(SaveFileStoreCrashTest, SaveKilledAtAnyMomentLeavesALoadableFile) {
     TemporaryFolder folder;
     auto locator = LocatorWith(std::make_shared<RecordingDebugService>());
-    locator->Add<IFileService>(std::make_shared<FileService>(locator, folder.Path()));
+    locator->Add<IFileService>(
+        std::make_shared<FileService>(locator, std::make_shared<engine::PosixFileSystem>(), folder.Path()));
     locator->Add<IJsonService>(std::make_shared<JsonService>());
     locator->Add<data::IGameSettingsFactory>(
         std::make_shared<FakeGameSettingsFactory>(std::vector<int>{201}, std::vector<int>{101}));

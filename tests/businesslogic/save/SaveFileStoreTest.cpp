@@ -7,6 +7,7 @@
 #include "businesslogic/save/JsonService.h"
 #include "businesslogic/save/SerializeService.h"
 #include "data/profile/ProfileJson.h"
+#include "engine/core/PosixFileSystem.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -39,7 +40,8 @@ data::PlayerProfileEntity SampleProfile(int gold = 120) {
 class SaveFileStoreTest : public ::testing::Test {
 protected:
     SaveFileStoreTest() {
-        locator->Add<IFileService>(std::make_shared<FileService>(locator, folder.Path()));
+        locator->Add<IFileService>(std::make_shared<FileService>(
+            locator, std::make_shared<engine::PosixFileSystem>(), folder.Path()));
         locator->Add<IJsonService>(std::make_shared<JsonService>());
         locator->Add<data::IGameSettingsFactory>(std::make_shared<FakeGameSettingsFactory>(
             std::vector<int>{201, 2010}, std::vector<int>{101, 1030}));
@@ -97,6 +99,11 @@ struct DamagedFileCase {
     std::function<std::string(const std::string& goodFile, EncryptionService& encryption)> make;
     SaveLayer layer;
 };
+
+// Readable parameter in test names and failure messages.
+void PrintTo(const DamagedFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::string ContainerOf(const std::string& text) {
     return BinaryStringContainer::Write(text);

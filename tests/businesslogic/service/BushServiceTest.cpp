@@ -39,6 +39,12 @@ struct BerriesCase {
     int berriesLeft;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const BerriesCase& c, std::ostream* os) {
+    *os << "storedRemaining=" << c.storedRemaining << " timePeriod=" << c.timePeriod
+        << " berriesLeft=" << c.berriesLeft;
+}
+
 class BushBerriesLeftTest : public BushServiceTest, public ::testing::WithParamInterface<BerriesCase> {};
 
 TEST_P(BushBerriesLeftTest, CountsOnlyFullyRegrownBerries) {
@@ -66,6 +72,11 @@ struct RecalculateCase {
     double remainingBefore;
     double remainingAfter;
 };
+
+// Readable parameter in test names and failure messages.
+void PrintTo(const RecalculateCase& c, std::ostream* os) {
+    *os << "remainingBefore=" << c.remainingBefore << " remainingAfter=" << c.remainingAfter;
+}
 
 class BushRecalculateTest : public BushServiceTest, public ::testing::WithParamInterface<RecalculateCase> {};
 

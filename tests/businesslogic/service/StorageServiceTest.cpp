@@ -129,6 +129,12 @@ struct GoldCase {
     int goldAfter;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const GoldCase& c, std::ostream* os) {
+    *os << "gold=" << c.gold << " price=" << c.price << " removed=" << c.removed
+        << " goldAfter=" << c.goldAfter;
+}
+
 class StorageGoldTest : public StorageServiceTest, public ::testing::WithParamInterface<GoldCase> {};
 
 TEST_P(StorageGoldTest, RemoveGoldOnlyWhenThereIsEnough) {

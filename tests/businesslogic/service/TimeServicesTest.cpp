@@ -28,6 +28,12 @@ struct DurationFormat {
     const char* expected;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const DurationFormat& c, std::ostream* os) {
+    *os << "seconds=" << c.seconds << " pattern=\"" << c.pattern << "\""
+        << " expected=\"" << c.expected << "\"";
+}
+
 class DateTimeFormatTest : public ::testing::TestWithParam<DurationFormat> {};
 
 TEST_P(DateTimeFormatTest, FormatsSecondsAsADuration) {
@@ -59,6 +65,11 @@ struct Rounding {
     double seconds;
     std::int64_t ticks;
 };
+
+// Readable parameter in test names and failure messages.
+void PrintTo(const Rounding& c, std::ostream* os) {
+    *os << "seconds=" << c.seconds << " ticks=" << c.ticks;
+}
 
 class DateTimeRoundingTest : public ::testing::TestWithParam<Rounding> {};
 

@@ -45,6 +45,11 @@ struct Cadence {
     std::vector<int> frames;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const Cadence& c, std::ostream* os) {
+    *os << "period=" << c.period << " delta=" << c.delta;
+}
+
 class TimerCadenceTest : public TimerServiceTest, public ::testing::WithParamInterface<Cadence> {};
 
 TEST_P(TimerCadenceTest, FiresInTheFrameAfterThePeriodIsReachedWithoutCarryingTimeOver) {

@@ -32,6 +32,7 @@ TEST(DelegateTest, IdentityFollowsReceiverAndMethodOrFunctionObjectCopies) {
     Listener a;
     Listener b;
     auto lambda = Action<int>::From([](int) {});
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is the point
     const Action<int> lambdaCopy = lambda;
 
     struct Case {

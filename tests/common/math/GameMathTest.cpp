@@ -69,6 +69,7 @@ TEST_F(GameMathTest, FloatRangeStaysBelowTheMaximum) {
 
 TEST_F(GameMathTest, SameSeedRepeatsTheSequence) {
     std::vector<int> first;
+    first.reserve(5);
     for (int i = 0; i < 5; ++i) {
         first.push_back(GameMath::RandomInt());
     }

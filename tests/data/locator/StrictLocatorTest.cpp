@@ -39,6 +39,11 @@ struct StrictKind {
     std::function<std::shared_ptr<common::ILocator>()> make;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const StrictKind& c, std::ostream* os) {
+    *os << c.name;
+}
+
 std::vector<StrictKind> StrictKinds() {
     return {
         {"SimpleLocator", [] { return std::make_shared<SimpleLocator>(); }},

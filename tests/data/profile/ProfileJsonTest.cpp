@@ -83,6 +83,11 @@ struct WrongValueCase {
     std::string key;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const WrongValueCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ProfileJsonWrongValueTest : public ::testing::TestWithParam<WrongValueCase> {};
 
 TEST_P(ProfileJsonWrongValueTest, ValueThatDoesNotFitIsRejectedNamingItsKey) {

@@ -26,6 +26,7 @@ private:
 // Steps linked first to last: each step's next is the following one.
 std::vector<std::shared_ptr<FakeStep>> Chain(std::vector<int> ids) {
     std::vector<std::shared_ptr<FakeStep>> steps;
+    steps.reserve(ids.size());
     for (int id : ids) {
         steps.push_back(std::make_shared<FakeStep>(id));
     }

@@ -33,7 +33,7 @@ std::vector<std::uint8_t> Wav(std::uint16_t formatTag, std::uint16_t bits, std::
     put(formatTag, 2);
     put(channels, 2);
     put(rate, 4);
-    put(rate * frameBytes, 4);
+    put(static_cast<std::uint64_t>(rate) * frameBytes, 4);
     put(frameBytes, 2);
     put(bits, 2);
     data.insert(data.end(), {'d', 'a', 't', 'a'});
@@ -57,7 +57,7 @@ std::vector<std::uint8_t> Wav(std::uint16_t formatTag, std::uint16_t bits, std::
 }
 
 TEST(AudioClip, PcmClipKnowsItsFramesAndLength) {
-    auto stereo = AudioClip::FromPcm("step", std::vector<std::int16_t>(22050 * 2), 2, 22050);
+    auto stereo = AudioClip::FromPcm("step", std::vector<std::int16_t>(std::size_t{22050} * 2), 2, 22050);
     EXPECT_EQ(stereo->Name(), "step");
     EXPECT_EQ(stereo->FrameCount(), 22050u);
     EXPECT_DOUBLE_EQ(stereo->Length(), 1.0);

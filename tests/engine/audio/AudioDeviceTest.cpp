@@ -42,7 +42,8 @@ TEST_F(LoopbackAudio, Int16LoopbackRendersTheSound) {
     auto voice = shortDevice->CreateSource("short");
     voice->SetClip(SineClip(0.5));
     voice->Play();
-    std::vector<std::int16_t> out(test::STEP_FRAMES * AudioDevice::LOOPBACK_CHANNELS);
+    std::vector<std::int16_t> out(static_cast<std::size_t>(test::STEP_FRAMES) *
+                                  AudioDevice::LOOPBACK_CHANNELS);
     shortDevice->RenderSamples(out.data(), test::STEP_FRAMES);
     EXPECT_GT(*std::max_element(out.begin(), out.end()), 1000);
     EXPECT_THROW(shortDevice->RenderSamples(std::vector<float>(out.size()).data(), test::STEP_FRAMES),

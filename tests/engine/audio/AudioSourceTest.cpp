@@ -9,6 +9,15 @@
 #include <tuple>
 
 namespace engine {
+
+// Readable parameter in test names and failure messages; found by argument lookup, so outside the unnamed
+// namespace.
+void PrintTo(AudioDeviceKind kind, std::ostream* os) {
+    *os << (kind == AudioDeviceKind::LOOPBACK ? "loopback"
+            : kind == AudioDeviceKind::SILENT ? "silent"
+                                              : "playback");
+}
+
 namespace {
 
 using test::Advance;

@@ -69,6 +69,7 @@ TEST(EngineLogTest, LinesFromManyThreadsAreAllKept) {
     EngineLog::SetStderrEnabled(false);
     LogCapture log;
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([] {
             for (int i = 0; i < 50; ++i) {

@@ -32,6 +32,11 @@ struct BadShift {
     const char* message;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const BadShift& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ShiftClockArgumentTest : public ::testing::TestWithParam<BadShift> {};
 
 // A bad line is refused before the first frame, with exit code 2 and the line named.

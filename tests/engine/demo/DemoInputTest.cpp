@@ -101,6 +101,11 @@ struct DragCase {
     float pitch;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 // 0.2 degrees per reference pixel is 0.4 per pixel of the 540-wide screen.
 constexpr float PER_PIXEL = DemoCluster::DEGREES_PER_REFERENCE_PIXEL * 2.0f;
 
@@ -140,6 +145,11 @@ struct NudgeCase {
     float pixels;
     bool pops;
 };
+
+// Readable parameter in test names and failure messages.
+void PrintTo(const NudgeCase& c, std::ostream* os) {
+    *os << "pixels=" << c.pixels << " pops=" << c.pops;
+}
 
 class DemoNudgeTest : public ::testing::TestWithParam<NudgeCase> {};
 

@@ -2,12 +2,12 @@
 
 #include "orvanta/DemoScene.h"
 
+#include "engine/automation/CommandLine.h"
+#include "engine/automation/InputCommands.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineLog.h"
-#include "engine/input/InputCommands.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/ClockScriptCommands.h"
-#include "engine/platform/CommandLine.h"
 #include "engine/platform/ScriptRunner.h"
 
 #include <SDL.h>

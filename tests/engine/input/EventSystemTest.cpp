@@ -60,6 +60,11 @@ struct DragCase {
     bool click;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DragThreshold : public EventSystemTest, public ::testing::WithParamInterface<DragCase> {};
 
 TEST_P(DragThreshold, MovingBeyondTheThresholdIsADragNotAClick) {

@@ -113,6 +113,11 @@ struct KeyCase {
     int expected;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << "key=" << c.key << " repeat=" << static_cast<int>(c.repeat);
+}
+
 class BackKey : public InputSystemTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(BackKey, RaisesBackForEscapeAndThePhoneBackKeyOnly) {

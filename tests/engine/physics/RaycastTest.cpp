@@ -15,6 +15,7 @@ using ::testing::ElementsAreArray;
 
 std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
     std::vector<std::string> names;
+    names.reserve(hits.size());
     for (const auto& hit : hits) {
         names.push_back(hit.gameObject().Name());
     }
@@ -36,6 +37,11 @@ struct MaskCase {
     std::uint32_t mask;
     std::vector<std::string> expected;
 };
+
+// Readable parameter in test names and failure messages.
+void PrintTo(const MaskCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class RaycastMaskTest : public PhysicsFixture, public ::testing::WithParamInterface<MaskCase> {};
 
@@ -63,6 +69,11 @@ struct MaxHitsCase {
     int maxHits;
     std::vector<std::string> expected;
 };
+
+// Readable parameter in test names and failure messages.
+void PrintTo(const MaxHitsCase& c, std::ostream* os) {
+    *os << "maxHits=" << c.maxHits;
+}
 
 class RaycastMaxHitsTest : public PhysicsFixture, public ::testing::WithParamInterface<MaxHitsCase> {};
 

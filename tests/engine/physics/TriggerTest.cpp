@@ -24,6 +24,11 @@ struct FallCase {
     bool restingWithTrigger;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const FallCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 class GroundContactTest : public PhysicsFixture, public ::testing::WithParamInterface<FallCase> {};
 
 TEST_P(GroundContactTest, FallingBodyReportsGroundExactlyOnceOnBothSides) {

@@ -15,6 +15,11 @@ struct Pose {
     float fieldOfView;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const Pose& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CameraProjectionTest : public ::testing::TestWithParam<Pose> {
 protected:
     CameraProjectionTest() {

@@ -90,6 +90,11 @@ struct DepthCase {
     bool nearFirst;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const DepthCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DepthTest : public SceneTest, public ::testing::WithParamInterface<DepthCase> {};
 
 TEST_P(DepthTest, NearerSphereHidesTheOneBehindWhateverTheOrder) {
@@ -157,6 +162,11 @@ struct FacingCase {
     float tiltDegrees;
     bool visible;
 };
+
+// Readable parameter in test names and failure messages.
+void PrintTo(const FacingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BackFaceTest : public SceneTest, public ::testing::WithParamInterface<FacingCase> {};
 
@@ -259,8 +269,8 @@ class OverlayTest : public SceneTest {};
 TEST_F(OverlayTest, QuadsDrawOverTheScene) {
     AddMesh("Box", MeshFactory::Box(glm::vec3(2.0f)), RED).GetComponent<MeshRenderer>()->material.lit = false;
     render.AddOverlayPass(0, [](Renderer2D& r) {
-        float x = r.ScreenWidth() / 2.0f - 10.0f;
-        float y = r.ScreenHeight() / 2.0f - 10.0f;
+        float x = static_cast<float>(r.ScreenWidth()) / 2.0f - 10.0f;
+        float y = static_cast<float>(r.ScreenHeight()) / 2.0f - 10.0f;
         r.DrawQuad({x, y, 20.0f, 20.0f}, nullptr, BLUE);
     });
     Capture();
@@ -371,7 +381,8 @@ TEST_F(SceneTest, ScreenshotWritesAPngWithTheFramesPixels) {
     ASSERT_EQ(rgba->h, height);
     std::size_t mismatches = 0;
     for (int y = 0; y < height; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
         mismatches += std::memcmp(row, pixels.data() + static_cast<std::size_t>(y) * width * 4,
                                   static_cast<std::size_t>(width) * 4) != 0;
     }

@@ -35,6 +35,11 @@ struct EaseCase {
     float expected;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const EaseCase& c, std::ostream* os) {
+    *os << "ease=" << static_cast<int>(c.ease) << " t=" << c.t << " expected=" << c.expected;
+}
+
 class EaseValueTest : public ::testing::TestWithParam<EaseCase> {};
 
 TEST_P(EaseValueTest, MatchesTheCurve) {
@@ -55,14 +60,14 @@ TEST(EaseTest, BackAndElasticOvershoot) {
     auto lowest = [](Ease ease) {
         float low = 1.0f;
         for (int i = 1; i < 100; ++i) {
-            low = std::min(low, Easing::Evaluate(ease, i / 100.0f));
+            low = std::min(low, Easing::Evaluate(ease, static_cast<float>(i) / 100.0f));
         }
         return low;
     };
     auto highest = [](Ease ease) {
         float high = 0.0f;
         for (int i = 1; i < 100; ++i) {
-            high = std::max(high, Easing::Evaluate(ease, i / 100.0f));
+            high = std::max(high, Easing::Evaluate(ease, static_cast<float>(i) / 100.0f));
         }
         return high;
     };

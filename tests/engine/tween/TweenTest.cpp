@@ -123,6 +123,12 @@ struct KillCase {
     int expectedCompletions;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const KillCase& c, std::ostream* os) {
+    *os << "complete=" << c.complete << " expectedValue=" << c.expectedValue
+        << " expectedCompletions=" << c.expectedCompletions;
+}
+
 class TweenKillTest : public ::testing::TestWithParam<KillCase> {};
 
 TEST_P(TweenKillTest, KillStopsWithOrWithoutRunningCompletion) {

@@ -67,6 +67,11 @@ struct AlignCase {
     glm::vec2 topLeft;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const AlignCase& c, std::ostream* os) {
+    *os << "topLeft=" << c.topLeft.x << "," << c.topLeft.y;
+}
+
 class GroupAlignment : public LayoutTest, public ::testing::WithParamInterface<AlignCase> {};
 
 TEST_P(GroupAlignment, PlacesTheLineInsideTheGroup) {

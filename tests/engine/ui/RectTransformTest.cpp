@@ -15,6 +15,11 @@ struct RectCase {
     ScreenRect expected; // in canvas units inside a 1000x2000 parent at the canvas origin
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const RectCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RectMath : public UiTestScene, public ::testing::WithParamInterface<RectCase> {};
 
 TEST_P(RectMath, AnchorsPivotAndSizeGiveTheRectangle) {
@@ -98,6 +103,11 @@ struct ScaleCase {
     float scale;
     glm::vec2 canvasSize;
 };
+
+// Readable parameter in test names and failure messages.
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << "width=" << c.width << " height=" << c.height << " scale=" << c.scale;
+}
 
 class CanvasScaling : public UiTestScene, public ::testing::WithParamInterface<ScaleCase> {};
 

@@ -17,6 +17,11 @@ struct ParseCase {
     std::vector<TextRun> expected;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RichTextParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(RichTextParse, SplitsIntoStyledRuns) {

@@ -123,6 +123,11 @@ struct AlignCase {
     float expectY;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const AlignCase& c, std::ostream* os) {
+    *os << "x=" << c.expectX << " y=" << c.expectY;
+}
+
 class TextAlignment : public TextTest, public ::testing::WithParamInterface<AlignCase> {};
 
 TEST_P(TextAlignment, PlacesTheTextInsideTheRectangle) {

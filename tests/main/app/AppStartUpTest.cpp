@@ -25,6 +25,7 @@
 #include "data/profile/PlayerProfileEntity.h"
 #include "engine/core/ApplicationServices.h"
 #include "engine/core/Engine.h"
+#include "engine/core/PosixFileSystem.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "main/app/AppController.h"
@@ -103,8 +104,8 @@ protected:
     std::shared_ptr<PlayerProfileFactory> Factory() {
         auto locator = std::make_shared<data::SimpleLocator>();
         locator->Add<businesslogic::IDebugService>(std::make_shared<businesslogic::DebugService>());
-        locator->Add<businesslogic::IFileService>(
-            std::make_shared<businesslogic::FileService>(locator, dataDir));
+        locator->Add<businesslogic::IFileService>(std::make_shared<businesslogic::FileService>(
+            locator, std::make_shared<engine::PosixFileSystem>(), dataDir));
         locator->Add<businesslogic::IJsonService>(std::make_shared<businesslogic::JsonService>());
         locator->Add<data::IGameSettingsFactory>(
             std::make_shared<data::GameSettingsFactory>(content.gameSettings));

@@ -7,8 +7,8 @@
 #include "main/audio/AudioSoundPlayer.h"
 #include "main/audio/AudioSoundSO.h"
 #include "main/audio/ButtonSoundController.h"
+#include "main/gallery/WindowGalleryScene.h"
 #include "main/level/controller/LevelGame.h"
-#include "main/windows/gallery/WindowGalleryScene.h"
 
 #include <gtest/gtest.h>
 

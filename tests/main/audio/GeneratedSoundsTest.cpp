@@ -41,6 +41,12 @@ struct SoundCase {
     double seconds;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const SoundCase& c, std::ostream* os) {
+    *os << "file=\"" << c.file << "\""
+        << " seconds=" << c.seconds;
+}
+
 class GeneratedSoundTest : public ::testing::TestWithParam<SoundCase> {};
 
 TEST_P(GeneratedSoundTest, LoadsAsMono16BitWithItsLengthAndIsAudibleWithoutClipping) {

@@ -1,7 +1,7 @@
 #include "ContentTestSupport.h"
 
 #include "main/content/ContentChecker.h"
-#include "main/content/ContentTool.h"
+#include "orvanta-content/ContentTool.h"
 
 #include <sstream>
 

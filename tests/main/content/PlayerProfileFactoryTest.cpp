@@ -8,6 +8,7 @@
 #include "data/factory/GameSettingsFactory.h"
 #include "data/locator/SimpleLocator.h"
 #include "engine/core/EngineLog.h"
+#include "engine/core/PosixFileSystem.h"
 #include "main/content/PlayerProfileFactory.h"
 #include "util/hash/HashUtil.h"
 
@@ -30,8 +31,9 @@ protected:
         locator->Add<businesslogic::IDebugService>(std::make_shared<businesslogic::DebugService>());
         locator->Add<data::IGameSettingsFactory>(
             std::make_shared<data::GameSettingsFactory>(content.gameSettings));
-        locator->Add<businesslogic::IFileService>(std::make_shared<businesslogic::FileService>(
-            locator, folder, businesslogic::FileDurability::Unsynced));
+        locator->Add<businesslogic::IFileService>(
+            std::make_shared<businesslogic::FileService>(locator, std::make_shared<engine::PosixFileSystem>(),
+                                                         folder, businesslogic::FileDurability::Unsynced));
         locator->Add<businesslogic::IJsonService>(std::make_shared<businesslogic::JsonService>());
         locator->Add<businesslogic::ISerializeService>(
             std::make_shared<businesslogic::SerializeService>(locator));

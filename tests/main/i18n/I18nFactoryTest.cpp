@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineLog.h"
 #include "main/content/ContentTestSupport.h"
-#include "main/i18n/I18nDatabaseSO.h"
+#include "main/content/I18nDatabaseSO.h"
 #include "main/i18n/I18nReaderView.h"
 
 #include <gtest/gtest.h>

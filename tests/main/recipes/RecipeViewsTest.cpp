@@ -2,8 +2,8 @@
 #include "main/recipes/RecipeCardView.h"
 #include "main/recipes/RecipeClosedListItemView.h"
 #include "main/recipes/RecipeWindows.h"
-#include "main/ui/WarningWindow.h"
 #include "main/windows/WarningView.h"
+#include "main/windows/WarningWindow.h"
 
 #include "main/recipes/EconomyWindowScene.h"
 

@@ -2,8 +2,8 @@
 #include "main/shop/ProductViewFactory.h"
 #include "main/shop/ShopView.h"
 #include "main/shop/ShopWindows.h"
-#include "main/ui/WarningWindow.h"
 #include "main/windows/WarningView.h"
+#include "main/windows/WarningWindow.h"
 
 #include "main/content/ContentTestSupport.h"
 #include "main/recipes/EconomyWindowScene.h"

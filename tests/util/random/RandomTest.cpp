@@ -17,8 +17,9 @@ protected:
 
 TEST_F(RandomTest, SameSeedRepeatsTheDraws) {
     std::vector<float> first;
+    first.reserve(8);
     for (int i = 0; i < 8; ++i) {
-        first.push_back(Random::Range(0, 1000) + Random::Value());
+        first.push_back(static_cast<float>(Random::Range(0, 1000)) + Random::Value());
     }
     Random::Seed(42);
     for (float expected : first) {

@@ -15,7 +15,6 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenSystem.h"
-#include "main/app/AppController.h"
 #include "main/level/factory/BerryViewFactory.h"
 #include "main/level/factory/BushViewFactory.h"
 #include "main/level/physics/PhysicRaycastQuery.h"
@@ -27,6 +26,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace ov::main {
 
@@ -45,18 +45,19 @@ template <typename T> T& RequireComponent(engine::GameObject& object, const char
 
 } // namespace
 
-LevelController::LevelController(engine::GameObject& uiLocator) : _uiLocator(&uiLocator) {}
+LevelController::LevelController(engine::GameObject& uiLocator, common::LocatorSource appLocator)
+    : _appLocatorSource(std::move(appLocator)), _uiLocator(&uiLocator) {}
 
 void LevelController::Awake() {
     _loadingState->SetLoadingState(data::LoadingState::LOADING);
     InitTweening();
 
     engine::Engine& engine = gameObject().engine();
-    _app = engine.FindObjectOfType<AppController>(true);
-    if (_app == nullptr || _app->AppLocator() == nullptr) {
-        throw std::logic_error("LevelController: no started AppController");
+    _appLocator = _appLocatorSource ? _appLocatorSource() : nullptr;
+    if (_appLocator == nullptr) {
+        throw std::logic_error("LevelController: no started application");
     }
-    const auto appLocator = _app->AppLocator();
+    const auto appLocator = _appLocator;
     _bushData = appLocator->Get<businesslogic::IAppContext>()->CurrentBush();
     if (_bushData == nullptr || _bushData->BushEntity() == nullptr) {
         throw std::logic_error("LevelController: no bush was selected for the level");
@@ -189,7 +190,7 @@ void LevelController::CheckGameProgress() {
 }
 
 void LevelController::SaveLevelProgress() {
-    const auto appLocator = _app->AppLocator();
+    const auto appLocator = _appLocator;
     appLocator->Get<businesslogic::IBushService>()->RecalculateRestoringTime(*_bushData);
     appLocator->Get<businesslogic::IStorageService>()->UpdateStorage(
         businesslogic::IStorageService::BerryAmount(_bushData->BushEntity()->DependentEntity(),

@@ -8,6 +8,7 @@
 #include "businesslogic/service/IGameLoopService.h"
 #include "common/event/Receiver.h"
 #include "common/locator/ILocator.h"
+#include "common/locator/LocatorSource.h"
 #include "data/entity/IBushMetaData.h"
 #include "engine/core/Component.h"
 #include "main/level/controller/LevelLoadingState.h"
@@ -20,7 +21,6 @@ class GameObject;
 
 namespace ov::main {
 
-class AppController;
 class CameraController;
 class UIBerriesCounter;
 class UIGameOver;
@@ -37,7 +37,8 @@ public:
     enum class Phase { LOADING, COUNTDOWN, PICKING, RESULT };
 
     // uiLocator carries UILevel, UIBerriesCounter and UIGameOver; this object carries a CameraController.
-    explicit LevelController(engine::GameObject& uiLocator);
+    // appLocator gives the started application's locator.
+    LevelController(engine::GameObject& uiLocator, common::LocatorSource appLocator);
 
     const std::shared_ptr<common::ILocator>& Locator() const { return _locator; }
 
@@ -65,7 +66,8 @@ private:
     void SaveLevelProgress();
     void ShowGameOverScreen();
 
-    AppController* _app = nullptr;
+    common::LocatorSource _appLocatorSource;
+    std::shared_ptr<common::ILocator> _appLocator;
     std::shared_ptr<data::IBushMetaData> _bushData;
     std::shared_ptr<adapter::IBushAdapter> _bushAdapter;
     std::shared_ptr<common::ILocator> _locator;

@@ -23,12 +23,14 @@
 
 namespace ov::main {
 
-void LevelScene::Register(engine::Engine& engine, SoundLookup sounds) {
+void LevelScene::Register(engine::Engine& engine, SoundLookup sounds, common::LocatorSource appLocator) {
     engine.scenes().RegisterScene(businesslogic::ISceneLoadingService::LEVEL_SCENE, "level",
-                                  [sounds = std::move(sounds)](engine::Engine& e) { Build(e, sounds); });
+                                  [sounds = std::move(sounds), appLocator = std::move(appLocator)](
+                                      engine::Engine& e) { Build(e, sounds, appLocator); });
 }
 
-LevelController& LevelScene::Build(engine::Engine& engine, const SoundLookup& sounds) {
+LevelController& LevelScene::Build(engine::Engine& engine, const SoundLookup& sounds,
+                                   const common::LocatorSource& appLocator) {
     // The level's view templates are registered by the start-up; the ground is one of them.
     const LevelViewSettings settings = LevelViewSettings::Load(engine.assets().Root());
 
@@ -46,7 +48,7 @@ LevelController& LevelScene::Build(engine::Engine& engine, const SoundLookup& so
     engine::GameObject& object = engine.CreateObject(CONTROLLER_OBJECT_NAME);
     object.AddComponent<DragThresholdTweaker>();
     object.AddComponent<CameraController>().mainCamera = &camera;
-    LevelController& controller = object.AddComponent<LevelController>(ui);
+    LevelController& controller = object.AddComponent<LevelController>(ui, appLocator);
     object.AddComponent<SceneMusicAutoPlayController>().sceneMusic =
         std::dynamic_pointer_cast<AudioSoundSO>(sound(MUSIC));
 

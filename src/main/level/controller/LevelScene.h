@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/IAudioSound.h"
+#include "common/locator/LocatorSource.h"
 
 #include <functional>
 #include <memory>
@@ -28,9 +29,11 @@ public:
     // Finds a sound asset by name; null when there is none.
     using SoundLookup = std::function<std::shared_ptr<audio::IAudioSound>(const std::string& name)>;
 
-    static void Register(engine::Engine& engine, SoundLookup sounds);
+    // appLocator gives the started application's locator to each level.
+    static void Register(engine::Engine& engine, SoundLookup sounds, common::LocatorSource appLocator = {});
     // Builds the scene's objects on the templates the start-up registered.
-    static LevelController& Build(engine::Engine& engine, const SoundLookup& sounds);
+    static LevelController& Build(engine::Engine& engine, const SoundLookup& sounds,
+                                  const common::LocatorSource& appLocator);
     // The level of the loaded scene, or null.
     static LevelController* Find(const engine::Engine& engine);
 };

@@ -23,7 +23,7 @@ constexpr float SLIDE_DURATION = 1.0f;
 
 // A broken "{0}" field in the text table shows the translation as it is rather than losing the panel.
 std::string Translate(const businesslogic::II18nService& i18n, const std::string& key, int count) {
-    const std::string text = i18n.GetLocalizedTextByKey(key);
+    std::string text = i18n.GetLocalizedTextByKey(key);
     try {
         return common::Format(text, count);
     } catch (const common::FormatError& error) {

@@ -173,6 +173,7 @@ RipeBerryMeshes Strawberry(float r, float stretch) {
                                                        {1.0f, 0.2f},  {0.94f, 0.4f},  {0.76f, 0.6f},
                                                        {0.48f, 0.8f}, {0.2f, 0.94f},  {0.0f, 1.0f}};
     std::vector<glm::vec2> profile;
+    profile.reserve(outline.size());
     for (const auto& [radius, height] : outline) {
         profile.push_back({radius * r, height * h});
     }

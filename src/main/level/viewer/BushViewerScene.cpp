@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "main/app/AppController.h"
+#include "main/content/GameContent.h"
 #include "main/level/touch/DragThresholdTweaker.h"
 #include "main/level/touch/FingerUpdate.h"
 #include "main/level/view/CameraController.h"
@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace ov::main {
 
@@ -51,9 +52,9 @@ void AddButton(engine::GameObject& canvas, const char* name, const std::string& 
 
 } // namespace
 
-void BushViewerScene::Register(engine::Engine& engine) {
+void BushViewerScene::Register(engine::Engine& engine, ContentSource content) {
     engine.scenes().RegisterScene(TestBushLoader::BUSH_VIEWER_SCENE, "bushviewer",
-                                  [](engine::Engine& e) { Build(e); });
+                                  [content = std::move(content)](engine::Engine& e) { Build(e, content); });
 }
 
 std::string BushViewerScene::NextBush(const std::vector<std::string>& bushTemplates,
@@ -68,17 +69,17 @@ std::string BushViewerScene::NextBush(const std::vector<std::string>& bushTempla
     return *(found + 1);
 }
 
-TestBushLoader& BushViewerScene::Build(engine::Engine& engine) {
-    const AppController* app = engine.FindObjectOfType<AppController>(true);
-    if (app == nullptr) {
+TestBushLoader& BushViewerScene::Build(engine::Engine& engine, const ContentSource& content) {
+    const GameContent* gameContent = content ? content() : nullptr;
+    if (gameContent == nullptr) {
         throw std::logic_error("BushViewerScene: the application is not running");
     }
     const LevelViewSettings settings = LevelViewSettings::Load(engine.assets().Root());
     if (!engine.assets().HasTemplate(settings.ground.key)) {
-        LevelViewTemplates::Register(engine.assets(), settings, app->Content(), nullptr);
+        LevelViewTemplates::Register(engine.assets(), settings, *gameContent, nullptr);
     }
     std::vector<std::string> bushes;
-    for (const auto& bush : app->Content().bushes) {
+    for (const auto& bush : gameContent->bushes) {
         if (const auto key = bush->GetAssetReference(data::AssetReferenceType::CORE_PREFAB)) {
             bushes.push_back(*key);
         }

@@ -67,8 +67,9 @@ void ExpectScreenshotOfTheCamera(RenderSystem& render, const std::string& path, 
     SDL_FreeSurface(loaded);
     EXPECT_EQ(rgba->w, width);
     EXPECT_EQ(rgba->h, height);
-    const auto* pixel =
-        static_cast<const Uint8*>(rgba->pixels) + (rgba->h / 2) * rgba->pitch + (rgba->w / 2) * 4;
+    const auto* pixel = static_cast<const Uint8*>(rgba->pixels) +
+                        static_cast<std::ptrdiff_t>(rgba->h / 2) * rgba->pitch +
+                        static_cast<std::ptrdiff_t>(rgba->w / 2) * 4;
     EXPECT_NEAR(pixel[0], 51, 2);
     EXPECT_NEAR(pixel[1], 153, 2);
     EXPECT_NEAR(pixel[2], 102, 2);

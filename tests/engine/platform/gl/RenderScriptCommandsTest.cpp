@@ -1,4 +1,4 @@
-#include "engine/platform/CommandLine.h"
+#include "engine/automation/CommandLine.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -20,6 +20,11 @@ struct ShotCase {
     // Expected in the command's error field; empty for a written screenshot.
     const char* error;
 };
+
+// Readable parameter in test names and failure messages.
+void PrintTo(const ShotCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ScreenshotCommandTest : public ::testing::TestWithParam<ShotCase> {};
 

@@ -42,7 +42,7 @@ protected:
     std::shared_ptr<adapter::IBerryAdapter> BerryIn(const LevelController& level,
                                                     data::BerryStateType state) {
         for (const auto& data : level.LevelContext()->ActiveBerries().Field()) {
-            const auto berry = std::dynamic_pointer_cast<adapter::IBerryAdapter>(data);
+            auto berry = std::dynamic_pointer_cast<adapter::IBerryAdapter>(data);
             if (berry != nullptr && berry->View() != nullptr && berry->View()->State() != nullptr &&
                 berry->View()->State()->StateType() == state) {
                 return berry;

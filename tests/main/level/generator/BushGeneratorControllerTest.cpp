@@ -166,6 +166,11 @@ struct NeverReadyCase {
     std::vector<std::vector<std::string>> points;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const NeverReadyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class NeverReady : public BushGeneratorControllerTest,
                    public ::testing::WithParamInterface<NeverReadyCase> {};
 

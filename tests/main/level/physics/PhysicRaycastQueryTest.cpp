@@ -72,6 +72,11 @@ struct FilterCase {
     float hitY;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const FilterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RaycastFilter : public PhysicRaycastQueryTest, public ::testing::WithParamInterface<FilterCase> {};
 
 TEST_P(RaycastFilter, OnlyTheNearestHitOnTheFilterLayersCountsAndItMustBeFoliage) {

@@ -160,6 +160,11 @@ struct ThresholdCase {
     float expected;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const ThresholdCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DragThreshold : public TouchInputTest, public ::testing::WithParamInterface<ThresholdCase> {};
 
 TEST_P(DragThreshold, TheThresholdScalesWithDensityButNeverShrinks) {

@@ -95,6 +95,12 @@ struct ResultCase {
     const char* missed;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const ResultCase& c, std::ostream* os) {
+    *os << "collected=" << c.collected << " total=" << c.total << " picked=\"" << c.picked << "\""
+        << " missed=\"" << c.missed << "\"";
+}
+
 class UIGameOverResultTest : public UIGameOverTest, public ::testing::WithParamInterface<ResultCase> {};
 
 TEST_P(UIGameOverResultTest, FillsThePickedAndMissedTextsFromTheirKeys) {

@@ -81,6 +81,11 @@ struct PauseCase {
     double emitAt;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const PauseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class UILevelPauseTest : public UILevelTest, public ::testing::WithParamInterface<PauseCase> {};
 
 // The digits count real seconds and "GO!" one game second, so only a pause that overlaps "GO!" delays the

@@ -126,6 +126,11 @@ struct DragCase {
     float aboutHorizontal;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DragRotation : public BushViewTest, public ::testing::WithParamInterface<DragCase> {};
 
 TEST_P(DragRotation, ADragTurnsTheBushAboutTheWorldsAxesThroughItsPosition) {

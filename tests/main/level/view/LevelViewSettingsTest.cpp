@@ -73,6 +73,11 @@ struct BrokenCase {
     const char* field;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BrokenSettings : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenSettings, AFaultNamesTheFileAndTheField) {

@@ -94,6 +94,12 @@ struct NextCase {
     const char* next;
 };
 
+// Readable parameter in test names and failure messages.
+void PrintTo(const NextCase& c, std::ostream* os) {
+    *os << "current=\"" << c.current << "\""
+        << " next=\"" << c.next << "\"";
+}
+
 class NextBushTest : public ::testing::TestWithParam<NextCase> {};
 
 TEST_P(NextBushTest, TheNextBushFollowsInOrderAndWrapsAround) {

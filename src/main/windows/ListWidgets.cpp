@@ -1,4 +1,4 @@
-#include "main/ui/ListWidgets.h"
+#include "main/windows/ListWidgets.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

@@ -1,6 +1,6 @@
-#include "InputTestScene.h"
+#include "engine/input/InputTestScene.h"
 
-#include "engine/input/InputCommands.h"
+#include "engine/automation/InputCommands.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -1,14 +1,17 @@
-#include "businesslogic/save/AtomicFileWriter.h"
+#include "engine/core/PosixFileSystem.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <system_error>
 
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace ov::businesslogic {
+namespace engine {
 namespace {
+
+using ov::common::FileDurability;
 
 [[noreturn]] void Fail(const std::string& step, const std::filesystem::path& path, int error) {
     throw std::system_error(error, std::generic_category(), "Cannot " + step + " " + path.string());
@@ -87,14 +90,8 @@ void WriteTemporary(const std::filesystem::path& temporary, std::string_view byt
 
 } // namespace
 
-std::filesystem::path AtomicFileWriter::TemporaryPathFor(const std::filesystem::path& path) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    return temporary;
-}
-
-void AtomicFileWriter::Write(const std::filesystem::path& path, std::string_view bytes,
-                             FileDurability durability) {
+void PosixFileSystem::WriteAtomically(const std::filesystem::path& path, std::string_view bytes,
+                                      FileDurability durability) {
     const std::filesystem::path temporary = TemporaryPathFor(path);
     try {
         WriteTemporary(temporary, bytes, durability);
@@ -110,4 +107,34 @@ void AtomicFileWriter::Write(const std::filesystem::path& path, std::string_view
     }
 }
 
-} // namespace ov::businesslogic
+std::string PosixFileSystem::MoveAside(const std::filesystem::path& path, const std::string& suffix) {
+    for (int attempt = 1;; ++attempt) {
+        std::string candidate = path.string() + suffix;
+        if (attempt > 1) {
+            candidate += '-';
+            candidate += std::to_string(attempt);
+        }
+        // link() fails on an existing name, so an earlier backup is never replaced, even by a race.
+        if (::link(path.c_str(), candidate.c_str()) == 0) {
+            if (::unlink(path.c_str()) != 0) {
+                throw std::system_error(errno, std::generic_category(), "Cannot remove " + path.string());
+            }
+            return candidate;
+        }
+        if (errno == EEXIST) {
+            continue;
+        }
+        // Storage without hard links: a plain rename to a name that is still free.
+        if (errno == EPERM || errno == ENOTSUP || errno == EXDEV || errno == ENOSYS) {
+            if (std::filesystem::exists(candidate)) {
+                continue;
+            }
+            std::filesystem::rename(path, candidate);
+            return candidate;
+        }
+        throw std::system_error(errno, std::generic_category(),
+                                "Cannot keep " + path.string() + " as " + candidate);
+    }
+}
+
+} // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/platform/CommandLine.h"
+#include "engine/automation/CommandLine.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineLog.h"

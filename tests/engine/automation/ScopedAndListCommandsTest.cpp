@@ -1,6 +1,6 @@
-#include "ScrollListScene.h"
+#include "engine/input/ScrollListScene.h"
 
-#include "engine/input/InputCommands.h"
+#include "engine/automation/InputCommands.h"
 
 #include <map>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "main/windows/gallery/WindowGalleryScene.h"
+#include "main/gallery/WindowGalleryScene.h"
 
 #include "common/log/Log.h"
 #include "engine/core/AssetLoader.h"
@@ -17,6 +17,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "main/audio/ButtonSoundController.h"
+#include "main/gallery/GalleryCardView.h"
+#include "main/gallery/GalleryListView.h"
 #include "main/level/generator/BushGeneratorController.h"
 #include "main/level/touch/DragThresholdTweaker.h"
 #include "main/level/view/BushView.h"
@@ -29,8 +31,6 @@
 #include "main/windows/I18NReaderViewFactory.h"
 #include "main/windows/WarningView.h"
 #include "main/windows/WindowFrames.h"
-#include "main/windows/gallery/GalleryCardView.h"
-#include "main/windows/gallery/GalleryListView.h"
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "main/windows/gallery/GalleryCardView.h"
+#include "main/gallery/GalleryCardView.h"
 
 #include "engine/ui/Text.h"
 

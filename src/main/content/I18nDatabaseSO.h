@@ -25,12 +25,12 @@ public:
     explicit I18nDatabaseSO(std::string assetName);
 
     AssetReference GetI18nAsset(const std::string& locale) const override;
-    const std::vector<I18nAsset>& I18nAssets() const { return i18nAssets; }
+    const std::vector<I18nAsset>& I18nAssets() const { return _i18nAssets; }
     const std::string& Name() const { return _name; }
 
 private:
     std::string _name;
-    std::vector<I18nAsset> i18nAssets;
+    std::vector<I18nAsset> _i18nAssets;
 };
 
 } // namespace ov::main

@@ -1,6 +1,6 @@
-#include "InputTestScene.h"
+#include "engine/input/InputTestScene.h"
 
-#include "engine/input/InputCommands.h"
+#include "engine/automation/InputCommands.h"
 
 #include <map>
 #include <memory>
@@ -85,6 +85,14 @@ struct BadArgs {
     const char* command;
     ScriptArgs args;
 };
+
+// Readable parameter in test names and failure messages.
+void PrintTo(const BadArgs& c, std::ostream* os) {
+    *os << c.command;
+    for (const std::string& arg : c.args) {
+        *os << " " << arg;
+    }
+}
 
 class InputCommandArguments : public InputCommandsTest, public ::testing::WithParamInterface<BadArgs> {};
 

@@ -1,4 +1,4 @@
-#include "main/ui/WarningWindow.h"
+#include "main/windows/WarningWindow.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

@@ -36,11 +36,6 @@ bool ScrollObjectIntoView(Engine& engine, GameObject& object);
 // They publish finger events through the input system's hub, like a real finger.
 std::vector<std::pair<std::string, ScriptRunner::CommandFactory>> InputCommandFactories();
 
-// Defined here so the platform library, which owns the runner, links it; input sits below platform.
-inline void RegisterInputCommands(ScriptRunner& runner) {
-    for (auto& [name, factory] : InputCommandFactories()) {
-        runner.RegisterCommand(name, std::move(factory));
-    }
-}
+void RegisterInputCommands(ScriptRunner& runner);
 
 } // namespace engine

@@ -1,4 +1,4 @@
-#include "main/level/viewer/BushPreview.h"
+#include "orvanta-content/BushPreview.h"
 
 #include "data/enums/BushTypeID.h"
 #include "engine/core/Engine.h"

@@ -1,4 +1,4 @@
-#include "engine/input/InputCommands.h"
+#include "engine/automation/InputCommands.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -197,8 +197,8 @@ private:
 } // namespace
 
 glm::vec2 ReferenceToScreen(const ScreenInfo& screen, const glm::vec2& referencePoint) {
-    return {referencePoint.x * screen.pixelWidth / Canvas::REFERENCE_WIDTH,
-            referencePoint.y * screen.pixelHeight / Canvas::REFERENCE_HEIGHT};
+    return {referencePoint.x * static_cast<float>(screen.pixelWidth) / Canvas::REFERENCE_WIDTH,
+            referencePoint.y * static_cast<float>(screen.pixelHeight) / Canvas::REFERENCE_HEIGHT};
 }
 
 namespace {
@@ -320,7 +320,7 @@ std::vector<std::pair<std::string, ScriptRunner::CommandFactory>> InputCommandFa
     });
     factories.emplace_back("tap-object", [](const ScriptArgs& args) -> std::unique_ptr<IScriptCommand> {
         ExpectArgs(args, 1, "tap-object NAME");
-        const std::string name = args[0];
+        const std::string& name = args[0];
         ScriptResult fields;
         fields["name"] = name;
         return std::make_unique<TapCommand>(
@@ -336,6 +336,12 @@ std::vector<std::pair<std::string, ScriptRunner::CommandFactory>> InputCommandFa
         return std::make_unique<ScrollToCommand>(args[0]);
     });
     return factories;
+}
+
+void RegisterInputCommands(ScriptRunner& runner) {
+    for (auto& [name, factory] : InputCommandFactories()) {
+        runner.RegisterCommand(name, std::move(factory));
+    }
 }
 
 } // namespace engine

@@ -1,4 +1,4 @@
-#include "main/windows/gallery/GalleryListView.h"
+#include "main/gallery/GalleryListView.h"
 
 #include "engine/ui/Text.h"
 

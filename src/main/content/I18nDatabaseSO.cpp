@@ -1,4 +1,4 @@
-#include "main/i18n/I18nDatabaseSO.h"
+#include "main/content/I18nDatabaseSO.h"
 
 #include "main/content/FieldTable.h"
 
@@ -9,7 +9,7 @@ namespace ov::main {
 I18nDatabaseSO::I18nDatabaseSO(std::string assetName) : _name(std::move(assetName)) {}
 
 AssetReference I18nDatabaseSO::GetI18nAsset(const std::string& locale) const {
-    for (const I18nAsset& entry : i18nAssets) {
+    for (const I18nAsset& entry : _i18nAssets) {
         if (entry.locale == locale) {
             return entry.asset;
         }
@@ -29,7 +29,7 @@ const FieldTable<I18nAsset>& EntryFields() {
 
 const FieldTable<I18nDatabaseSO>& I18nDatabaseSO::Fields() {
     static const FieldTable<I18nDatabaseSO> table =
-        FieldTable<I18nDatabaseSO>().Objects("i18nAssets", &I18nDatabaseSO::i18nAssets, EntryFields());
+        FieldTable<I18nDatabaseSO>().Objects("i18nAssets", &I18nDatabaseSO::_i18nAssets, EntryFields());
     return table;
 }
 

@@ -1,8 +1,8 @@
-#include "main/content/ContentTool.h"
+#include "orvanta-content/ContentTool.h"
 
 #include "cli/CommandLineStyle.h"
 #include "main/level/view/GameAssetsChecker.h"
-#include "main/level/viewer/BushPreview.h"
+#include "orvanta-content/BushPreview.h"
 
 #include <CLI/CLI.hpp>
 
