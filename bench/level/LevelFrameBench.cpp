@@ -89,7 +89,7 @@ BENCHMARK_CAPTURE(LevelFrame, null, std::string("null"), 0.2)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3000);
-BENCHMARK_CAPTURE(LevelFrame, offscreen, std::string("offscreen"), 12.0)
+BENCHMARK_CAPTURE(LevelFrame, offscreen, std::string("offscreen"), 10.0)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(600);

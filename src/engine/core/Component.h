@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -55,6 +56,14 @@ private:
     bool _started = false;
     bool _destroyed = false;
     bool _destroyPending = false;
+    // A copy of its object's active-in-hierarchy flag, kept with it so the frame passes read nothing else.
+    bool _objectActive = false;
+    // Waiting in the engine's list for its Start.
+    bool _startQueued = false;
+    // The passes its class implements (UpdatePhases bits), set when it is added.
+    std::uint8_t _phases = 0;
+    // Order of attachment: Start runs in this order within a frame.
+    std::uint64_t _attachOrder = 0;
 };
 
 } // namespace engine

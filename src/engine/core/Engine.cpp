@@ -8,8 +8,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
+#include "engine/core/UpdatePhases.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace engine {
@@ -17,6 +19,8 @@ namespace engine {
 namespace {
 
 Engine* g_current = nullptr;
+
+constexpr std::size_t PREFETCH_AHEAD = 16;
 
 // The callback boundary for components, inlined so the per-frame passes build no strings unless something
 // throws.
@@ -68,28 +72,131 @@ struct Engine::Impl {
     ApplicationServices application;
 
     std::vector<std::shared_ptr<GameObject>> objects;
-    // Every attached component in order of attachment; destroyed ones are swept at the end of the frame.
+    // Every attached component in order of attachment, and the ones of each per-frame pass; destroyed ones
+    // are swept at the end of the frame, so a pass can walk its list by index while callbacks add more.
     std::vector<Component*> components;
-    std::vector<Component*> scratch;
+    std::vector<Component*> updates;
+    std::vector<Component*> lateUpdates;
+    std::vector<Component*> fixedUpdates;
+    // Components enabled since the last Start pass that have not started yet.
+    std::vector<Component*> starting;
+    std::vector<Component*> startingNow;
     std::vector<std::weak_ptr<GameObject>> pendingObjects;
     std::vector<std::weak_ptr<Component>> pendingComponents;
+    std::uint64_t nextAttachOrder = 0;
+    bool componentsDestroyed = false;
 
-    template <typename F> void ForEachComponent(F&& fn) {
-        scratch.assign(components.begin(), components.end());
-        for (Component* component : scratch) {
-            if (!component->_destroyed) {
-                fn(*component);
+    void Attach(Component& component) {
+        component._attachOrder = nextAttachOrder++;
+        component._objectActive = component._gameObject->_activeInHierarchy;
+        components.push_back(&component);
+        if (component._phases & UpdatePhases::UPDATE) {
+            updates.push_back(&component);
+        }
+        if (component._phases & UpdatePhases::LATE_UPDATE) {
+            lateUpdates.push_back(&component);
+        }
+        if (component._phases & UpdatePhases::FIXED_UPDATE) {
+            fixedUpdates.push_back(&component);
+        }
+    }
+
+    // Called wherever a component gets OnEnable: until it has started, that is the moment it needs Start.
+    void QueueStart(Component& component) {
+        if (!component._started && !component._startQueued) {
+            component._startQueued = true;
+            starting.push_back(&component);
+        }
+    }
+
+    // Components added while the pass runs join the list but wait for the next pass, as they would with a
+    // copy of the list taken at its start.
+    template <typename F> static void ForEach(std::vector<Component*>& list, F&& fn) {
+        const std::size_t count = list.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            // Components live wherever their objects were allocated; asking for the next ones early keeps
+            // the cost per component flat when there are more of them than the caches hold.
+            if (i + PREFETCH_AHEAD < count) {
+                __builtin_prefetch(list[i + PREFETCH_AHEAD]);
+            }
+            Component& component = *list[i];
+            if (!component._destroyed) {
+                fn(component);
             }
         }
+    }
+
+    template <typename F> static void RunPass(std::vector<Component*>& list, F&& fn) {
+        ForEach(list, [&fn](Component& c) {
+            if (c._started && IsRunning(c)) {
+                fn(c);
+            }
+        });
+    }
+
+    static bool IsRunning(const Component& component) {
+        return component._enabled && component._objectActive && !component._destroyed;
+    }
+
+    // Starts what was enabled since the last pass, in order of attachment, as a walk over every component
+    // would: one enabled by an earlier Start in this pass starts in it too when it comes later in that
+    // order and was attached before the pass began; the rest wait for the next frame.
+    void RunStarts() {
+        const std::uint64_t attachedBefore = nextAttachOrder;
+        std::uint64_t cursor = 0;
+        startingNow.swap(starting);
+        SortByAttachment(startingNow, 0);
+        for (std::size_t i = 0; i < startingNow.size(); ++i) {
+            Component& c = *startingNow[i];
+            c._startQueued = false;
+            cursor = c._attachOrder + 1;
+            // One that was disabled again waits for its next OnEnable.
+            if (!c._started && c._awoken && IsRunning(c)) {
+                c._started = true;
+                CallGuarded(c, "Start", [&] { c.Start(); });
+            }
+            if (!starting.empty()) {
+                TakeStillAhead(cursor, attachedBefore, i + 1);
+            }
+        }
+        startingNow.clear();
+    }
+
+    void TakeStillAhead(std::uint64_t cursor, std::uint64_t attachedBefore, std::size_t next) {
+        const auto ahead = [&](const Component* c) {
+            return c->_attachOrder >= cursor && c->_attachOrder < attachedBefore;
+        };
+        const std::size_t before = startingNow.size();
+        std::copy_if(starting.begin(), starting.end(), std::back_inserter(startingNow), ahead);
+        if (startingNow.size() == before) {
+            return;
+        }
+        starting.erase(std::remove_if(starting.begin(), starting.end(), ahead), starting.end());
+        SortByAttachment(startingNow, next);
+    }
+
+    static void SortByAttachment(std::vector<Component*>& list, std::size_t from) {
+        std::sort(list.begin() + static_cast<std::ptrdiff_t>(from), list.end(),
+                  [](const Component* a, const Component* b) { return a->_attachOrder < b->_attachOrder; });
+    }
+
+    static void SweepList(std::vector<Component*>& list) {
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [](const Component* component) { return component->_destroyed; }),
+                   list.end());
     }
 
     void Sweep() {
         objects.erase(std::remove_if(objects.begin(), objects.end(),
                                      [](const auto& object) { return object->_destroyed; }),
                       objects.end());
-        components.erase(std::remove_if(components.begin(), components.end(),
-                                        [](const Component* component) { return component->_destroyed; }),
-                         components.end());
+        if (!componentsDestroyed) {
+            return;
+        }
+        componentsDestroyed = false;
+        for (auto* list : {&components, &updates, &lateUpdates, &fixedUpdates, &starting}) {
+            SweepList(*list);
+        }
     }
 };
 
@@ -229,36 +336,21 @@ void Engine::RunOneFrame() {
     const int steps = impl.time.ConsumeFixedSteps();
     const double fixedDelta = impl.time.FixedDeltaTime();
     for (int step = 0; step < steps; ++step) {
-        impl.ForEachComponent([](Component& c) {
-            if (c._started && c.IsActiveAndEnabled()) {
-                CallGuarded(c, "FixedUpdate", [&] { c.FixedUpdate(); });
-            }
-        });
+        Impl::RunPass(impl.fixedUpdates,
+                      [](Component& c) { CallGuarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
         for (auto& system : _systems) {
             CallSystem(*system, "FixedStep", [&] { system->FixedStep(*this, fixedDelta); });
         }
     }
 
-    impl.ForEachComponent([](Component& c) {
-        if (!c._started && c._awoken && c.IsActiveAndEnabled()) {
-            c._started = true;
-            CallGuarded(c, "Start", [&] { c.Start(); });
-        }
-    });
-    impl.ForEachComponent([](Component& c) {
-        if (c._started && c.IsActiveAndEnabled()) {
-            CallGuarded(c, "Update", [&] { c.Update(); });
-        }
-    });
+    impl.RunStarts();
+    Impl::RunPass(impl.updates, [](Component& c) { CallGuarded(c, "Update", [&] { c.Update(); }); });
     impl.routines.ResumeAll();
     for (auto& system : _systems) {
         CallSystem(*system, "AfterUpdate", [&] { system->AfterUpdate(*this); });
     }
-    impl.ForEachComponent([](Component& c) {
-        if (c._started && c.IsActiveAndEnabled()) {
-            CallGuarded(c, "LateUpdate", [&] { c.LateUpdate(); });
-        }
-    });
+    Impl::RunPass(impl.lateUpdates,
+                  [](Component& c) { CallGuarded(c, "LateUpdate", [&] { c.LateUpdate(); }); });
     impl.mainThread.Drain();
     impl.assets.CompletePending();
     for (auto& system : _systems) {
@@ -273,7 +365,7 @@ void Engine::RunOneFrame() {
 
 void Engine::Quit() {
     _quitRequested = true;
-    _impl->ForEachComponent([](Component& c) {
+    Impl::ForEach(_impl->components, [](Component& c) {
         if (c._awoken) {
             CallGuarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); });
         }
@@ -291,7 +383,7 @@ void Engine::SetPaused(bool paused) {
         return;
     }
     _paused = paused;
-    _impl->ForEachComponent([paused](Component& c) {
+    Impl::ForEach(_impl->components, [paused](Component& c) {
         if (c._awoken) {
             CallGuarded(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
         }
@@ -315,7 +407,7 @@ std::string Engine::OwnerName(const Component& component) {
 }
 
 void Engine::OnComponentAttached(Component& component) {
-    _impl->components.push_back(&component);
+    _impl->Attach(component);
     GameObject& object = component.gameObject();
     if (!object.ActiveInHierarchy()) {
         return;
@@ -324,6 +416,7 @@ void Engine::OnComponentAttached(Component& component) {
     CallGuarded(component, "Awake", [&] { component.Awake(); });
     // Awake may have disabled it or deactivated the object.
     if (component.IsActiveAndEnabled()) {
+        _impl->QueueStart(component);
         CallGuarded(component, "OnEnable", [&] { component.OnEnable(); });
     }
 }
@@ -333,6 +426,7 @@ void Engine::OnComponentEnabledChanged(Component& component) {
         return;
     }
     if (component._enabled) {
+        _impl->QueueStart(component);
         CallGuarded(component, "OnEnable", [&] { component.OnEnable(); });
     } else {
         CallGuarded(component, "OnDisable", [&] { component.OnDisable(); });
@@ -340,14 +434,30 @@ void Engine::OnComponentEnabledChanged(Component& component) {
 }
 
 void Engine::ChangeHierarchy(GameObject& root, const std::function<void()>& change) {
+    const bool rootBefore = root._activeInHierarchy;
+    change();
+    Transform* parent = root.transform().Parent();
+    const bool rootNow = root._activeSelf && (parent == nullptr || parent->gameObject()._activeInHierarchy);
+    // Below the root only the root's flag changed, so nothing there flips unless the root does.
+    if (rootNow == rootBefore) {
+        return;
+    }
     std::vector<GameObject*> subtree;
     CollectSubtree(root, subtree);
     std::vector<bool> before;
     before.reserve(subtree.size());
     for (GameObject* object : subtree) {
-        before.push_back(object->ActiveInHierarchy());
+        before.push_back(object->_activeInHierarchy);
     }
-    change();
+    // Parents come before their children in the walk.
+    for (GameObject* object : subtree) {
+        Transform* above = object->transform().Parent();
+        object->_activeInHierarchy =
+            object->_activeSelf && (above == nullptr || above->gameObject()._activeInHierarchy);
+        for (const auto& component : object->_components) {
+            component->_objectActive = object->_activeInHierarchy;
+        }
+    }
     for (std::size_t i = 0; i < subtree.size(); ++i) {
         GameObject& object = *subtree[i];
         const bool now = object.ActiveInHierarchy();
@@ -366,6 +476,7 @@ void Engine::ChangeHierarchy(GameObject& root, const std::function<void()>& chan
                     CallGuarded(c, "Awake", [&] { c.Awake(); });
                 }
                 if (c.IsActiveAndEnabled()) {
+                    _impl->QueueStart(c);
                     CallGuarded(c, "OnEnable", [&] { c.OnEnable(); });
                 }
             } else {
@@ -419,6 +530,7 @@ void Engine::DestroyNow(const std::vector<GameObject*>& roots) {
                 CallGuarded(*component, "OnDestroy", [&] { component->OnDestroy(); });
             }
             component->_destroyed = true;
+            impl.componentsDestroyed = true;
         }
         for (auto& system : _systems) {
             CallSystem(*system, "OnObjectDestroyed", [&] { system->OnObjectDestroyed(*this, *object); });
@@ -463,6 +575,7 @@ void Engine::RunEndOfFrameDestruction() {
                 CallGuarded(*component, "OnDestroy", [&] { component->OnDestroy(); });
             }
             component->_destroyed = true;
+            impl.componentsDestroyed = true;
             auto& list = object._components;
             list.erase(std::remove(list.begin(), list.end(), component), list.end());
             removed.push_back(std::move(component));

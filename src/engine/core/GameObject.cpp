@@ -28,15 +28,6 @@ void GameObject::SetLayer(int layer) {
     _layer = layer;
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const Transform* t = &_transform; t != nullptr; t = t->Parent()) {
-        if (!t->gameObject()._activeSelf) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void GameObject::SetActive(bool active) {
     if (active == _activeSelf) {
         return;

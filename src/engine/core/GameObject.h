@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "engine/core/UpdatePhases.h"
 
 #include <memory>
 #include <string>
@@ -36,7 +37,8 @@ public:
     void SetLayer(int layer); // 0..31
 
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date by SetActive and SetParent for the whole subtree, so asking costs nothing.
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
 
     // Scene build index the object belongs to; -1 once marked to survive scene loads.
@@ -46,6 +48,7 @@ public:
     template <typename T, typename... Args> T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
+        component->_phases = UpdatePhasesOf<T>();
         T& ref = *component;
         Attach(std::move(component));
         return ref;
@@ -117,6 +120,7 @@ private:
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;
     bool _destroyed = false;
     bool _destroyPending = false;
     int _sceneIndex = 0;

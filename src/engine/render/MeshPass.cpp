@@ -86,6 +86,18 @@ void MeshPass::Begin(const glm::mat4& viewProjection, const LightingParams& ligh
     glUniform3fv(_shader->Uniform("uLightColor"), 1, glm::value_ptr(lighting.lightColor));
     glUniform3fv(_shader->Uniform("uAmbientSky"), 1, glm::value_ptr(lighting.ambientSky));
     glUniform3fv(_shader->Uniform("uAmbientGround"), 1, glm::value_ptr(lighting.ambientGround));
+    _boundVao = 0;
+    _lastColor = glm::vec4(-1.0f);
+    _lastLit = -1.0f;
+}
+
+void MeshPass::End() {
+    glBindVertexArray(0);
+    _boundVao = 0;
+}
+
+const Bounds& MeshPass::LocalBounds(const std::shared_ptr<Mesh>& mesh) {
+    return Upload(mesh).bounds;
 }
 
 std::size_t MeshPass::Draw(const std::shared_ptr<Mesh>& mesh, const glm::mat4& model,
@@ -100,11 +112,20 @@ std::size_t MeshPass::Draw(const std::shared_ptr<Mesh>& mesh, const glm::mat4& m
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     glUniformMatrix4fv(_uModel, 1, GL_FALSE, glm::value_ptr(model));
     glUniformMatrix3fv(_uNormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4fv(_uColor, 1, glm::value_ptr(material.color));
-    glUniform1f(_uLit, material.lit ? 1.0f : 0.0f);
-    glBindVertexArray(gpu.vao);
+    if (material.color != _lastColor) {
+        glUniform4fv(_uColor, 1, glm::value_ptr(material.color));
+        _lastColor = material.color;
+    }
+    const float lit = material.lit ? 1.0f : 0.0f;
+    if (lit != _lastLit) {
+        glUniform1f(_uLit, lit);
+        _lastLit = lit;
+    }
+    if (gpu.vao != _boundVao) {
+        glBindVertexArray(gpu.vao);
+        _boundVao = gpu.vao;
+    }
     glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
-    glBindVertexArray(0);
     return static_cast<std::size_t>(gpu.indexCount / 3);
 }
 
@@ -161,7 +182,9 @@ MeshPass::GpuMesh& MeshPass::Upload(const std::shared_ptr<Mesh>& mesh) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
                  indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
+    _boundVao = 0;
     gpu.source = mesh;
+    gpu.bounds = mesh->LocalBounds();
     gpu.version = mesh->Version();
     gpu.indexCount = static_cast<int>(indices.size());
     ++_uploads;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Geometry.h"
+
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -20,7 +22,8 @@ struct LightingParams {
 };
 
 // Draws meshes with the lit colour shader and keeps their GPU copies: a mesh is uploaded on first draw
-// and again when its Version() changes; copies of meshes that are gone are freed by Prune().
+// and again when its Version() changes; copies of meshes that are gone are freed by Prune(). Between Begin
+// and End, state and uniforms that did not change since the previous draw are not sent again.
 class MeshPass {
 public:
     MeshPass();
@@ -31,6 +34,10 @@ public:
     void Begin(const glm::mat4& viewProjection, const LightingParams& lighting);
     // Returns the triangles drawn (0 for an empty mesh).
     std::size_t Draw(const std::shared_ptr<Mesh>& mesh, const glm::mat4& model, const Material& material);
+    void End();
+    // The bounds of the mesh's vertices, kept with its GPU copy (uploading it when needed), so sorting by
+    // distance reads no vertex lists per frame.
+    const Bounds& LocalBounds(const std::shared_ptr<Mesh>& mesh);
     void Prune();
 
     std::size_t CachedMeshes() const { return _cache.size(); }
@@ -44,6 +51,7 @@ private:
         unsigned int vbo = 0;
         unsigned int ibo = 0;
         int indexCount = 0;
+        Bounds bounds;
     };
 
     GpuMesh& Upload(const std::shared_ptr<Mesh>& mesh);
@@ -57,6 +65,10 @@ private:
     int _uNormalMatrix = -1;
     int _uColor = -1;
     int _uLit = -1;
+    // What the last draw left bound and set; reset by Begin.
+    unsigned int _boundVao = 0;
+    glm::vec4 _lastColor{-1.0f};
+    float _lastLit = -1.0f;
 };
 
 } // namespace engine

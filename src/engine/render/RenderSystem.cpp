@@ -178,16 +178,16 @@ void RenderSystem::DrawCamera(Engine& engine, Camera& camera) {
             continue;
         }
         glm::mat4 model = renderer->transform().LocalToWorldMatrix();
-        if (renderer->material.IsTransparent()) {
-            Bounds local = mesh->LocalBounds();
-            glm::vec3 centre =
-                glm::vec3(model * glm::vec4(local.IsEmpty() ? glm::vec3(0.0f) : local.Center(), 1.0f));
-            transparent.push_back(
-                {std::move(mesh), model, &renderer->material, glm::dot(centre - eye, forward)});
-        } else {
-            opaque.push_back({std::move(mesh), model, &renderer->material, 0.0f});
-        }
+        const Bounds& local = _meshPass->LocalBounds(mesh);
+        const glm::vec3 centre =
+            glm::vec3(model * glm::vec4(local.IsEmpty() ? glm::vec3(0.0f) : local.Center(), 1.0f));
+        const float distance = glm::dot(centre - eye, forward);
+        auto& items = renderer->material.IsTransparent() ? transparent : opaque;
+        items.push_back({std::move(mesh), model, &renderer->material, distance});
     }
+    // Nearest first, so the depth test turns away what lies behind before it is shaded.
+    std::stable_sort(opaque.begin(), opaque.end(),
+                     [](const Item& a, const Item& b) { return a.distance < b.distance; });
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -215,6 +215,7 @@ void RenderSystem::DrawCamera(Engine& engine, Camera& camera) {
         _stats.triangles += triangles;
         _stats.drawCalls += triangles > 0 ? 1 : 0;
     }
+    _meshPass->End();
 
     std::vector<ParticleSystem*> particles;
     for (ParticleSystem* system : engine.FindObjectsOfType<ParticleSystem>()) {

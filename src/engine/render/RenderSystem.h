@@ -25,8 +25,8 @@ struct RenderStats {
     std::size_t cameras = 0;
 };
 
-// Draws every frame in the Render phase: for each enabled camera by depth, the opaque meshes, then the
-// transparent meshes and particles back to front; then the overlay passes (the UI) in the 2D pass.
+// Draws every frame in the Render phase: for each enabled camera by depth, the opaque meshes nearest first,
+// then the transparent meshes and particles back to front; then the overlay passes (the UI) in the 2D pass.
 // Without a context (the null backend) it draws nothing but still publishes the screen to cameras and UI.
 class RenderSystem : public IEngineSystem {
 public:

@@ -57,6 +57,17 @@ TEST_F(MeshPassTest, PruneFreesOnlyTheCopiesOfMeshesThatAreGone) {
     EXPECT_EQ(pass.Uploads(), 2u);
 }
 
+TEST_F(MeshPassTest, BoundsAreThoseOfTheUploadedVertices) {
+    auto mesh = MeshFactory::Box({2.0f, 4.0f, 6.0f});
+    EXPECT_EQ(pass.LocalBounds(mesh).max, glm::vec3(1.0f, 2.0f, 3.0f));
+    for (glm::vec3& vertex : mesh->vertices) {
+        vertex += glm::vec3(10.0f, 0.0f, 0.0f);
+    }
+    mesh->MarkChanged();
+    EXPECT_EQ(pass.LocalBounds(mesh).Center(), glm::vec3(10.0f, 0.0f, 0.0f));
+    EXPECT_EQ(pass.Uploads(), 2u);
+}
+
 TEST_F(MeshPassTest, TrianglesPointingPastTheVerticesAreDropped) {
     auto mesh = MeshFactory::Plane(1.0f, 1.0f);
     const auto vertexCount = static_cast<std::uint32_t>(mesh->vertices.size());

@@ -210,6 +210,28 @@ TEST_F(SceneTest, VertexColoursMultiplyTheMaterialAndChangesUploadWithTheVersion
     EXPECT_EQ(c.b, 255) << c;
 }
 
+// The pass sends colour, lighting and the vertex array only when they change; one shared mesh drawn in turn
+// with other colours, lit and unlit, must still show each object's own.
+TEST_F(SceneTest, OneMeshDrawnInTurnWithOtherMaterialsShowsEachObjectsOwn) {
+    auto mesh = MeshFactory::UvSphere(0.5f, 16, 12);
+    const glm::vec3 places[] = {{-1.2f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.5f}, {1.2f, 0.0f, 1.0f}};
+    const glm::vec4 colors[] = {RED, GREEN, RED};
+    for (int i = 0; i < 3; ++i) {
+        GameObject& object = AddMesh("Sphere", mesh, colors[i], places[i]);
+        object.GetComponent<MeshRenderer>()->material.lit = i != 1;
+    }
+    Capture();
+    const Rgba left = AtWorld(places[0]);
+    const Rgba middle = AtWorld(places[1]);
+    const Rgba right = AtWorld(places[2]);
+    EXPECT_GT(left.r, 100) << left;
+    EXPECT_LT(left.g, 40) << left;
+    EXPECT_EQ(middle.r, 0) << middle;
+    EXPECT_EQ(middle.g, 255) << middle;
+    EXPECT_EQ(right.r, left.r) << right;
+    EXPECT_LT(right.g, 40) << right;
+}
+
 TEST_F(SceneTest, TrianglesWithIndicesOutsideTheVertexListAreDropped) {
     auto mesh = MeshFactory::Box(glm::vec3(1.5f));
     mesh->triangles.insert(mesh->triangles.end(), {0u, 1u, 999999u});
