@@ -56,13 +56,14 @@ void BM_ScrollListAndWorldCardsFrame(benchmark::State& state) {
     }
     for (int card = 0; card < 5; ++card) {
         GameObject& object = engine.CreateObject("BushCard" + std::to_string(card));
-        object.transform().SetPosition({card * 2.0f - 4.0f, 1.0f, card * 1.5f});
+        object.transform().SetPosition(
+            {static_cast<float>(card) * 2.0f - 4.0f, 1.0f, static_cast<float>(card) * 1.5f});
         object.AddComponent<Canvas>().SetWorldSpace({500.0f, 300.0f}, 0.005f);
         object.AddComponent<Image>();
         Label(engine, object, "Blueberry");
         for (int b = 0; b < 2; ++b) {
             RectTransform& button = Widget(engine, object, "Button" + std::to_string(b), {200.0f, 130.0f});
-            button.anchoredPosition = {30.0f + b * 240.0f, 150.0f};
+            button.anchoredPosition = {30.0f + static_cast<float>(b) * 240.0f, 150.0f};
             button.gameObject().AddComponent<Image>();
             Label(engine, button.gameObject(), b == 0 ? "Play" : "Close");
         }

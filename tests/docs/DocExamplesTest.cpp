@@ -148,7 +148,7 @@ std::string ToolPath(const std::string& tool) {
 // A fresh folder to run in: relative paths of an example land there, and the default data folder too.
 std::filesystem::path WorkDir(const std::string& name) {
     static int counter = 0;
-    const auto dir = e2e::BinaryDir() / "docs-examples" / (name + "-" + std::to_string(counter++));
+    auto dir = e2e::BinaryDir() / "docs-examples" / (name + "-" + std::to_string(counter++));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "home");
     return dir;

@@ -158,7 +158,8 @@ void Blackberry(IconCanvas& canvas) {
     for (int row = 0; row < 7; ++row) {
         const float y = 0.34f + 0.08f * static_cast<float>(row);
         const float offset = row % 2 == 0 ? 0.0f : 0.06f;
-        for (float x = 0.26f + offset; x < 0.78f; x += 0.12f) {
+        for (int column = 0; 0.26f + offset + 0.12f * static_cast<float>(column) < 0.78f; ++column) {
+            const float x = 0.26f + offset + 0.12f * static_cast<float>(column);
             if (body({x, y}) < -0.01f) {
                 Ball(canvas, {x, y}, RADIUS, row % 2 == 0 ? color : Shade(color, 1.12f));
             }
@@ -179,7 +180,8 @@ void Strawberry(IconCanvas& canvas) {
     for (int row = 0; row < 6; ++row) {
         const float y = 0.40f + 0.075f * static_cast<float>(row);
         const float offset = row % 2 == 0 ? 0.0f : 0.055f;
-        for (float x = 0.25f + offset; x < 0.8f; x += 0.11f) {
+        for (int column = 0; 0.25f + offset + 0.11f * static_cast<float>(column) < 0.8f; ++column) {
+            const float x = 0.25f + offset + 0.11f * static_cast<float>(column);
             if (body({x, y}) < -0.045f) {
                 canvas.Fill(Ellipse({x, y}, {0.014f, 0.022f}, 0.2f), seed);
             }

@@ -12,22 +12,22 @@ template <typename FieldType> class FieldSetNotifier : public virtual IFieldSetN
 public:
     IEvent<FieldType>& Set() override { return _set; }
     IEvent<>& Cleaned() override { return _cleaned; }
-    const FieldType& Get_() const override { return field; }
+    const FieldType& Get_() const override { return _field; }
 
     // No comparison with the old value: setting the same value again raises again.
     void Set_(FieldType value) override {
-        field = std::move(value);
-        if (IsNullValue(field)) {
+        _field = std::move(value);
+        if (IsNullValue(_field)) {
             _cleaned.Invoke();
             return;
         }
         // Every handler sees the value of this raise, even if one of them sets a new one.
-        const FieldType raised = field;
+        const FieldType raised = _field;
         _set.Invoke(raised);
     }
 
 private:
-    FieldType field{};
+    FieldType _field{};
     Event<FieldType> _set;
     Event<> _cleaned;
 };

@@ -37,7 +37,7 @@ public:
 };
 
 // Bounds of a script, so a wrong file or a typo cannot grow the run without end or overflow a counter.
-constexpr std::size_t MAX_SCRIPT_BYTES = 1024 * 1024;
+constexpr std::size_t MAX_SCRIPT_BYTES = std::size_t{1024} * 1024;
 constexpr std::size_t MAX_SCRIPT_LINE = 4096;
 // Waits end within a week of game time: 604800 seconds, or as many frames at 60 a second.
 constexpr double MAX_WAIT_SECONDS = 7.0 * 24.0 * 3600.0;

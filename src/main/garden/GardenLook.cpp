@@ -61,7 +61,11 @@ void AddPaths(MeshBatch& paths, const GardenViewSettings& settings) {
     paths.Add(*engine::MeshFactory::Plane(path.width, length), path.color, {0.0f, 2.0f * LIFT, 0.0f});
     // Stepping stones along the path, so it reads as a path and not a stripe.
     const auto stone = engine::MeshFactory::Cylinder(path.width * 0.28f, 0.06f, 12);
-    for (float z = -length * 0.5f + STONE_SPACING * 0.5f; z < length * 0.5f; z += STONE_SPACING) {
+    for (int stoneIndex = 0;; ++stoneIndex) {
+        const float z = -length * 0.5f + STONE_SPACING * (0.5f + static_cast<float>(stoneIndex));
+        if (z >= length * 0.5f) {
+            break;
+        }
         paths.Add(*stone, path.stoneColor, {0.0f, 0.03f, z});
     }
     // A cross path to every row of beds, from the main path's edge to the bed.
@@ -96,11 +100,14 @@ void AddHedge(MeshBatch& hedges, const GardenViewSettings& settings) {
             hedges.Add(*flowerMesh, color, {x + radius * 0.3f, border.height * 0.85f, z - radius * 0.4f});
         }
     };
-    for (float x = -halfWidth; x <= halfWidth + 1e-3f; x += HEDGE_SPACING) {
+    for (int column = 0; - halfWidth + HEDGE_SPACING * static_cast<float>(column) <= halfWidth + 1e-3f;
+         ++column) {
+        const float x = -halfWidth + HEDGE_SPACING * static_cast<float>(column);
         bush(x, -halfDepth);
         bush(x, halfDepth);
     }
-    for (float z = -halfDepth + HEDGE_SPACING; z < halfDepth - 1e-3f; z += HEDGE_SPACING) {
+    for (int row = 1; - halfDepth + HEDGE_SPACING * static_cast<float>(row) < halfDepth - 1e-3f; ++row) {
+        const float z = -halfDepth + HEDGE_SPACING * static_cast<float>(row);
         bush(-halfWidth, z);
         bush(halfWidth, z);
     }

@@ -43,7 +43,8 @@ protected:
             [this](const OVVector3& point, const IParentTransform& probed, bool isLocal,
                    OVVector3& direction) {
                 EXPECT_EQ(&probed, &parent);
-                calls.push_back(Call{point, isLocal});
+                // The analyzer loses the captured fixture after gtest's comparison and takes it for null.
+                calls.push_back(Call{point, isLocal}); // NOLINT(clang-analyzer-core.CallAndMessage)
                 const int i = static_cast<int>(std::lround((point.x - parent.center.x) / parent.radius));
                 if (std::find(accepted.begin(), accepted.end(), i) == accepted.end()) {
                     direction = Normal(99);

@@ -100,9 +100,12 @@ TEST_F(DemoScreenshotTest, TitleGlyphsAreDrawnInsideTheTitleRectangle) {
 
     int dark = 0;
     int total = 0;
-    for (float y = y0; y < y0 + h; y += 1.0f) {
-        for (float x = x0; x < x0 + w; x += 1.0f) {
-            dark += picture.At(x, y).Brightness() < 350 ? 1 : 0;
+    for (int row = 0; static_cast<float>(row) < h; ++row) {
+        for (int column = 0; static_cast<float>(column) < w; ++column) {
+            dark +=
+                picture.At(x0 + static_cast<float>(column), y0 + static_cast<float>(row)).Brightness() < 350
+                    ? 1
+                    : 0;
             ++total;
         }
     }
@@ -113,14 +116,15 @@ TEST_F(DemoScreenshotTest, TitleGlyphsAreDrawnInsideTheTitleRectangle) {
     int strokes = 0;
     bool inStroke = false;
     const float middle = y0 + h * 0.5f;
-    for (float x = x0; x < x0 + w; x += 1.0f) {
-        const bool isDark = picture.At(x, middle).Brightness() < 350;
+    for (int column = 0; static_cast<float>(column) < w; ++column) {
+        const bool isDark = picture.At(x0 + static_cast<float>(column), middle).Brightness() < 350;
         strokes += isDark && !inStroke ? 1 : 0;
         inStroke = isDark;
     }
     EXPECT_GE(strokes, 15) << "a row through 'Orvanta renderer test' crosses many strokes";
 
-    for (float x = x0; x < x0 + w; x += 4.0f) {
+    for (int column = 0; static_cast<float>(column) * 4.0f < w; ++column) {
+        const float x = x0 + static_cast<float>(column) * 4.0f;
         ASSERT_GT(picture.At(x, y0 - 6.0f).Brightness(), 650) << "ink above the title at x " << x;
     }
 }

@@ -103,7 +103,7 @@ TEST_P(ScrollRectEnds, PullingPastAnEndStopsOrSpringsBack) {
     input->InjectPointerDown(start, 0);
     RunFrame();
     for (int s = 1; s <= 6; ++s) {
-        input->InjectPointerMove(start + pull * (s / 6.0f), 0);
+        input->InjectPointerMove(start + pull * (static_cast<float>(s) / 6.0f), 0);
         RunFrame();
     }
     const float held = scroll->ScrollOffset();

@@ -56,7 +56,7 @@ TEST(ContentIdentity, EntityIDsFollowTheTextIdentityOfEachAssetClass) {
         const GameContent content = files.Load(report);
         EXPECT_EQ(c.entityID(content), c.expected) << c.what;
     }
-}
+} // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the case table's std::function copies, not a leak
 
 TEST(ContentIdentity, HashedIdentityStaysTheSameOnEveryRead) {
     ContentFiles files;
