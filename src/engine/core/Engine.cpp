@@ -418,7 +418,7 @@ void Engine::DestroyNow(const std::vector<GameObject*>& roots) {
             if (component->_awoken && !component->_destroyed) {
                 CallGuarded(*component, "OnDestroy", [&] { component->OnDestroy(); });
             }
-            component->_destroyed = true;
+            component->MarkDestroyed();
         }
         for (auto& system : _systems) {
             CallSystem(*system, "OnObjectDestroyed", [&] { system->OnObjectDestroyed(*this, *object); });
@@ -462,7 +462,7 @@ void Engine::RunEndOfFrameDestruction() {
             if (component->_awoken) {
                 CallGuarded(*component, "OnDestroy", [&] { component->OnDestroy(); });
             }
-            component->_destroyed = true;
+            component->MarkDestroyed();
             auto& list = object._components;
             list.erase(std::remove(list.begin(), list.end(), component), list.end());
             removed.push_back(std::move(component));

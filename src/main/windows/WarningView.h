@@ -3,7 +3,6 @@
 #include "adapter/window/IWarningView.h"
 #include "common/event/Delegate.h"
 #include "common/event/Event.h"
-#include "common/event/Receiver.h"
 #include "main/animation/TweenAnimationHelper.h"
 #include "main/i18n/I18nReaderView.h"
 #include "main/windows/IStackedWindow.h"
@@ -24,8 +23,7 @@ namespace ov::main {
 // warnings take the general title; windows that derive from it may take the title from the message key.
 class WarningView : public I18nReaderView,
                     public virtual adapter::IWarningView,
-                    public IStackedWindow,
-                    public common::Receiver {
+                    public IStackedWindow {
 public:
     static constexpr const char* TITLETXT = "warning.{0}.title";
     static constexpr const char* MESSAGETXT = "warning.{0}.message";

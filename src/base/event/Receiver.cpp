@@ -1,6 +1,6 @@
-#include "common/event/Receiver.h"
+#include "base/event/Receiver.h"
 
-namespace ov::common {
+namespace ov::base {
 
 Receiver::Receiver() : _lifetimeToken(std::make_shared<char>()) {}
 
@@ -17,4 +17,4 @@ Receiver& Receiver::operator=(Receiver&&) {
     return *this;
 }
 
-} // namespace ov::common
+} // namespace ov::base

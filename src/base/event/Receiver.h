@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+namespace ov::base {
+
+// Base of every object that subscribes handlers. Delegates bound to a receiver hold its token weakly and
+// skip the handler once the receiver is gone. The token is made in the constructor, so a derived
+// constructor may already subscribe; a copy or move gets a token of its own.
+class Receiver {
+public:
+    Receiver();
+    Receiver(const Receiver& other);
+    Receiver(Receiver&& other);
+    Receiver& operator=(const Receiver& other);
+    Receiver& operator=(Receiver&& other);
+
+    std::weak_ptr<void> LifetimeToken() const { return _lifetimeToken; }
+
+protected:
+    ~Receiver() = default;
+
+    // Ends every handler bound to this receiver before the object itself goes (a destroyed component that
+    // still has holders); handlers bound afterwards never run.
+    void EndLifetime() { _lifetimeToken.reset(); }
+
+private:
+    std::shared_ptr<void> _lifetimeToken;
+};
+
+} // namespace ov::base
