@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 namespace ov::base {
 
@@ -27,5 +28,14 @@ protected:
 private:
     std::shared_ptr<void> _lifetimeToken;
 };
+
+// A single callback that runs only while its owner lives (a tween's completion, an audio play's end).
+template <typename F> auto OwnerBound(const Receiver& owner, F callback) {
+    return [lifetime = owner.LifetimeToken(), callback = std::move(callback)](auto&&... args) {
+        if (!lifetime.expired()) {
+            callback(std::forward<decltype(args)>(args)...);
+        }
+    };
+}
 
 } // namespace ov::base

@@ -82,12 +82,7 @@ engine::RectTransform& Place(engine::RectTransform& rect, const glm::vec2& size,
 
 // Hides the window when its close badge is tapped; the listener belongs to the template.
 void WireClose(engine::Button& closeButton, data::IHideable& window, engine::Component& owner) {
-    std::weak_ptr<engine::Component> weak = owner.weak_from_this();
-    closeButton.onClick.AddPersistentListener([weak, &window] {
-        if (const auto alive = weak.lock(); alive != nullptr && !alive->IsDestroyed()) {
-            window.Hide();
-        }
-    });
+    closeButton.onClick.AddPersistentListener(owner, [&window] { window.Hide(); });
 }
 
 GalleryListView& BuildList(engine::GameObject& canvas, PictureLibrary& pictures,
@@ -232,12 +227,7 @@ engine::Button& BuildWorldCard(engine::Engine& engine, const Translator& transla
 }
 
 template <typename T> std::function<void()> WithFactory(I18NReaderViewFactory& factory, T action) {
-    std::weak_ptr<engine::Component> weak = factory.weak_from_this();
-    return [weak, action] {
-        if (const auto alive = weak.lock(); alive != nullptr && !alive->IsDestroyed()) {
-            action(static_cast<I18NReaderViewFactory&>(*alive));
-        }
-    };
+    return ov::base::OwnerBound(factory, [&factory, action] { action(factory); });
 }
 
 void ShowWarning(I18NReaderViewFactory& factory) {
