@@ -263,29 +263,22 @@ I18NReaderViewFactory& WindowGalleryScene::Build(engine::Engine& engine, const G
         engine.assets().InstantiateAsync(settings.ground.key, [](const engine::InstantiateResult&) {});
     }
     engine::Button& worldCard = BuildWorldCard(engine, translate, content.bushTitleKey);
-    std::weak_ptr<engine::Component> weakFraming = framing.weak_from_this();
-    std::weak_ptr<engine::Component> weakCard = worldCard.weak_from_this();
-    BushAssembly::Start(
-        engine, content.bushTemplate,
-        [weakFraming, weakCard](BushView& bush) {
-            const auto framer = weakFraming.lock();
-            const auto card = weakCard.lock();
-            if (framer == nullptr || card == nullptr || framer->IsDestroyed() || card->IsDestroyed()) {
-                return;
-            }
-            const engine::Bounds& bounds =
-                bush.gameObject().GetComponent<BushGeneratorController>()->Bounds();
-            auto& cameraController = static_cast<CameraController&>(*framer);
-            cameraController.AdjustCameraOnTransform(bounds, bush.transform());
-            engine::Transform& camera = cameraController.mainCamera->transform();
-            const glm::vec3 framed = camera.Position();
-            camera.SetPosition({framed.x, framed.y - bounds.Extents().y * 0.35f, framed.z * STAGE_DISTANCE});
-            // The bush now stands centred at the origin; the card floats just above its top.
-            engine::Transform& cardRoot = *card->transform().Parent();
-            cardRoot.SetPosition({0.0f, bounds.Extents().y + 0.45f, 0.0f});
-            cardRoot.gameObject().SetActive(true);
-        },
-        [](const std::string& reason) { common::Log::warning("Window gallery: " + reason); });
+    // Runs only while both the camera framing and the card live.
+    auto placeBush = [&framing, &worldCard](BushView& bush) {
+        const engine::Bounds& bounds = bush.gameObject().GetComponent<BushGeneratorController>()->Bounds();
+        CameraController& cameraController = framing;
+        cameraController.AdjustCameraOnTransform(bounds, bush.transform());
+        engine::Transform& camera = cameraController.mainCamera->transform();
+        const glm::vec3 framed = camera.Position();
+        camera.SetPosition({framed.x, framed.y - bounds.Extents().y * 0.35f, framed.z * STAGE_DISTANCE});
+        // The bush now stands centred at the origin; the card floats just above its top.
+        engine::Transform& cardRoot = *worldCard.transform().Parent();
+        cardRoot.SetPosition({0.0f, bounds.Extents().y + 0.45f, 0.0f});
+        cardRoot.gameObject().SetActive(true);
+    };
+    BushAssembly::Start(engine, content.bushTemplate,
+                        ov::base::OwnerBound(framing, ov::base::OwnerBound(worldCard, std::move(placeBush))),
+                        [](const std::string& reason) { common::Log::warning("Window gallery: " + reason); });
 
     engine::GameObject& controller = engine.CreateObject(CONTROLLER_OBJECT_NAME);
     controller.AddComponent<DragThresholdTweaker>();
