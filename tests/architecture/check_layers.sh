@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fails when a logic folder includes a platform header.
+# Fails when a logic folder includes a platform header, or the base library anything but itself and std.
 set -u
 src=$1
 logic=(common util data businesslogic adapter animation audio ads analytics)
@@ -13,4 +13,13 @@ for dir in "${logic[@]}"; do
         status=1
     fi
 done
+# The base library sits below the engine and the logic: its own headers and the standard library only.
+if [ -d "$src/base" ]; then
+    if hits=$(grep -rnE '#[[:space:]]*include' "$src/base" |
+        grep -vE '#[[:space:]]*include[[:space:]]*("base/[^"]+"|<[a-z_]+>)'); then
+        echo "non-standard include in the base library:"
+        echo "$hits"
+        status=1
+    fi
+fi
 exit $status
