@@ -104,6 +104,14 @@ void AudioSource::SetOnComplete(std::function<void()> onComplete) {
     _onComplete = std::move(onComplete);
 }
 
+void AudioSource::SetOnComplete(const ov::base::Receiver& owner, std::function<void()> onComplete) {
+    if (!onComplete) {
+        SetOnComplete(std::function<void()>());
+        return;
+    }
+    SetOnComplete(std::function<void()>(ov::base::OwnerBound(owner, std::move(onComplete))));
+}
+
 void AudioSource::Play() {
     auto owner = _device.lock();
     if (!_clip || !owner) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/event/Receiver.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -47,6 +49,8 @@ public:
     // Called once for every play that reaches the end of its clip; Stop, a new Play or a clip change
     // abandon the play without calling it. Looping plays never end by themselves.
     void SetOnComplete(std::function<void()> onComplete);
+    // Owner-bound: skipped once the owner (a component, any receiver) is destroyed.
+    void SetOnComplete(const ov::base::Receiver& owner, std::function<void()> onComplete);
 
     // Starts the clip from the beginning (also when playing or paused); without a clip nothing happens.
     void Play();

@@ -32,6 +32,11 @@ void Component::StopRoutine(RoutineHandle handle) {
     gameObject().engine().routines().StopRoutine(handle);
 }
 
+void Component::MarkDestroyed() {
+    _destroyed = true;
+    EndLifetime();
+}
+
 void Component::StopAllRoutines() {
     gameObject().engine().routines().StopAllRoutines(*this);
 }

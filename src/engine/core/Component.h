@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/event/Receiver.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -14,8 +16,8 @@ struct RoutineHandle;
 // Base of every behaviour attached to a GameObject. Callbacks run in the usual engine order:
 // Awake and OnEnable at creation, Start before the first Update, OnDestroy at the end of the frame
 // in which Destroy was called. An exception escaping a callback is logged with its owner and the frame goes
-// on.
-class Component : public std::enable_shared_from_this<Component> {
+// on. A component is a Receiver: listeners, tween and audio callbacks made for it end when it is destroyed.
+class Component : public std::enable_shared_from_this<Component>, public ov::base::Receiver {
 public:
     virtual ~Component() = default;
 
@@ -49,6 +51,9 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
+
+    // After OnDestroy: ends the callbacks bound to this component even while something still holds it.
+    void MarkDestroyed();
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;

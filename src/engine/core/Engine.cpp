@@ -529,7 +529,7 @@ void Engine::DestroyNow(const std::vector<GameObject*>& roots) {
             if (component->_awoken && !component->_destroyed) {
                 CallGuarded(*component, "OnDestroy", [&] { component->OnDestroy(); });
             }
-            component->_destroyed = true;
+            component->MarkDestroyed();
             impl.componentsDestroyed = true;
         }
         for (auto& system : _systems) {
@@ -574,7 +574,7 @@ void Engine::RunEndOfFrameDestruction() {
             if (component->_awoken) {
                 CallGuarded(*component, "OnDestroy", [&] { component->OnDestroy(); });
             }
-            component->_destroyed = true;
+            component->MarkDestroyed();
             impl.componentsDestroyed = true;
             auto& list = object._components;
             list.erase(std::remove(list.begin(), list.end(), component), list.end());

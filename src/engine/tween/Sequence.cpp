@@ -43,6 +43,15 @@ Sequence& Sequence::AppendCallback(Callback callback) {
     return *this;
 }
 
+Sequence& Sequence::AppendCallback(const ov::base::Receiver& owner, Callback callback) {
+    return AppendCallback(callback ? Callback(ov::base::OwnerBound(owner, std::move(callback))) : Callback());
+}
+
+Sequence& Sequence::InsertCallback(double atSeconds, const ov::base::Receiver& owner, Callback callback) {
+    return InsertCallback(atSeconds,
+                          callback ? Callback(ov::base::OwnerBound(owner, std::move(callback))) : Callback());
+}
+
 Sequence& Sequence::InsertCallback(double atSeconds, Callback callback) {
     RequireNotStarted();
     double start = std::max(0.0, atSeconds);

@@ -20,6 +20,9 @@ public:
     Sequence& AppendInterval(double seconds);
     Sequence& AppendCallback(Callback callback);
     Sequence& InsertCallback(double atSeconds, Callback callback);
+    // Owner-bound: skipped once the owner (a component, any receiver) is destroyed.
+    Sequence& AppendCallback(const ov::base::Receiver& owner, Callback callback);
+    Sequence& InsertCallback(double atSeconds, const ov::base::Receiver& owner, Callback callback);
 
     double IterationDuration() const override { return _duration; }
     void KillLinkedTo(const GameObject& object) override;

@@ -46,6 +46,14 @@ Tween& Tween::OnRewind(Callback callback) {
     return *this;
 }
 
+Tween& Tween::OnComplete(const ov::base::Receiver& owner, Callback callback) {
+    return OnComplete(callback ? Callback(ov::base::OwnerBound(owner, std::move(callback))) : Callback());
+}
+
+Tween& Tween::OnRewind(const ov::base::Receiver& owner, Callback callback) {
+    return OnRewind(callback ? Callback(ov::base::OwnerBound(owner, std::move(callback))) : Callback());
+}
+
 Tween& Tween::SetLink(GameObject& object) {
     _link = object.weak_from_this();
     _linkObject = &object;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/event/Receiver.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,6 +31,9 @@ public:
     Tween& SetLoops(int loops, LoopType type = LoopType::RESTART);
     Tween& OnComplete(Callback callback);
     Tween& OnRewind(Callback callback);
+    // Owner-bound: the callback is skipped once the owner (a component, any receiver) is destroyed.
+    Tween& OnComplete(const ov::base::Receiver& owner, Callback callback);
+    Tween& OnRewind(const ov::base::Receiver& owner, Callback callback);
     Tween& SetLink(GameObject& object);
     // A key for killing every tween of one target (a transform, a colour target).
     Tween& SetTarget(const void* target);

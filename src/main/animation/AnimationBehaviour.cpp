@@ -8,12 +8,9 @@ namespace ov::main {
 
 engine::Animator::HandlerId AnimationBehaviour::AttachTo(engine::Animator& animator,
                                                          const std::string& exitTrigger) const {
-    std::weak_ptr<engine::Component> owner = animator.weak_from_this();
-    return animator.AddTriggerHandler(exitTrigger, [behaviour = *this, owner] {
-        if (auto alive = owner.lock(); alive && !alive->IsDestroyed()) {
-            behaviour.OnStateExit(static_cast<engine::Animator&>(*alive));
-        }
-    });
+    return animator.AddTriggerHandler(
+        exitTrigger,
+        ov::base::OwnerBound(animator, [behaviour = *this, &animator] { behaviour.OnStateExit(animator); }));
 }
 
 void AnimationBehaviour::OnStateExit(engine::Animator& animator) const {

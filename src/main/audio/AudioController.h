@@ -3,7 +3,6 @@
 #include "audio/IAudioService.h"
 #include "businesslogic/profile/IPlayerProfileService.h"
 #include "common/event/Event.h"
-#include "common/event/Receiver.h"
 #include "common/locator/ILocator.h"
 #include "engine/core/Component.h"
 #include "main/audio/AudioSettingsSO.h"
@@ -17,7 +16,7 @@ class AudioSoundPlayer;
 
 // Creates the audio service on the application's object, applies the player's sound and music switches
 // from the profile and wires the menu's sound and music buttons to them.
-class AudioController : public engine::Component, public common::Receiver {
+class AudioController : public engine::Component {
 public:
     using ServiceReady = common::Action<std::shared_ptr<audio::IAudioService>>;
 

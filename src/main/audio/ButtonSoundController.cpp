@@ -51,12 +51,7 @@ void ButtonSoundController::InitButton() {
     if (_listener.has_value()) {
         button->onClick.RemoveListener(*_listener);
     }
-    std::weak_ptr<engine::Component> self = weak_from_this();
-    _listener = button->onClick.AddPersistentListener([self] {
-        if (auto alive = self.lock(); alive && !alive->IsDestroyed()) {
-            static_cast<ButtonSoundController&>(*alive).PlayButtonSound();
-        }
-    });
+    _listener = button->onClick.AddPersistentListener(*this, [this] { PlayButtonSound(); });
 }
 
 void ButtonSoundController::PlayButtonSound() {

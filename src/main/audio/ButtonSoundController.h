@@ -1,7 +1,6 @@
 #pragma once
 
 #include "audio/IAudioService.h"
-#include "common/event/Receiver.h"
 #include "engine/core/Component.h"
 #include "engine/ui/UiEvent.h"
 
@@ -13,7 +12,7 @@ namespace ov::main {
 class AudioSoundSO;
 
 // Plays a click sound whenever the button on the same object is clicked.
-class ButtonSoundController : public engine::Component, public common::Receiver {
+class ButtonSoundController : public engine::Component {
 public:
     // The sound asset every button of the game clicks with.
     static constexpr const char* CLICK_SOUND = "ButtonClickSound";

@@ -82,12 +82,7 @@ engine::RectTransform& Place(engine::RectTransform& rect, const glm::vec2& size,
 
 // Hides the window when its close badge is tapped; the listener belongs to the template.
 void WireClose(engine::Button& closeButton, data::IHideable& window, engine::Component& owner) {
-    std::weak_ptr<engine::Component> weak = owner.weak_from_this();
-    closeButton.onClick.AddPersistentListener([weak, &window] {
-        if (const auto alive = weak.lock(); alive != nullptr && !alive->IsDestroyed()) {
-            window.Hide();
-        }
-    });
+    closeButton.onClick.AddPersistentListener(owner, [&window] { window.Hide(); });
 }
 
 GalleryListView& BuildList(engine::GameObject& canvas, PictureLibrary& pictures,
@@ -232,12 +227,7 @@ engine::Button& BuildWorldCard(engine::Engine& engine, const Translator& transla
 }
 
 template <typename T> std::function<void()> WithFactory(I18NReaderViewFactory& factory, T action) {
-    std::weak_ptr<engine::Component> weak = factory.weak_from_this();
-    return [weak, action] {
-        if (const auto alive = weak.lock(); alive != nullptr && !alive->IsDestroyed()) {
-            action(static_cast<I18NReaderViewFactory&>(*alive));
-        }
-    };
+    return ov::base::OwnerBound(factory, [&factory, action] { action(factory); });
 }
 
 void ShowWarning(I18NReaderViewFactory& factory) {
@@ -273,29 +263,22 @@ I18NReaderViewFactory& WindowGalleryScene::Build(engine::Engine& engine, const G
         engine.assets().InstantiateAsync(settings.ground.key, [](const engine::InstantiateResult&) {});
     }
     engine::Button& worldCard = BuildWorldCard(engine, translate, content.bushTitleKey);
-    std::weak_ptr<engine::Component> weakFraming = framing.weak_from_this();
-    std::weak_ptr<engine::Component> weakCard = worldCard.weak_from_this();
-    BushAssembly::Start(
-        engine, content.bushTemplate,
-        [weakFraming, weakCard](BushView& bush) {
-            const auto framer = weakFraming.lock();
-            const auto card = weakCard.lock();
-            if (framer == nullptr || card == nullptr || framer->IsDestroyed() || card->IsDestroyed()) {
-                return;
-            }
-            const engine::Bounds& bounds =
-                bush.gameObject().GetComponent<BushGeneratorController>()->Bounds();
-            auto& cameraController = static_cast<CameraController&>(*framer);
-            cameraController.AdjustCameraOnTransform(bounds, bush.transform());
-            engine::Transform& camera = cameraController.mainCamera->transform();
-            const glm::vec3 framed = camera.Position();
-            camera.SetPosition({framed.x, framed.y - bounds.Extents().y * 0.35f, framed.z * STAGE_DISTANCE});
-            // The bush now stands centred at the origin; the card floats just above its top.
-            engine::Transform& cardRoot = *card->transform().Parent();
-            cardRoot.SetPosition({0.0f, bounds.Extents().y + 0.45f, 0.0f});
-            cardRoot.gameObject().SetActive(true);
-        },
-        [](const std::string& reason) { common::Log::warning("Window gallery: " + reason); });
+    // Runs only while both the camera framing and the card live.
+    auto placeBush = [&framing, &worldCard](BushView& bush) {
+        const engine::Bounds& bounds = bush.gameObject().GetComponent<BushGeneratorController>()->Bounds();
+        CameraController& cameraController = framing;
+        cameraController.AdjustCameraOnTransform(bounds, bush.transform());
+        engine::Transform& camera = cameraController.mainCamera->transform();
+        const glm::vec3 framed = camera.Position();
+        camera.SetPosition({framed.x, framed.y - bounds.Extents().y * 0.35f, framed.z * STAGE_DISTANCE});
+        // The bush now stands centred at the origin; the card floats just above its top.
+        engine::Transform& cardRoot = *worldCard.transform().Parent();
+        cardRoot.SetPosition({0.0f, bounds.Extents().y + 0.45f, 0.0f});
+        cardRoot.gameObject().SetActive(true);
+    };
+    BushAssembly::Start(engine, content.bushTemplate,
+                        ov::base::OwnerBound(framing, ov::base::OwnerBound(worldCard, std::move(placeBush))),
+                        [](const std::string& reason) { common::Log::warning("Window gallery: " + reason); });
 
     engine::GameObject& controller = engine.CreateObject(CONTROLLER_OBJECT_NAME);
     controller.AddComponent<DragThresholdTweaker>();

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "main/content/SpriteReference.h"
 #include "main/menu/PictureLibrary.h"
+#include "main/windows/WindowCallbacks.h"
 
 #include <cmath>
 #include <string>
@@ -147,12 +148,7 @@ void BushCardView::Show() {
 
 void BushCardView::Hide() {
     if (_animationHelper) {
-        const std::weak_ptr<engine::GameObject> weakObject = gameObject().weak_from_this();
-        _animationHelper->PlayBackwards(panel != nullptr ? panel : &transform(), [weakObject] {
-            if (const auto object = weakObject.lock()) {
-                object->SetActive(false);
-            }
-        });
+        _animationHelper->PlayBackwards(panel != nullptr ? panel : &transform(), DeactivateLater(*this));
     }
     _onHide.Invoke();
 }

@@ -3,7 +3,6 @@
 #include "adapter/garden/IBushCardView.h"
 #include "audio/IAudioSound.h"
 #include "common/event/Event.h"
-#include "common/event/Receiver.h"
 #include "main/animation/TweenAnimationHelper.h"
 #include "main/i18n/I18nReaderView.h"
 
@@ -29,7 +28,7 @@ class PictureLibrary;
 
 // The card that stands over a tapped bush: its picture, its berries as "3/10" and on a slider, and either
 // the play button or the time until a level's worth of berries has regrown.
-class BushCardView : public I18nReaderView, public virtual adapter::IBushCardView, public common::Receiver {
+class BushCardView : public I18nReaderView, public virtual adapter::IBushCardView {
 public:
     static constexpr float ANIM_DURATION = 0.2f;
 

@@ -141,14 +141,16 @@ void MainMenuController::OnDestroy() {
 engine::UiEvent<>::ListenerId MainMenuController::InitButton(engine::Button* button, common::Action<> onClick,
                                                              std::optional<bool> state) {
     auto* switcher = button->gameObject().GetComponent<IconSwitcher>();
-    const std::weak_ptr<engine::Component> weakSwitcher =
-        switcher == nullptr ? std::weak_ptr<engine::Component>() : switcher->weak_from_this();
-    const auto id = button->onClick.AddListener([onClick = std::move(onClick), weakSwitcher] {
+    std::function<void()> toggle;
+    if (switcher != nullptr) {
+        toggle = ov::base::OwnerBound(*switcher, [switcher] { switcher->ToggleIcon(); });
+    }
+    const auto id = button->onClick.AddListener(*this, [onClick = std::move(onClick), toggle] {
         if (onClick) {
             onClick();
         }
-        if (const auto owner = weakSwitcher.lock()) {
-            static_cast<IconSwitcher&>(*owner).ToggleIcon();
+        if (toggle) {
+            toggle();
         }
     });
     if (state.has_value() && switcher != nullptr) {

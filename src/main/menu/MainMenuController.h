@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/event/Delegate.h"
-#include "common/event/Receiver.h"
 #include "common/locator/ILocator.h"
 #include "common/locator/LocatorSource.h"
 #include "data/enums/GameStage.h"
@@ -24,7 +23,7 @@ class PictureLibrary;
 
 // The pop-up menu of the whole run, on the application's object: a menu button that opens and closes the
 // sound, music and exit buttons placed below it. Exit shows only in a level.
-class MainMenuController : public engine::Component, public IAudioMenu, public common::Receiver {
+class MainMenuController : public engine::Component, public IAudioMenu {
 public:
     static constexpr const char* MENU_ICON = "icons/ui/menu.png";
     static constexpr const char* SOUND_ON_ICON = "icons/ui/sound_on.png";

@@ -6,7 +6,6 @@
 #include "businesslogic/context/IMetaContext.h"
 #include "businesslogic/positioning/IMetaPositioningFactory.h"
 #include "common/event/Delegate.h"
-#include "common/event/Receiver.h"
 #include "common/locator/ILocator.h"
 #include "common/locator/LocatorSource.h"
 #include "data/entity/IShopEntity.h"
@@ -32,7 +31,7 @@ class UIMainMenu;
 // The garden scene's entry point: builds the scene's locator on the application's, registers the scene's
 // factories, fills the garden from the saved profile, creates the top-level presenters and wires the bottom
 // bar. Its object also carries the meta view factory, the garden view factory and the bottom bar.
-class MetaController : public engine::Component, public common::Receiver {
+class MetaController : public engine::Component {
 public:
     MetaController(common::LocatorSource appLocator, std::shared_ptr<data::IShopEntity> shopDatabase);
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/event/Delegate.h"
-#include "common/event/Receiver.h"
 #include "main/i18n/I18nReaderView.h"
 
 namespace engine {
@@ -12,7 +11,7 @@ class Text;
 namespace ov::main {
 
 // The garden's bottom bar: the gold and the storage, shop and recipe-list buttons.
-class UIMainMenu : public I18nReaderView, public common::Receiver {
+class UIMainMenu : public I18nReaderView {
 public:
     engine::Text* goldText = nullptr;
     engine::Button* shopButton = nullptr;

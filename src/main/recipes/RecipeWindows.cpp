@@ -29,12 +29,7 @@ constexpr float SLOT_SIZE = 64.0f;
 constexpr glm::vec4 REWARD_INK{1.0f, 0.72f, 0.16f, 1.0f};
 
 template <typename View> void CloseOnTap(engine::Button& closeButton, View& view) {
-    std::weak_ptr<engine::Component> self = view.weak_from_this();
-    closeButton.onClick.AddPersistentListener([self] {
-        if (const auto alive = std::dynamic_pointer_cast<View>(self.lock())) {
-            alive->Hide();
-        }
-    });
+    closeButton.onClick.AddPersistentListener(view, [&view] { view.Hide(); });
 }
 
 engine::GameObject& Entry(engine::GameObject& holder, const std::shared_ptr<PictureLibrary>& pictures) {

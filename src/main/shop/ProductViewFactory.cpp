@@ -36,11 +36,8 @@ void ProductViewFactory::CreateAsync(std::shared_ptr<data::IProductEntity> data,
     std::shared_ptr<adapter::IProductView> view;
     if (auto* locked = item.GetComponent<LockedItemView>()) {
         // The view factory is a component of this object: it lives as long as the item's scene.
-        locked->SetOnLockedClick(common::Action<>::From([views = metaViewFactory, self = weak_from_this()] {
-            if (!self.expired()) {
-                adapter::ShowWarning(*views, "notready");
-            }
-        }));
+        locked->SetOnLockedClick(common::Action<>::From(
+            *this, [views = metaViewFactory] { adapter::ShowWarning(*views, "notready"); }));
         view = std::dynamic_pointer_cast<adapter::IProductView>(locked->shared_from_this());
     } else if (auto* bushView = item.GetComponent<BushProductView>(); isBush && bushView != nullptr) {
         view = std::dynamic_pointer_cast<adapter::IProductView>(bushView->shared_from_this());

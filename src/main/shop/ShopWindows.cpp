@@ -24,12 +24,7 @@ constexpr const char* COIN_PICTURE = "icons/ui/coin.png";
 constexpr const char* LOCK_PICTURE = "icons/ui/lock.png";
 
 template <typename View> void CloseOnTap(engine::Button& closeButton, View& view) {
-    std::weak_ptr<engine::Component> self = view.weak_from_this();
-    closeButton.onClick.AddPersistentListener([self] {
-        if (const auto alive = std::dynamic_pointer_cast<View>(self.lock())) {
-            alive->Hide();
-        }
-    });
+    closeButton.onClick.AddPersistentListener(view, [&view] { view.Hide(); });
 }
 
 template <typename View>

@@ -50,12 +50,7 @@ void BuildStorage(engine::GameObject& canvas, const std::shared_ptr<PictureLibra
     view.texts.Add(ListWidgets::Heading(list.gameObject(), "IngredientsHeading"), "storage.ingredients");
     view.ingredientsContainer = &ListWidgets::Group(list.gameObject(), "Ingredients").transform();
     view.list = &list;
-    std::weak_ptr<engine::Component> self = view.weak_from_this();
-    frame.closeButton->onClick.AddPersistentListener([self] {
-        if (const auto alive = std::dynamic_pointer_cast<StorageView>(self.lock())) {
-            alive->Hide();
-        }
-    });
+    frame.closeButton->onClick.AddPersistentListener(view, [&view] { view.Hide(); });
     viewFactory.AddView(view);
 }
 
@@ -75,12 +70,7 @@ void BuildIngredientCard(engine::GameObject& canvas, const std::shared_ptr<Pictu
     fields.quantity->horizontalAlign = engine::TextHorizontalAlign::CENTER;
     auto& view = frame.root->AddComponent<IngredientCardView>(
         ModalWindowView::Parts{frame.button, &frame.card->transform(), frame.overlay}, fields);
-    std::weak_ptr<engine::Component> self = view.weak_from_this();
-    frame.closeButton->onClick.AddPersistentListener([self] {
-        if (const auto alive = std::dynamic_pointer_cast<IngredientCardView>(self.lock())) {
-            alive->Hide();
-        }
-    });
+    frame.closeButton->onClick.AddPersistentListener(view, [&view] { view.Hide(); });
     viewFactory.AddView(view);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/event/IEvent.h"
-#include "common/event/Receiver.h"
 #include "engine/core/Component.h"
 
 #include <functional>
@@ -18,7 +17,7 @@ namespace ov::main {
 
 // A short message at the top of the screen, above every scene: it appears, holds for a moment and fades
 // out, letting taps through all the while. Its text comes from the text table.
-class ToastView : public engine::Component, public common::Receiver {
+class ToastView : public engine::Component {
 public:
     static constexpr double HOLD_SECONDS = 2.5;
     static constexpr double FADE_SECONDS = 0.8;

@@ -4,7 +4,6 @@
 #include "audio/IAudioService.h"
 #include "audio/IAudioSound.h"
 #include "common/event/Event.h"
-#include "common/event/Receiver.h"
 #include "data/entity/IHideable.h"
 #include "data/entity/IShowable.h"
 #include "main/animation/TweenAnimationHelper.h"
@@ -22,8 +21,7 @@ class FullScreenView : public I18nReaderView,
                        public virtual adapter::IView,
                        public virtual data::IShowable,
                        public virtual data::IHideable,
-                       public IStackedWindow,
-                       public common::Receiver {
+                       public IStackedWindow {
 public:
     // May stay null: the window then closes silently.
     std::shared_ptr<audio::IAudioSound> closeSound;

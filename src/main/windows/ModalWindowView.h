@@ -3,7 +3,6 @@
 #include "adapter/contract/IView.h"
 #include "common/event/Delegate.h"
 #include "common/event/Event.h"
-#include "common/event/Receiver.h"
 #include "data/entity/IClickable.h"
 #include "data/entity/IHideable.h"
 #include "data/entity/IShowable.h"
@@ -27,8 +26,7 @@ class ModalWindowView : public I18nReaderView,
                         public virtual data::IClickable,
                         public virtual data::IShowable,
                         public virtual data::IHideable,
-                        public IStackedWindow,
-                        public common::Receiver {
+                        public IStackedWindow {
 public:
     // The parts of the card's template; all live below the view's object.
     struct Parts {

@@ -3,7 +3,6 @@
 #include "adapter/window/IWarningView.h"
 #include "common/event/Delegate.h"
 #include "common/event/Event.h"
-#include "common/event/Receiver.h"
 #include "main/animation/TweenAnimationHelper.h"
 #include "main/i18n/I18nReaderView.h"
 #include "main/windows/IStackedWindow.h"
@@ -22,10 +21,7 @@ namespace ov::main {
 
 // A message box: title, message and action button texts come from keys built on one message key. Plain
 // warnings take the general title; windows that derive from it may take the title from the message key.
-class WarningView : public I18nReaderView,
-                    public virtual adapter::IWarningView,
-                    public IStackedWindow,
-                    public common::Receiver {
+class WarningView : public I18nReaderView, public virtual adapter::IWarningView, public IStackedWindow {
 public:
     static constexpr const char* TITLETXT = "warning.{0}.title";
     static constexpr const char* MESSAGETXT = "warning.{0}.message";

@@ -10,26 +10,16 @@
 
 namespace ov::main {
 
-// A completion that turns the view's object inactive, skipped once the view is gone.
+// A completion that turns the view's object inactive, skipped once the view is destroyed.
 inline std::function<void()> DeactivateLater(engine::Component& view) {
-    std::weak_ptr<engine::Component> self = view.weak_from_this();
-    return [self] {
-        if (const auto alive = self.lock(); alive != nullptr && !alive->IsDestroyed()) {
-            alive->gameObject().SetActive(false);
-        }
-    };
+    return ov::base::OwnerBound(view, [&view] { view.gameObject().SetActive(false); });
 }
 
 // Makes `onClick(view)` the button's only code listener; it does nothing once the view is gone. The
 // template's own listeners (the click sound) stay.
 template <typename View, typename F>
 void ReplaceClickListeners(engine::Button& button, View& view, F onClick) {
-    std::weak_ptr<engine::Component> self = view.weak_from_this();
-    button.onClick.ReplaceListeners([self, onClick = std::move(onClick)] {
-        if (const auto alive = self.lock(); alive != nullptr && !alive->IsDestroyed()) {
-            onClick(static_cast<View&>(*alive));
-        }
-    });
+    button.onClick.ReplaceListeners(view, [&view, onClick = std::move(onClick)] { onClick(view); });
 }
 
 } // namespace ov::main

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -102,6 +103,26 @@ TEST(SequenceTest, CallbacksFireInTimelineOrderWithCompletions) {
 
     EXPECT_THAT(calls, ElementsAre("start", "first done", "between", "inside second", "second done", "end",
                                    "sequence done"));
+}
+
+struct CallbackOwner : ov::base::Receiver {};
+
+TEST(SequenceTest, OwnerBoundCallbacksStopWithTheirOwner) {
+    std::vector<std::string> calls;
+    std::optional<CallbackOwner> owner;
+    owner.emplace();
+    CallbackOwner survivor;
+    float x = 0;
+    Sequence sequence;
+    sequence.AppendCallback(*owner, [&] { calls.push_back("start"); })
+        .Append(To(x, 1.0f, 1.0))
+        .InsertCallback(0.5, *owner, [&] { calls.push_back("middle"); })
+        .AppendCallback(survivor, [&] { calls.push_back("end"); })
+        .OnComplete(*owner, [&] { calls.push_back("done"); });
+    sequence.Advance(0.25);
+    owner.reset();
+    sequence.Advance(1.0);
+    EXPECT_THAT(calls, ElementsAre("start", "end"));
 }
 
 TEST(SequenceTest, CallbacksDoNotFireTwiceWhenTheSequenceIsAlreadyPastThem) {

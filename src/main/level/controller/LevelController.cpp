@@ -108,13 +108,12 @@ void LevelController::Awake() {
         common::Action<>::Bind(this, &LevelController::CheckGameProgress));
 
     using BushHandler = common::Action<std::shared_ptr<businesslogic::IContextData>>;
-    const std::weak_ptr<engine::Component> camera = _cameraController->weak_from_this();
-    _levelContext->Bush().OnSet().Add(
-        BushHandler::From(*this, [camera](std::shared_ptr<businesslogic::IContextData> bush) {
-            if (const auto owner = camera.lock()) {
-                static_cast<CameraController&>(*owner).AdjustCameraOnTransform(std::move(bush));
-            }
-        }));
+    // Also ends with the camera framing, which lives on another object.
+    CameraController& camera = *_cameraController;
+    _levelContext->Bush().OnSet().Add(BushHandler::From(
+        *this, ov::base::OwnerBound(camera, [&camera](std::shared_ptr<businesslogic::IContextData> bush) {
+            camera.AdjustCameraOnTransform(std::move(bush));
+        })));
     _levelContext->Bush().OnSet().Add(BushHandler::Bind(this, &LevelController::UpdateLoadingState));
     _levelContext->Bush().OnSet().Add(BushHandler::Bind(this, &LevelController::InitLevel));
 

@@ -6,7 +6,6 @@
 #include "businesslogic/emitter/ICounterService.h"
 #include "businesslogic/emitter/IEmittingService.h"
 #include "businesslogic/service/IGameLoopService.h"
-#include "common/event/Receiver.h"
 #include "common/locator/ILocator.h"
 #include "common/locator/LocatorSource.h"
 #include "data/entity/IBushMetaData.h"
@@ -29,7 +28,7 @@ class UILevel;
 // The conductor of one level: builds the level's services on a locator chained to the application's,
 // creates the bush, runs the countdown once the bush is ready, watches for the end, stores the harvest and
 // shows the result. One controller per scene load.
-class LevelController : public engine::Component, public common::Receiver {
+class LevelController : public engine::Component {
 public:
     static constexpr int START_DELAY = 3;
 

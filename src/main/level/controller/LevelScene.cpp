@@ -52,12 +52,8 @@ LevelController& LevelScene::Build(engine::Engine& engine, const SoundLookup& so
     object.AddComponent<SceneMusicAutoPlayController>().sceneMusic =
         std::dynamic_pointer_cast<AudioSoundSO>(sound(MUSIC));
 
-    const std::weak_ptr<engine::Component> weakController = controller.weak_from_this();
-    ui.GetComponent<UIGameOver>()->GetWidgets().button->onClick.AddPersistentListener([weakController] {
-        if (const auto owner = weakController.lock()) {
-            static_cast<LevelController&>(*owner).OpenMainMenu();
-        }
-    });
+    ui.GetComponent<UIGameOver>()->GetWidgets().button->onClick.AddPersistentListener(
+        controller, [&controller] { controller.OpenMainMenu(); });
     return controller;
 }
 

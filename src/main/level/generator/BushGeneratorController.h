@@ -1,6 +1,5 @@
 #pragma once
 
-#include "common/event/Receiver.h"
 #include "data/entity/IGenerator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Geometry.h"
@@ -17,7 +16,7 @@ namespace ov::main {
 
 // Assembles a bush at run time: each attachment point gets one of its part variants with a random turn and
 // size, then the assembled meshes are measured.
-class BushGeneratorController : public engine::Component, public data::IGenerator, public common::Receiver {
+class BushGeneratorController : public engine::Component, public data::IGenerator {
 public:
     std::vector<std::shared_ptr<VariantData>> variantsData;
 

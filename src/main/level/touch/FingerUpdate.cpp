@@ -22,12 +22,8 @@ void FingerUpdate::OnEnable() {
     if (input == nullptr || _listener != 0) {
         return;
     }
-    std::weak_ptr<engine::Component> weak = weak_from_this();
-    _listener = input->Fingers().OnFingerUpdate.AddListener([weak](const engine::Finger& finger) {
-        if (auto self = std::static_pointer_cast<FingerUpdate>(weak.lock()); self && !self->IsDestroyed()) {
-            self->HandleFinger(finger);
-        }
-    });
+    _listener = input->Fingers().OnFingerUpdate.AddListener(
+        *this, [this](const engine::Finger& finger) { HandleFinger(finger); });
 }
 
 void FingerUpdate::OnDisable() {

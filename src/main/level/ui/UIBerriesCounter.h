@@ -1,7 +1,6 @@
 #pragma once
 
 #include "businesslogic/emitter/ICounterService.h"
-#include "common/event/Receiver.h"
 #include "common/locator/ILocator.h"
 #include "data/entity/IHaveIcon.h"
 #include "engine/core/Component.h"
@@ -18,7 +17,7 @@ namespace ov::main {
 class PictureLibrary;
 
 // The running number of validly picked berries beside the berry's icon; the quota is kept, not shown.
-class UIBerriesCounter : public engine::Component, public common::Receiver {
+class UIBerriesCounter : public engine::Component {
 public:
     UIBerriesCounter(engine::Text& collectedCountText, engine::Image& berryIcon,
                      std::shared_ptr<PictureLibrary> pictures);

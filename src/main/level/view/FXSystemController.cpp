@@ -10,13 +10,8 @@ void FXSystemController::OnEnable() {
     if (particles == nullptr || particles->onStopped) {
         return;
     }
-    std::weak_ptr<engine::Component> weak = weak_from_this();
-    particles->onStopped = [weak](engine::ParticleSystem&) {
-        auto self = std::static_pointer_cast<FXSystemController>(weak.lock());
-        if (self != nullptr && !self->IsDestroyed()) {
-            self->_onStopped.Invoke(self->gameObject().shared_from_this());
-        }
-    };
+    particles->onStopped = ov::base::OwnerBound(
+        *this, [this](engine::ParticleSystem&) { _onStopped.Invoke(gameObject().shared_from_this()); });
 }
 
 void FXSystemController::Play() {

@@ -37,13 +37,7 @@ void BushAssembly::Regenerate(BushView& bush, ReadyCallback onReady) {
     // Upright at the origin again, so the new bounds are the bush's own.
     bush.transform().SetPosition(glm::vec3(0.0f));
     bush.transform().SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    const std::weak_ptr<engine::Component> weak = bush.weak_from_this();
-    generator->GenerateInEditor(common::Action<>::From([weak, onReady] {
-        auto owner = weak.lock();
-        if (owner != nullptr && !owner->IsDestroyed()) {
-            onReady(static_cast<BushView&>(*owner));
-        }
-    }));
+    generator->GenerateInEditor(common::Action<>::From(bush, [&bush, onReady] { onReady(bush); }));
 }
 
 } // namespace ov::main

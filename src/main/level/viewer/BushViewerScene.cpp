@@ -35,8 +35,8 @@ constexpr glm::vec4 LABEL_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float LABEL_SIZE = 48.0f;
 
 // A developer's button along the bottom of the screen: a plain label, not a text key.
-void AddButton(engine::GameObject& canvas, const char* name, const std::string& label, float x,
-               std::function<void()> onClick) {
+void AddButton(engine::GameObject& canvas, const engine::Component& owner, const char* name,
+               const std::string& label, float x, std::function<void()> onClick) {
     engine::RectTransform& rect = MakeRect(canvas, name);
     engine::GameObject& object = rect.gameObject();
     rect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
@@ -44,7 +44,7 @@ void AddButton(engine::GameObject& canvas, const char* name, const std::string& 
     rect.sizeDelta = BUTTON_SIZE;
     rect.anchoredPosition = {x, 60.0f};
     object.AddComponent<engine::Image>().SetColor(BUTTON_COLOR);
-    object.AddComponent<engine::Button>().onClick.AddPersistentListener(std::move(onClick));
+    object.AddComponent<engine::Button>().onClick.AddPersistentListener(owner, std::move(onClick));
 
     engine::RectTransform::Of(MakeLabel(object, "Label", label, LABEL_SIZE, LABEL_COLOR).gameObject())
         .Stretch();
@@ -102,21 +102,17 @@ TestBushLoader& BushViewerScene::Build(engine::Engine& engine, const ContentSour
 
     engine::GameObject& canvas = engine.CreateObject("BushViewerUI");
     canvas.AddComponent<engine::Canvas>().sortOrder = UI_SORT_ORDER;
-    const std::weak_ptr<engine::Component> weak = loader.weak_from_this();
-    auto withLoader = [weak](std::function<void(TestBushLoader&)> action) {
-        return [weak, action] {
-            if (auto self = weak.lock(); self != nullptr && !self->IsDestroyed()) {
-                action(static_cast<TestBushLoader&>(*self));
-            }
-        };
+    auto withLoader = [&loader](std::function<void(TestBushLoader&)> action) {
+        return [&loader, action] { action(loader); };
     };
-    AddButton(canvas, REGENERATE_BUTTON, "Regrow", -330.0f,
+    AddButton(canvas, loader, REGENERATE_BUTTON, "Regrow", -330.0f,
               withLoader([](TestBushLoader& l) { l.Regenerate(); }));
-    AddButton(canvas, NEXT_BUTTON, "Next", 0.0f, withLoader([bushes](TestBushLoader& l) {
+    AddButton(canvas, loader, NEXT_BUTTON, "Next", 0.0f, withLoader([bushes](TestBushLoader& l) {
                   const TestBushLoader* instance = TestBushLoader::Instance();
                   l.LoadTestBush(NextBush(bushes, instance != nullptr ? instance->bush : std::string()));
               }));
-    AddButton(canvas, BACK_BUTTON, "Garden", 330.0f, withLoader([](TestBushLoader& l) { l.LoadMainMenu(); }));
+    AddButton(canvas, loader, BACK_BUTTON, "Garden", 330.0f,
+              withLoader([](TestBushLoader& l) { l.LoadMainMenu(); }));
     return loader;
 }
 

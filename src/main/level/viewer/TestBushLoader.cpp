@@ -44,27 +44,22 @@ void TestBushLoader::Start() {
     }
     if (auto* fingers = gameObject().GetComponent<FingerUpdate>()) {
         _touches = std::make_shared<TouchEventsObserver>(*fingers);
-        const std::weak_ptr<engine::Component> weak = weak_from_this();
-        _touches->OnPointerMove().Add(common::Action<data::OVVector3>::From([weak](data::OVVector3 delta) {
-            auto self = weak.lock();
-            if (self == nullptr || self->IsDestroyed()) {
-                return;
-            }
-            if (BushView* view = static_cast<TestBushLoader&>(*self).CreatedBush()) {
-                view->PointerMoveHandler(delta);
-            }
-        }));
+        _touches->OnPointerMove().Add(
+            common::Action<data::OVVector3>::From(*this, [this](data::OVVector3 delta) {
+                if (BushView* view = CreatedBush()) {
+                    view->PointerMoveHandler(delta);
+                }
+            }));
     }
-    const std::weak_ptr<engine::Component> weak = weak_from_this();
+    // A bush that arrives after this loader is gone has no one to show it.
     BushAssembly::Start(
         gameObject().engine(), source->bush,
-        [weak](BushView& view) {
-            auto self = weak.lock();
-            if (self == nullptr || self->IsDestroyed()) {
+        [this, lifetime = LifetimeToken()](BushView& view) {
+            if (lifetime.expired()) {
                 view.gameObject().engine().Destroy(view.gameObject());
                 return;
             }
-            static_cast<TestBushLoader&>(*self).OnBushReady(view);
+            OnBushReady(view);
         },
         [](const std::string& reason) { common::Log::warning("TestBushLoader: " + reason); });
 }
@@ -94,12 +89,8 @@ void TestBushLoader::Regenerate() {
     if (view == nullptr) {
         return;
     }
-    const std::weak_ptr<engine::Component> weak = weak_from_this();
-    BushAssembly::Regenerate(*view, [weak](BushView& rebuilt) {
-        if (auto self = weak.lock(); self != nullptr && !self->IsDestroyed()) {
-            static_cast<TestBushLoader&>(*self).OnBushReady(rebuilt);
-        }
-    });
+    BushAssembly::Regenerate(
+        *view, ov::base::OwnerBound(*this, [this](BushView& rebuilt) { OnBushReady(rebuilt); }));
 }
 
 void TestBushLoader::LoadMainMenu() {

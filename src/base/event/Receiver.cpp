@@ -1,6 +1,6 @@
-#include "common/event/Receiver.h"
+#include "base/event/Receiver.h"
 
-namespace ov::common {
+namespace ov::base {
 
 Receiver::Receiver() : _lifetimeToken(std::make_shared<char>()) {}
 
@@ -19,4 +19,4 @@ Receiver& Receiver::operator=(Receiver&&) noexcept {
     return *this;
 }
 
-} // namespace ov::common
+} // namespace ov::base
