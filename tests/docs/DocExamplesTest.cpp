@@ -302,9 +302,18 @@ TEST(DocExamplesTest, ShellBlocksParseAndNameFilesThatExist) {
         for (const std::string& line : block.lines) {
             for (std::sregex_iterator it(line.begin(), line.end(), path), end; it != end; ++it) {
                 const std::string named = (*it)[1];
-                const std::filesystem::path file = named.rfind("build/default/", 0) == 0
-                                                       ? e2e::BinaryDir() / named.substr(14)
-                                                       : std::filesystem::path(ORVANTA_SOURCE_DIR) / named;
+                std::filesystem::path file = named.rfind("build/default/", 0) == 0
+                                                 ? e2e::BinaryDir() / named.substr(14)
+                                                 : std::filesystem::path(ORVANTA_SOURCE_DIR) / named;
+                // A build without benchmarks (the sanitizer preset) can only show that the suite's folder
+                // exists.
+                const std::string benchPrefix = "build/default/bench/";
+                if (named.rfind(benchPrefix, 0) == 0 &&
+                    !std::filesystem::exists(e2e::BinaryDir() / "bench")) {
+                    const std::string suite = named.substr(benchPrefix.size());
+                    file = std::filesystem::path(ORVANTA_SOURCE_DIR) / "bench" /
+                           suite.substr(0, suite.find('/'));
+                }
                 EXPECT_TRUE(std::filesystem::exists(file)) << where << ": " << named;
             }
         }
