@@ -92,20 +92,23 @@ engine::Camera& CreateCameraRig(engine::Engine& engine, const GardenViewSettings
 
 } // namespace
 
-void MetaScene::BuildEconomyWindows(engine::Engine& engine, engine::GameObject& controller,
-                                    const std::shared_ptr<PictureLibrary>& pictures,
-                                    I18NReaderViewFactory& viewFactory) {
+engine::GameObject& MetaScene::BuildEconomyWindows(engine::Engine& engine, engine::GameObject& controller,
+                                                   const std::shared_ptr<PictureLibrary>& pictures,
+                                                   I18NReaderViewFactory& viewFactory) {
     engine::GameObject& windows = engine.CreateObject(WINDOWS_OBJECT_NAME);
     windows.AddComponent<engine::Canvas>().sortOrder = WINDOWS_SORT_ORDER;
     StorageWindows::Build(windows, pictures, viewFactory);
     auto& recipeViews = controller.AddComponent<RecipeViewFactory>();
     recipeViews.templates = RecipeWindows::Build(windows, pictures, viewFactory);
     recipeViews.metaViewFactory = &viewFactory;
+    recipeViews.clickSound = viewFactory.itemClickSound;
     auto& productViews = controller.AddComponent<ProductViewFactory>();
     productViews.templates = ShopWindows::Build(windows, pictures, viewFactory);
     productViews.metaViewFactory = &viewFactory;
+    productViews.clickSound = viewFactory.itemClickSound;
     // Last, so a warning opens over the window that asked for it.
     WarningWindow::Build(windows, *pictures, viewFactory);
+    return windows;
 }
 
 void MetaScene::Register(engine::Engine& engine, SoundLookup sounds, common::LocatorSource appLocator,
@@ -139,7 +142,9 @@ MetaController& MetaScene::Build(engine::Engine& engine, const SoundLookup& soun
     auto& gardenViewFactory = object.AddComponent<GardenViewFactory>();
     gardenViewFactory.gardenView = garden.view;
     gardenViewFactory.bushPositions = garden.bushPositions;
-    BuildEconomyWindows(engine, object, pictures, viewFactory);
+    viewFactory.itemClickSound = sound(ButtonSoundController::CLICK_SOUND);
+    ButtonSoundController::AddToButtons(BuildEconomyWindows(engine, object, pictures, viewFactory),
+                                        viewFactory.itemClickSound);
     auto& bar = object.AddComponent<UIMainMenu>();
     engine::GameObject& ui = MetaUiBuilder::Create(engine, *pictures, bar);
     ButtonSoundController::AddToButtons(ui, sound(ButtonSoundController::CLICK_SOUND));

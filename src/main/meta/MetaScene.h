@@ -41,10 +41,11 @@ public:
     static MetaController& Build(engine::Engine& engine, const SoundLookup& sounds,
                                  const common::LocatorSource& appLocator,
                                  const std::shared_ptr<data::IShopEntity>& shopDatabase);
-    // The storage, recipe and shop windows with their card and warning, their templates and view factories.
-    static void BuildEconomyWindows(engine::Engine& engine, engine::GameObject& controller,
-                                    const std::shared_ptr<PictureLibrary>& pictures,
-                                    I18NReaderViewFactory& viewFactory);
+    // The storage, recipe and shop windows with their card and warning, their templates and view factories;
+    // returns the windows' root.
+    static engine::GameObject& BuildEconomyWindows(engine::Engine& engine, engine::GameObject& controller,
+                                                   const std::shared_ptr<PictureLibrary>& pictures,
+                                                   I18NReaderViewFactory& viewFactory);
     // The garden of the loaded scene, or null.
     static MetaController* Find(const engine::Engine& engine);
 };

@@ -2,6 +2,7 @@
 
 #include "adapter/window/IWarningView.h"
 #include "engine/core/GameObject.h"
+#include "main/audio/ButtonSoundController.h"
 #include "main/content/RecipeSO.h"
 #include "main/recipes/RecipeClosedListItemView.h"
 #include "main/recipes/RecipeListItemView.h"
@@ -29,6 +30,9 @@ void RecipeViewFactory::CreateAsync(
     }
     engine::GameObject& entry = found->second();
     entry.SetName(ENTRY_PREFIX + asset->Name());
+    if (clickSound) {
+        ButtonSoundController::AddToButtons(entry, clickSound);
+    }
     std::shared_ptr<adapter::IRecipeListItemView> view;
     I18nReaderView* reader = nullptr;
     if (auto* normal = entry.GetComponent<RecipeListItemView>()) {

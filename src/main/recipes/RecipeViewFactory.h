@@ -2,6 +2,7 @@
 
 #include "adapter/recipe/IRecipeViewFactory.h"
 #include "adapter/window/IMetaViewFactory.h"
+#include "audio/IAudioSound.h"
 #include "engine/core/Component.h"
 
 #include <functional>
@@ -30,6 +31,8 @@ public:
     std::map<std::string, Template> templates;
     // The scene's windows and their text source.
     adapter::IMetaViewFactory* metaViewFactory = nullptr;
+    // Entries are built after the scene's buttons got their click sound; each new one gets it here.
+    std::shared_ptr<audio::IAudioSound> clickSound;
 };
 
 } // namespace ov::main

@@ -4,6 +4,7 @@
 #include "data/entity/IBushEntity.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "main/audio/ButtonSoundController.h"
 #include "main/content/ProductSO.h"
 #include "main/shop/LockedItemView.h"
 #include "main/shop/ShopView.h"
@@ -33,6 +34,9 @@ void ProductViewFactory::CreateAsync(std::shared_ptr<data::IProductEntity> data,
     item.transform().SetParent(parent, false);
     item.transform().SetLocalScale(glm::vec3(1.0f));
     item.SetName(ENTRY_PREFIX + product->Name());
+    if (clickSound) {
+        ButtonSoundController::AddToButtons(item, clickSound);
+    }
     std::shared_ptr<adapter::IProductView> view;
     if (auto* locked = item.GetComponent<LockedItemView>()) {
         // The view factory is a component of this object: it lives as long as the item's scene.

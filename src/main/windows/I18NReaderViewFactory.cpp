@@ -3,6 +3,7 @@
 #include "data/entity/IBerryEntity.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "main/audio/ButtonSoundController.h"
 #include "main/content/BaseEntitySO.h"
 #include "main/windows/FullScreenView.h"
 #include "main/windows/ItemContainers.h"
@@ -115,6 +116,9 @@ std::shared_ptr<adapter::IView> I18NReaderViewFactory::GetViewInParent(engine::T
     }
     if (item == nullptr) {
         item = &childPrefab.build(*parent);
+        if (itemClickSound) {
+            ButtonSoundController::AddToButtons(*item, itemClickSound);
+        }
         item->SetTag(childPrefab.tag);
         item->transform().SetParent(parent, false);
         item->transform().SetLocalScale(glm::vec3(1.0f));

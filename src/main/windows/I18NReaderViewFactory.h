@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adapter/window/IMetaViewFactory.h"
+#include "audio/IAudioSound.h"
 #include "main/i18n/I18nReaderView.h"
 #include "main/windows/ItemTemplate.h"
 
@@ -26,6 +27,8 @@ public:
     ItemTemplate ingredientStorageItemViewPrefab;
     ItemTemplate berryStorageItemViewPrefab;
     ItemTemplate inactiveIngredientStorageItemViewPrefab;
+    // Items are built after the scene's buttons got their click sound, so each new item gets it here.
+    std::shared_ptr<audio::IAudioSound> itemClickSound;
 
     void AddView(I18nReaderView& view);
 

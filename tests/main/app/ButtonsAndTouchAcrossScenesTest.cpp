@@ -102,6 +102,31 @@ TEST_F(ButtonsAndTouchAcrossScenes, EveryButtonOfTheMenuTheLevelAndTheGalleryCli
     }
 }
 
+// The garden builds its windows and their list items after the scene's buttons got their sound; each of them
+// must click too.
+TEST_F(ButtonsAndTouchAcrossScenes, EveryButtonOfTheGardenAndItsWindowsCarriesTheClickSound) {
+    game.RunUntil([this] {
+        return !game.Loading() && game.engine.scenes().ActiveSceneIndex() == engine::BuildIndex::GARDEN;
+    });
+    game.RunFrame();
+    std::set<std::string> names;
+    std::vector<std::string> withoutSound;
+    for (engine::Button* button : game.engine.FindObjectsOfType<engine::Button>(true)) {
+        const std::string& name = button->gameObject().Name();
+        names.insert(name);
+        const auto* sound = button->gameObject().GetComponent<ButtonSoundController>();
+        if (sound == nullptr || sound->buttonSound == nullptr ||
+            sound->buttonSound->Name() != ButtonSoundController::CLICK_SOUND) {
+            withoutSound.push_back(name);
+        }
+    }
+    EXPECT_EQ(withoutSound, std::vector<std::string>{});
+    for (const char* name : {"PlayButton", "StorageButton", "ShopButton", "RecipesButton", "CookButton",
+                             "BuyButton", "Product.SugarPack", "Recipe.BlueberryLemonade"}) {
+        EXPECT_TRUE(names.count(name)) << name;
+    }
+}
+
 TEST_F(ButtonsAndTouchAcrossScenes, TheDragThresholdScalesWithDensityOnceInEveryScene) {
     auto* render = game.engine.GetSystem<engine::RenderSystem>();
     render->SetScreen(engine::ScreenInfo{540, 960, 540, 960, 160.0f});
