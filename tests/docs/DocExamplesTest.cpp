@@ -223,7 +223,7 @@ TEST(DocExamplesTest, EveryBlockThatReadsAsAScriptIsARunExample) {
 }
 
 // A word of a synopsis that stands for a value: FILE, DIR, N, BUSHID, PREVIEW.png, K, window|offscreen|null.
-bool IsPlaceholder(const std::string& word) {
+bool IsValueName(const std::string& word) {
     return std::any_of(word.begin(), word.end(), [](char c) { return std::isupper(c) != 0; }) ||
            word.find('|') != std::string::npos;
 }
@@ -239,7 +239,7 @@ std::string Help(const std::string& tool, const std::string& subcommand, const s
     return help.out;
 }
 
-// Every flag and subcommand a command line names exists; a line without placeholders runs as shown.
+// Every flag and subcommand a command line names exists; a line without value names (FILE, N) runs as shown.
 TEST(DocExamplesTest, EveryToolCommandLineNamesRealFlagsAndRunsWhenComplete) {
     const std::vector<CommandLine> commands = ToolCommandLines();
     EXPECT_GT(commands.size(), 3u);
@@ -252,9 +252,8 @@ TEST(DocExamplesTest, EveryToolCommandLineNamesRealFlagsAndRunsWhenComplete) {
         const std::string& tool = words[0];
         const bool hasSubcommands = tool != "orvanta";
         const std::string subcommand =
-            hasSubcommands && words.size() > 1 && !IsPlaceholder(words[1]) && words[1].front() != '-'
-                ? words[1]
-                : "";
+            hasSubcommands && words.size() > 1 && !IsValueName(words[1]) && words[1].front() != '-' ? words[1]
+                                                                                                    : "";
         // A subcommand's help leaves out the options of the tool, which it accepts too.
         std::string help = Help(tool, subcommand, dir);
         if (!subcommand.empty()) {
@@ -267,9 +266,9 @@ TEST(DocExamplesTest, EveryToolCommandLineNamesRealFlagsAndRunsWhenComplete) {
             }
         }
 
-        // Only a complete line runs: no placeholder, nothing optional left out.
+        // Only a complete line runs: no value name to fill in, nothing optional left out.
         if (command.text.find('[') != std::string::npos ||
-            std::any_of(words.begin() + 1, words.end(), IsPlaceholder)) {
+            std::any_of(words.begin() + 1, words.end(), IsValueName)) {
             continue;
         }
         const ProcessResult result = RunShown(words, dir, 5);
