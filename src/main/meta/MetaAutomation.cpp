@@ -1,6 +1,7 @@
 #include "main/meta/MetaAutomation.h"
 
 #include "adapter/garden/GardenAdapter.h"
+#include "engine/automation/TargetTap.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
@@ -22,84 +23,9 @@ namespace ov::main {
 
 namespace {
 
-constexpr int SCRIPT_FINGER = 0;
-
-bool IsPartOf(const engine::GameObject& object, const engine::GameObject& root) {
-    for (const engine::Transform* t = &object.transform(); t != nullptr; t = t->Parent()) {
-        if (&t->gameObject() == &root) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The same test the event system makes for a press: UI first, then the nearest physics hit.
-bool Reaches(engine::Engine& engine, const engine::Camera& camera, const glm::vec2& point,
-             const engine::GameObject& bush) {
-    auto* input = engine.GetSystem<engine::InputSystem>();
-    auto* physics = engine.GetSystem<engine::PhysicsSystem>();
-    if (input == nullptr || physics == nullptr || input->Events().IsPointOverUI(point)) {
-        return false;
-    }
-    const engine::Ray ray = camera.ScreenPointToRay(point);
-    const auto hit = physics->Raycast(ray.origin, ray.direction, camera.farClipPlane,
-                                      camera.cullingMask & input->Events().eventMask);
-    return hit.has_value() && IsPartOf(hit->gameObject(), bush);
-}
-
 std::shared_ptr<adapter::GardenAdapter> Garden(const MetaController& meta) {
     return meta.GetAdapter<adapter::GardenAdapter>();
 }
-
-// Taps the bush like a finger when its turn comes: press in one frame, release in the next.
-class TapBushCommand : public engine::IScriptCommand {
-public:
-    explicit TapBushCommand(int entityID) : _entityID(entityID) {}
-
-    std::optional<engine::ScriptResult> Begin(engine::Engine& engine) override {
-        const MetaController* meta = MetaScene::Find(engine);
-        const auto target = meta == nullptr ? std::nullopt : MetaAutomation::Find(engine, *meta, _entityID);
-        if (!target || !target->reachable) {
-            engine::ScriptResult out;
-            out["entityID"] = _entityID;
-            out["result"] = MetaAutomation::NO_TARGET;
-            return out;
-        }
-        _point = target->screenPoint;
-        Input(engine).InjectPointerDown(_point, SCRIPT_FINGER);
-        return std::nullopt;
-    }
-
-    std::optional<engine::ScriptResult> Step(engine::Engine& engine) override {
-        if (!_released) {
-            Input(engine).InjectPointerUp(_point, SCRIPT_FINGER);
-            _released = true;
-            return std::nullopt;
-        }
-        const auto& result = Input(engine).Events().LastResult();
-        engine::ScriptResult out;
-        out["entityID"] = _entityID;
-        out["result"] = "tapped";
-        out["x"] = _point.x;
-        out["y"] = _point.y;
-        out["target"] = result.target;
-        out["clicked"] = result.clicked;
-        return out;
-    }
-
-private:
-    static engine::InputSystem& Input(engine::Engine& engine) {
-        auto* input = engine.GetSystem<engine::InputSystem>();
-        if (input == nullptr) {
-            throw engine::ScriptError("the engine has no input system");
-        }
-        return *input;
-    }
-
-    int _entityID;
-    glm::vec2 _point{0.0f};
-    bool _released = false;
-};
 
 } // namespace
 
@@ -121,7 +47,15 @@ void MetaAutomation::Register(engine::ScriptRunner& runner) {
                 throw engine::ScriptError("tap-bush: the ENTITYID must be a whole number, not '" + args[0] +
                                           "'");
             }
-            return std::make_unique<TapBushCommand>(entityID);
+            engine::ScriptResult fields;
+            fields["entityID"] = entityID;
+            return std::make_unique<engine::TargetTapCommand>(
+                std::move(fields), [entityID](engine::Engine& engine) -> std::optional<glm::vec2> {
+                    const MetaController* meta = MetaScene::Find(engine);
+                    const auto target =
+                        meta == nullptr ? std::nullopt : MetaAutomation::Find(engine, *meta, entityID);
+                    return target && target->reachable ? std::optional(target->screenPoint) : std::nullopt;
+                });
         });
 }
 
@@ -154,7 +88,8 @@ std::vector<MetaAutomation::BushOnScreen> MetaAutomation::Bushes(engine::Engine&
         const bool onScreen = point.z > 0.0f && point.x >= 0.0f && point.y >= 0.0f &&
                               point.x < static_cast<float>(screen.pixelWidth) &&
                               point.y < static_cast<float>(screen.pixelHeight);
-        bush.reachable = onScreen && Reaches(engine, *camera, bush.screenPoint, view->gameObject());
+        bush.reachable =
+            onScreen && engine::PressReaches(engine, *camera, bush.screenPoint, view->gameObject());
         bushes.push_back(bush);
     }
     return bushes;

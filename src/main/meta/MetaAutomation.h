@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/automation/TargetTap.h"
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
@@ -20,7 +21,7 @@ class MetaAutomation {
 public:
     static constexpr const char* STATE_KEY = "garden";
     static constexpr const char* TAP_BUSH = "tap-bush";
-    static constexpr const char* NO_TARGET = "no-target";
+    static constexpr const char* NO_TARGET = engine::TargetTapCommand::NO_TARGET;
 
     // A planted bush as the player sees it.
     struct BushOnScreen {

@@ -1,6 +1,7 @@
 #include "main/level/controller/LevelAutomation.h"
 
 #include "adapter/berry/IBerryAdapter.h"
+#include "engine/automation/TargetTap.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
@@ -17,31 +18,6 @@ namespace ov::main {
 
 namespace {
 
-constexpr int SCRIPT_FINGER = 0;
-
-bool IsPartOf(const engine::GameObject& object, const engine::GameObject& root) {
-    for (const engine::Transform* t = &object.transform(); t != nullptr; t = t->Parent()) {
-        if (&t->gameObject() == &root) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The same test the event system makes for a press: UI first, then the nearest physics hit.
-bool Reaches(engine::Engine& engine, const engine::Camera& camera, const glm::vec2& point,
-             const engine::GameObject& berry) {
-    auto* input = engine.GetSystem<engine::InputSystem>();
-    auto* physics = engine.GetSystem<engine::PhysicsSystem>();
-    if (input == nullptr || physics == nullptr || input->Events().IsPointOverUI(point)) {
-        return false;
-    }
-    const engine::Ray ray = camera.ScreenPointToRay(point);
-    const auto hit = physics->Raycast(ray.origin, ray.direction, camera.farClipPlane,
-                                      camera.cullingMask & input->Events().eventMask);
-    return hit.has_value() && IsPartOf(hit->gameObject(), berry);
-}
-
 std::optional<data::BerryStateType> ParseState(const std::string& text) {
     for (const auto state :
          {data::BerryStateType::FLOWER, data::BerryStateType::READY, data::BerryStateType::ROTTEN}) {
@@ -51,58 +27,6 @@ std::optional<data::BerryStateType> ParseState(const std::string& text) {
     }
     return std::nullopt;
 }
-
-// Picks its berry when its turn comes (berries change between loading the script and running it), then
-// taps it like a finger: press in one frame, release in the next.
-class TapBerryCommand : public engine::IScriptCommand {
-public:
-    explicit TapBerryCommand(data::BerryStateType state) : _state(state) {}
-
-    std::optional<engine::ScriptResult> Begin(engine::Engine& engine) override {
-        engine::ScriptResult out;
-        out["state"] = data::ToString(_state);
-        const LevelController* level = LevelScene::Find(engine);
-        const auto target =
-            level == nullptr ? std::nullopt : LevelAutomation::TapTarget(engine, *level, _state);
-        if (!target) {
-            out["result"] = LevelAutomation::NO_TARGET;
-            return out;
-        }
-        _point = target->screenPoint;
-        Input(engine).InjectPointerDown(_point, SCRIPT_FINGER);
-        return std::nullopt;
-    }
-
-    std::optional<engine::ScriptResult> Step(engine::Engine& engine) override {
-        if (!_released) {
-            Input(engine).InjectPointerUp(_point, SCRIPT_FINGER);
-            _released = true;
-            return std::nullopt;
-        }
-        const auto& result = Input(engine).Events().LastResult();
-        engine::ScriptResult out;
-        out["state"] = data::ToString(_state);
-        out["result"] = "tapped";
-        out["x"] = _point.x;
-        out["y"] = _point.y;
-        out["target"] = result.target;
-        out["clicked"] = result.clicked;
-        return out;
-    }
-
-private:
-    static engine::InputSystem& Input(engine::Engine& engine) {
-        auto* input = engine.GetSystem<engine::InputSystem>();
-        if (input == nullptr) {
-            throw engine::ScriptError("the engine has no input system");
-        }
-        return *input;
-    }
-
-    data::BerryStateType _state;
-    glm::vec2 _point{0.0f};
-    bool _released = false;
-};
 
 } // namespace
 
@@ -118,7 +42,17 @@ void LevelAutomation::Register(engine::ScriptRunner& runner) {
                 throw engine::ScriptError("tap-berry: the state must be FLOWER, READY or ROTTEN, not " +
                                           engine::ScriptToken(args[0]));
             }
-            return std::make_unique<TapBerryCommand>(*state);
+            const data::BerryStateType wanted = *state;
+            engine::ScriptResult fields;
+            fields["state"] = data::ToString(wanted);
+            // The berry is picked when the command's turn comes: berries change while the script runs.
+            return std::make_unique<engine::TargetTapCommand>(
+                std::move(fields), [wanted](engine::Engine& engine) -> std::optional<glm::vec2> {
+                    const LevelController* level = LevelScene::Find(engine);
+                    const auto target =
+                        level == nullptr ? std::nullopt : LevelAutomation::TapTarget(engine, *level, wanted);
+                    return target ? std::optional(target->screenPoint) : std::nullopt;
+                });
         });
 }
 
@@ -156,7 +90,8 @@ std::vector<LevelAutomation::BerryOnScreen> LevelAutomation::Berries(engine::Eng
         const glm::vec3 point = camera->WorldToScreenPoint(view->transform().Position());
         berry.screenPoint = {point.x, point.y};
         berry.depth = point.z;
-        berry.reachable = point.z > 0.0f && Reaches(engine, *camera, berry.screenPoint, view->gameObject());
+        berry.reachable =
+            point.z > 0.0f && engine::PressReaches(engine, *camera, berry.screenPoint, view->gameObject());
         berries.push_back(berry);
     }
     return berries;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/enums/BerryStateType.h"
+#include "engine/automation/TargetTap.h"
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
@@ -23,7 +24,7 @@ class LevelAutomation {
 public:
     static constexpr const char* STATE_KEY = "level";
     static constexpr const char* TAP_BERRY = "tap-berry";
-    static constexpr const char* NO_TARGET = "no-target";
+    static constexpr const char* NO_TARGET = engine::TargetTapCommand::NO_TARGET;
 
     // A berry on the bush as the player sees it.
     struct BerryOnScreen {
