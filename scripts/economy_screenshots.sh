@@ -8,17 +8,7 @@
 #   scripts/economy_screenshots.sh BUILD_DIR   uses the orvanta of a build that is already there
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ "$#" -gt 0 ]; then
-    build=$1
-else
-    bash scripts/build.sh default
-    build=build/default
-fi
-game="$build/app/orvanta/orvanta"
-shots="$PWD/docs/screenshots"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$shots"
+. scripts/screenshot_setup.sh "$@"
 
 cat > "$work/run.script" <<SCRIPT
 wait 2

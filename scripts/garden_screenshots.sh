@@ -7,17 +7,7 @@
 #   scripts/garden_screenshots.sh BUILD_DIR   uses the orvanta of a build that is already there
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ "$#" -gt 0 ]; then
-    build=$1
-else
-    bash scripts/build.sh default
-    build=build/default
-fi
-game="$build/app/orvanta/orvanta"
-shots="$PWD/docs/screenshots"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$shots"
+. scripts/screenshot_setup.sh "$@"
 
 {
     echo "wait 2"

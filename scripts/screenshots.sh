@@ -3,21 +3,12 @@
 # level and the window gallery (scene 5). Each run takes a picture after every step together with a state
 # line, and the script keeps the first picture whose state shows the moment wanted (trying further seeds
 # where one run may lack it), so content or pacing changes move the moment instead of spoiling the picture. The pictures are made in a temporary folder;
-# docs/screenshots is replaced only when every moment was found.
+# the pictures in docs/screenshots are replaced only when every moment was found.
 #   scripts/screenshots.sh             builds the default preset and uses build/default
 #   scripts/screenshots.sh BUILD_DIR   uses the orvanta of a build that is already there
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ "$#" -gt 0 ]; then
-    build=$1
-else
-    bash scripts/build.sh default
-    build=build/default
-fi
-game="$build/app/orvanta/orvanta"
-shots="$PWD/docs/screenshots"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. scripts/screenshot_setup.sh "$@"
 out="$work/out"
 mkdir -p "$out"
 
@@ -201,8 +192,7 @@ if ! grep -q '"cmd":"scroll-to","name":"Entry30"' "$work/gallery.jsonl"; then
 fi
 cp "$work/shot-scrolled.png" "$out/list_scrolled.png"
 
-# Every moment was found: the new pictures replace the old ones.
-mkdir -p "$shots"
-rm -f "$shots"/*.png
+# Every moment was found: the new pictures replace their namesakes (the garden's and the economy's scripts
+# keep theirs in the same folder).
 cp "$out"/*.png "$shots/"
-ls -1 "$shots"/*.png
+ls -1 "$out"/*.png | sed "s#^$out#$shots#"
