@@ -4,6 +4,7 @@
 #include "businesslogic/service/IStorageService.h"
 #include "data/factory/IGameSettingsFactory.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/automation/CommandLine.h"
 #include "engine/core/ApplicationServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -35,20 +36,6 @@ namespace fs = std::filesystem;
 constexpr double BUDGET_MILLISECONDS = 2.0;
 constexpr int MAX_FRAMES = 600;
 
-// The systems the command line gives every run, in its order.
-void AddPlatformSystems(engine::Engine& engine, engine::IBackend& backend) {
-    engine.AddSystem(std::make_unique<engine::PhysicsSystem>());
-    engine.AddSystem(std::make_unique<engine::TweenSystem>());
-    engine::ScreenInfo screen;
-    screen.pixelWidth = screen.pointWidth = backend.ScreenSize().x;
-    screen.pixelHeight = screen.pointHeight = backend.ScreenSize().y;
-    screen.dpi = backend.Dpi();
-    engine.AddSystem(std::make_unique<engine::RenderSystem>(nullptr)).SetScreen(screen);
-    engine.AddSystem(engine::AudioSystem::Create(engine, backend.HasAudio()));
-    engine.AddSystem(std::make_unique<engine::UISystem>());
-    engine.AddSystem(std::make_unique<engine::InputSystem>(engine, nullptr));
-}
-
 // The game on the null backend, opened into the garden of a new profile with the whole content.
 class Garden {
 public:
@@ -56,7 +43,7 @@ public:
         fs::remove_all(_dataDir);
         _engine.application().SetDataPath(_dataDir.string());
         _backend.Create(_engine);
-        AddPlatformSystems(_engine, _backend);
+        engine::AddPlatformSystems(_engine, _backend);
         auto& runner = _engine.AddSystem(std::make_unique<engine::ScriptRunner>(_out));
         ov::main::GameBootstrap::Compose(_engine, runner);
         for (int frames = 0; frames < MAX_FRAMES && Controller() == nullptr; ++frames) {

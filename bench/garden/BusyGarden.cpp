@@ -4,6 +4,7 @@
 
 #include "adapter/garden/GardenAdapter.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/automation/CommandLine.h"
 #include "engine/core/ApplicationServices.h"
 #include "engine/core/AssetLoader.h"
 #include "engine/core/GameObject.h"
@@ -36,24 +37,6 @@ namespace {
 constexpr double SECONDS_TO_FULL = 3600.0;
 constexpr int MAX_START_FRAMES = 60 * 60;
 
-// The systems the command line gives every run, in its order.
-void AddPlatformSystems(engine::Engine& engine, engine::IBackend& backend) {
-    engine.AddSystem(std::make_unique<engine::PhysicsSystem>());
-    engine.AddSystem(std::make_unique<engine::TweenSystem>());
-    if (engine.GetSystem<engine::RenderSystem>() == nullptr) {
-        engine::ScreenInfo screen;
-        screen.pixelWidth = screen.pointWidth = backend.ScreenSize().x;
-        screen.pixelHeight = screen.pointHeight = backend.ScreenSize().y;
-        screen.dpi = backend.Dpi();
-        engine.AddSystem(std::make_unique<engine::RenderSystem>(nullptr)).SetScreen(screen);
-    }
-    engine.AddSystem(engine::AudioSystem::Create(engine, backend.HasAudio()));
-    engine.AddSystem(std::make_unique<engine::UISystem>());
-    auto* glBackend = dynamic_cast<engine::GlBackend*>(&backend);
-    engine.AddSystem(
-        std::make_unique<engine::InputSystem>(engine, glBackend ? &glBackend->Events() : nullptr));
-}
-
 } // namespace
 
 BusyGarden::BusyGarden(const std::string& backendKind) {
@@ -74,7 +57,7 @@ void BusyGarden::Start(const std::string& backendKind) {
     _engine = std::make_unique<engine::Engine>();
     _engine->application().SetDataPath(_dataDir.string());
     _backend->Create(*_engine);
-    AddPlatformSystems(*_engine, *_backend);
+    engine::AddPlatformSystems(*_engine, *_backend);
 
     main::GameContent content = main::GameBootstrap::LoadContent(*_engine);
     WriteGardenSave(_dataDir, content, BUSHES, SECONDS_TO_FULL, _engine->time().UtcNowTicks());

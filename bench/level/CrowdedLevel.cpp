@@ -2,6 +2,7 @@
 
 #include "businesslogic/emitter/ICounterService.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/automation/CommandLine.h"
 #include "engine/core/ApplicationServices.h"
 #include "engine/core/AssetLoader.h"
 #include "engine/core/SceneManager.h"
@@ -89,25 +90,6 @@ main::ContentLoader::FileSource CrowdedContent(const std::filesystem::path& fold
     };
 }
 
-// The systems the command line gives every run, in its order: physics before the UI and input that cast
-// rays into it.
-void AddPlatformSystems(engine::Engine& engine, engine::IBackend& backend) {
-    engine.AddSystem(std::make_unique<engine::PhysicsSystem>());
-    engine.AddSystem(std::make_unique<engine::TweenSystem>());
-    if (engine.GetSystem<engine::RenderSystem>() == nullptr) {
-        engine::ScreenInfo screen;
-        screen.pixelWidth = screen.pointWidth = backend.ScreenSize().x;
-        screen.pixelHeight = screen.pointHeight = backend.ScreenSize().y;
-        screen.dpi = backend.Dpi();
-        engine.AddSystem(std::make_unique<engine::RenderSystem>(nullptr)).SetScreen(screen);
-    }
-    engine.AddSystem(engine::AudioSystem::Create(engine, backend.HasAudio()));
-    engine.AddSystem(std::make_unique<engine::UISystem>());
-    auto* glBackend = dynamic_cast<engine::GlBackend*>(&backend);
-    engine.AddSystem(
-        std::make_unique<engine::InputSystem>(engine, glBackend ? &glBackend->Events() : nullptr));
-}
-
 } // namespace
 
 CrowdedLevel::CrowdedLevel(const std::string& backendKind) {
@@ -129,7 +111,7 @@ void CrowdedLevel::Start(const std::string& backendKind) {
     _engine = std::make_unique<engine::Engine>();
     _engine->application().SetDataPath(_dataDir.string());
     _backend->Create(*_engine);
-    AddPlatformSystems(*_engine, *_backend);
+    engine::AddPlatformSystems(*_engine, *_backend);
 
     const std::filesystem::path contentFolder = std::filesystem::path(_engine->assets().Root()) / "content";
     main::GameContent content = main::ContentLoader(CrowdedContent(contentFolder)).Load();

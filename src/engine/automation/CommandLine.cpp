@@ -37,6 +37,8 @@ constexpr const char* PROGRAM = "orvanta";
 constexpr std::uint64_t MAX_FRAMES = 365ULL * 24 * 3600 * 60;
 constexpr double MAX_SECONDS = 365.0 * 24.0 * 3600.0;
 
+} // namespace
+
 // Systems run their hooks in the order they are added: physics before the UI and input that cast rays into
 // it. Cameras and the UI read the screen from the render system, so a backend without video still gets one.
 void AddPlatformSystems(Engine& engine, IBackend& backend) {
@@ -56,8 +58,6 @@ void AddPlatformSystems(Engine& engine, IBackend& backend) {
     auto* glBackend = dynamic_cast<GlBackend*>(&backend);
     engine.AddSystem(std::make_unique<InputSystem>(engine, glBackend ? &glBackend->Events() : nullptr));
 }
-
-} // namespace
 
 std::optional<LaunchOptions> CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
                                                 std::ostream& err, int& exitCode,

@@ -13,7 +13,12 @@ class App;
 namespace engine {
 
 class Engine;
+class IBackend;
 class ScriptRunner;
+
+// The systems every run gets on top of its backend, in their order (benchmarks that start the game in-process
+// use the same).
+void AddPlatformSystems(Engine& engine, IBackend& backend);
 
 struct LaunchOptions {
     std::string backend = "window";
