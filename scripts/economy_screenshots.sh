@@ -60,6 +60,7 @@ screenshot $work/economy_refusal.png
 quit
 SCRIPT
 
+returning_player "$work/data"
 "$game" --backend offscreen --data-dir "$work/data" --seed 3 --script "$work/run.script" > "$work/out.jsonl"
 if grep -q '"error"' "$work/out.jsonl"; then
     grep '"error"' "$work/out.jsonl" >&2

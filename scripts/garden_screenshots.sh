@@ -47,6 +47,7 @@ cd "$(dirname "$0")/.."
     echo "screenshot $work/garden_near_corner.png"
 } >"$work/garden.script"
 
+returning_player "$work/data"
 if ! "$game" --backend offscreen --data-dir "$work/data" --seed 3 --script "$work/garden.script" \
     >"$work/garden.jsonl" 2>"$work/garden.log"; then
     echo "garden screenshots: the run failed:" >&2

@@ -11,3 +11,9 @@ shots="$PWD/docs/screenshots"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$shots"
+
+# returning_player DATA_DIR: the run in DATA_DIR starts from a profile that has passed the tutorial and given
+# the consents, so the pictures show the game itself.
+returning_player() {
+    bash scripts/returning_player.sh "$game" "$1"
+}

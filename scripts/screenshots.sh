@@ -17,6 +17,7 @@ mkdir -p "$out"
 run() {
     local name=$1
     shift
+    returning_player "$work/$name-data"
     if ! "$game" --backend offscreen --data-dir "$work/$name-data" "$@" --script "$work/$name.script" \
         >"$work/$name.jsonl" 2>"$work/$name.log"; then
         echo "screenshots: the $name run failed:" >&2
@@ -79,6 +80,7 @@ best_seed=0
 best_step=0
 best_seen=-1
 for seed in $(seq 1 20); do
+    returning_player "$work/scan-$seed"
     "$game" --backend null --data-dir "$work/scan-$seed" --start-level 101 --seed "$seed" \
         --script "$work/scan.script" >"$work/scan-$seed.jsonl" 2>/dev/null || continue
     read -r step seen < <(awk '/"cmd":"state"/ {

@@ -34,6 +34,11 @@ void WriteGardenSave(const std::filesystem::path& dataDir, const main::GameConte
                            {"Position", i},
                            {"RestoringTime", nowTicks + static_cast<long long>(seconds) * TICKS_PER_SECOND}});
     }
+    // A player who has passed the tutorial and given the consents, so nothing covers the garden.
+    Json passedSteps = Json::array();
+    for (const auto& step : content.tutorialSteps) {
+        passedSteps.push_back(step->EntityID());
+    }
     Json recipes = Json::array();
     for (const auto& recipe : content.recipes) {
         recipes.push_back(recipe->EntityID());
@@ -43,8 +48,8 @@ void WriteGardenSave(const std::filesystem::path& dataDir, const main::GameConte
                           {"_ingredientsData", ingredients},
                           {"_bushesMetaData", planted},
                           {"_recipes", recipes},
-                          {"_adsTrackingConsent", 0},
-                          {"_tutorialPassedSteps", Json::array()},
+                          {"_adsTrackingConsent", 1},
+                          {"_tutorialPassedSteps", passedSteps},
                           {"_musicOn", true},
                           {"_soundOn", true},
                           {"_privacyPolicyConsent", true},

@@ -19,6 +19,7 @@ std::string Tool(const std::string& name) {
 // that moment once threw, the level never left "picking" and its harvest was lost.
 TEST(CalendarEndE2ETest, LevelOnABushRegrowingNearTheCalendarsEndEndsAndKeepsItsHarvest) {
     OrvantaRun run("calendar-end");
+    run.StartAsReturningPlayer();
     ASSERT_EQ(run.Run("frames 2\n", {}).exitCode, 0);
     Json profile = run.DecodeSave();
     profile["_bushesMetaData"][0]["RestoringTime"] = LAST_TICK - 600'000'000;
@@ -58,6 +59,7 @@ TEST(CalendarEndE2ETest, LevelOnABushRegrowingNearTheCalendarsEndEndsAndKeepsIts
 // of every later state line.
 TEST(CalendarEndE2ETest, ShiftBeyondTheCalendarsEndFailsAndTheGameGoesOnDescribingItself) {
     OrvantaRun run("calendar-shift");
+    run.StartAsReturningPlayer();
     const ProcessResult result = run.Run("shift-clock 315537897000\n", {});
     EXPECT_EQ(result.exitCode, 1) << result.err;
     ASSERT_EQ(run.LinesOf("shift-clock").size(), 1u);

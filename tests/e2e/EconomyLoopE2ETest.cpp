@@ -41,6 +41,7 @@ std::vector<std::string> EntryNames(const Json& state, const std::string& window
 // blueberry bush seedling, play the new bush's level, and find everything as it was after a restart.
 TEST(EconomyLoopE2ETest, CookBuyPlantPlayAndRestart) {
     OrvantaRun run("economy");
+    run.StartAsReturningPlayer();
     std::string script =
         "wait 1.5\nstate\n" // 0: a new profile
         "tap-object RecipesButton\nwait 0.4\n"
@@ -129,6 +130,7 @@ TEST(EconomyLoopE2ETest, CookBuyPlantPlayAndRestart) {
 // A refusal: the tall blueberry seedling costs more than a new profile owns.
 TEST(EconomyLoopE2ETest, ABushTooDearIsRefusedAndCostsNothing) {
     OrvantaRun run("refusal");
+    run.StartAsReturningPlayer();
     const ProcessResult result = run.Run("wait 1.5\ntap-object ShopButton\nwait 0.4\n"
                                          "tap-object Product.TallBlueberryBushSeedling\nwait 0.4\n"
                                          "tap-object BuyButton\nwait 0.5\nstate\n"

@@ -36,6 +36,7 @@ std::string ExitedLevel() {
 
 TEST(GardenFlowE2ETest, AGardenPlayedUntilItsCardCountsDownRegrowsOnTheClockAndIsSaved) {
     OrvantaRun run("garden");
+    run.StartAsReturningPlayer();
     std::string script = "wait 1\nstate\n"                           // 0: the garden as it opens
                          "tap-bush 0\nwait 0.3\nstate\n"             // 1: the card offers play
                          "tap-object PlayButton\nwait 4.2\nstate\n"; // 2: the level runs
@@ -122,6 +123,7 @@ TEST(GardenFlowE2ETest, AGardenPlayedUntilItsCardCountsDownRegrowsOnTheClockAndI
 
 TEST(GardenFlowE2ETest, TappingABushThatIsNotThereSaysNoTarget) {
     OrvantaRun run("nobush");
+    run.StartAsReturningPlayer();
     const ProcessResult result = run.Run("wait 1\ntap-bush 7\nstate\n", {});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     const auto taps = run.LinesOf("tap-bush");
@@ -132,6 +134,7 @@ TEST(GardenFlowE2ETest, TappingABushThatIsNotThereSaysNoTarget) {
 
 TEST(GardenFlowE2ETest, ScreenshotsOfTheGardenAndItsCard) {
     OrvantaRun run("gardenshots");
+    run.StartAsReturningPlayer();
     const auto garden = run.Dir() / "garden.png";
     const auto card = run.Dir() / "card.png";
     const ProcessResult result =

@@ -47,6 +47,7 @@ bool TappedABerry(const Json& line) {
 
 TEST(LevelFlowE2ETest, TappingRipeBerriesCountsEachAndTheHarvestAndRegrowthReachTheSaveFile) {
     OrvantaRun run("ripe");
+    run.StartAsReturningPlayer();
     const ProcessResult result = run.Run(PickingScript("tap-berry READY\nstate\n", 260), LevelArgs());
     ASSERT_EQ(result.exitCode, 0) << result.err;
 
@@ -96,6 +97,7 @@ TEST(LevelFlowE2ETest, TappingRipeBerriesCountsEachAndTheHarvestAndRegrowthReach
 // Flowers and rotten berries leave the bush when tapped but are never counted.
 TEST(LevelFlowE2ETest, TappedFlowersAndRottenBerriesAreRemovedUncounted) {
     OrvantaRun run("unripe");
+    run.StartAsReturningPlayer();
     const ProcessResult result =
         run.Run(PickingScript("state\ntap-berry FLOWER\nstate\ntap-berry ROTTEN\nstate\n", 200), LevelArgs());
     ASSERT_EQ(result.exitCode, 0) << result.err;
@@ -130,6 +132,7 @@ TEST(LevelFlowE2ETest, TappedFlowersAndRottenBerriesAreRemovedUncounted) {
 
 TEST(LevelFlowE2ETest, ATapWithNoBerryInThatStatePrintsNoTargetAndGoesOn) {
     OrvantaRun run("notarget");
+    run.StartAsReturningPlayer();
     const ProcessResult result = run.Run("tap-berry ROTTEN\nstate\n", LevelArgs());
     ASSERT_EQ(result.exitCode, 0) << result.err;
     ASSERT_EQ(run.LinesOf("tap-berry").size(), 1u);
@@ -139,6 +142,7 @@ TEST(LevelFlowE2ETest, ATapWithNoBerryInThatStatePrintsNoTargetAndGoesOn) {
 
 TEST(LevelFlowE2ETest, TheLevelPlaysTheMusicLoop) {
     OrvantaRun run("music");
+    run.StartAsReturningPlayer();
     const ProcessResult result = run.Run("wait 1\n", LevelArgs());
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_NE(result.err.find("PlayMusic GardenMusic"), std::string::npos) << result.err;
@@ -159,6 +163,7 @@ class LevelFlowBadStartTest : public ::testing::TestWithParam<BadStart> {};
 
 TEST_P(LevelFlowBadStartTest, EndsWithExitCodeTwoAndSaysWhy) {
     OrvantaRun run(GetParam().name);
+    run.StartAsReturningPlayer();
     const ProcessResult result = run.Run("state\n", GetParam().args);
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.err.find(GetParam().message), std::string::npos) << result.err;
@@ -177,6 +182,7 @@ INSTANTIATE_TEST_SUITE_P(Starts, LevelFlowBadStartTest,
 TEST(LevelFlowE2ETest, ScreenshotsOfTheCountdownThePickingAndTheResult) {
     setenv("ALSOFT_DRIVERS", "null", 0);
     OrvantaRun run("screens");
+    run.StartAsReturningPlayer();
     const auto shot = [&](const char* name) { return (run.Dir() / name).string(); };
     const std::string script = "frames 40\nscreenshot " + shot("countdown.png") + "\nwait 9\nscreenshot " +
                                shot("picking.png") + "\ntap-object MenuButton\nwait 0.3\nscreenshot " +

@@ -77,6 +77,18 @@ public:
     const std::filesystem::path& Dir() const { return _dir; }
     std::filesystem::path DataDir() const { return _dir / "data"; }
 
+    // Starts the next run from a returning player's save: the tutorial passed and the consents given, so
+    // a test that is about neither meets the game as such a player does.
+    void StartAsReturningPlayer() const {
+        const ProcessResult written =
+            RunProcess({"bash", std::string(ORVANTA_SOURCE_DIR) + "/scripts/returning_player.sh",
+                        (BinaryDir() / "app" / "orvanta" / "orvanta").string(), DataDir().string()},
+                       _dir / "returning-player-stderr.txt");
+        if (written.exitCode != 0) {
+            throw std::runtime_error("scripts/returning_player.sh failed: " + written.err);
+        }
+    }
+
     ProcessResult Run(const std::string& script, std::vector<std::string> extraArgs,
                       const std::string& backend = "null") {
         const auto scriptPath = _dir / "run.script";

@@ -8,6 +8,7 @@ namespace {
 // The renderer test's "demo" field belongs to that scene alone.
 TEST(StateLineE2ETest, GameStateLinesCarryNoRendererTestField) {
     OrvantaRun run("no-demo");
+    run.StartAsReturningPlayer();
     const ProcessResult result = run.Run("state\nwait 1\nstate\n", {"--start-level", "101"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     ASSERT_EQ(run.LinesOf("state").size(), 2u);
@@ -19,6 +20,7 @@ TEST(StateLineE2ETest, GameStateLinesCarryNoRendererTestField) {
 // Scripts reach the result panel's button by its name.
 TEST(StateLineE2ETest, ResultButtonIsNamedAndLoadsTheGarden) {
     OrvantaRun run("result-button");
+    run.StartAsReturningPlayer();
     const ProcessResult result = run.Run("wait 70\nstate\ntap-object ResultButton\nwait 2\nstate\n",
                                          {"--seed", "7", "--start-level", "101"});
     ASSERT_EQ(result.exitCode, 0) << result.err;

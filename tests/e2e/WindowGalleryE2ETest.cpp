@@ -26,6 +26,7 @@ Rgb PixelAt(const engine::Texture& picture, int x, int y) {
 TEST(WindowGalleryE2ETest, AWarningAndItsDimmedOverlayAreDrawnOverTheScene) {
     setenv("ALSOFT_DRIVERS", "null", 0);
     OrvantaRun run("gallery");
+    run.StartAsReturningPlayer();
     const auto shot = [&](const char* name) { return (run.Dir() / name).string(); };
     const std::string script = "wait 1\nload-scene 5\nwait 1.5\nscreenshot " + shot("stage.png") +
                                "\ntap-object WarningButton\nwait 0.5\nstate\nscreenshot " +
