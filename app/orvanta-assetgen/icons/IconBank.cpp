@@ -300,6 +300,24 @@ IconCanvas IconBank::Exit() {
     return canvas;
 }
 
+IconCanvas IconBank::Language() {
+    IconCanvas canvas(ICON_SIZE);
+    Badge(canvas);
+    const Vec2 centre{0.5f, 0.36f};
+    constexpr float RADIUS = 0.15f;
+    constexpr float LINE = 0.016f;
+    canvas.Stroke(Circle(centre, RADIUS), 2.0f * LINE, GLYPH);
+    canvas.Stroke(Ellipse(centre, {0.065f, RADIUS}), 2.0f * LINE, GLYPH);
+    canvas.Fill(Capsule({centre.x - RADIUS, centre.y}, {centre.x + RADIUS, centre.y}, LINE), GLYPH);
+    canvas.Fill(Intersect(Capsule({0.3f, centre.y - 0.075f}, {0.7f, centre.y - 0.075f}, LINE),
+                          Circle(centre, RADIUS)),
+                GLYPH);
+    canvas.Fill(Intersect(Capsule({0.3f, centre.y + 0.075f}, {0.7f, centre.y + 0.075f}, LINE),
+                          Circle(centre, RADIUS)),
+                GLYPH);
+    return canvas;
+}
+
 IconCanvas IconBank::Card() {
     IconCanvas canvas(CARD_SIZE);
     canvas.Fill(RoundedBox({0.5f, 0.515f}, {0.46f, 0.46f}, 0.09f), BADGE_SHADOW, 10.0f);
@@ -353,6 +371,7 @@ std::vector<GeneratedIcon> IconBank::All() {
     icons.push_back({"icons/ui/music_on.png", Music(true)});
     icons.push_back({"icons/ui/music_off.png", Music(false)});
     icons.push_back({"icons/ui/exit.png", Exit()});
+    icons.push_back({"icons/ui/language.png", Language()});
     icons.push_back({"icons/ui/card.png", Card()});
     icons.push_back({"icons/ui/button.png", ButtonFace()});
     icons.push_back({"icons/ui/close.png", Close()});

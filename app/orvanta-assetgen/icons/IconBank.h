@@ -32,6 +32,8 @@ public:
     static IconCanvas Sound(bool on);
     static IconCanvas Music(bool on);
     static IconCanvas Exit();
+    // The language switch: a globe in the badge's upper half, the language's code is written below it.
+    static IconCanvas Language();
     // The result panel's card and its wide button face.
     static IconCanvas Card();
     static IconCanvas ButtonFace();

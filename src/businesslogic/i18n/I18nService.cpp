@@ -12,6 +12,11 @@ I18nService::I18nService(std::shared_ptr<common::ILocator> locator)
     LoadPlayerLocale(locator->Get<IPlayerProfileService>()->GetPlayerProfileLocale());
 }
 
+I18nService::I18nService(std::shared_ptr<common::ILocator> locator, const std::string& locale)
+    : _factory(locator->Get<II18nFactory>()), _locator(locator) {
+    LoadPlayerLocale(locale);
+}
+
 std::string I18nService::GetLocalizedTextByKey(const std::string& key) const {
     const auto found = _i18nData->find(key);
     return found != _i18nData->end() ? found->second : "[" + key + "]";

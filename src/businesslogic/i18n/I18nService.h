@@ -16,6 +16,11 @@ class I18nService : public II18nService {
 public:
     // Looks up II18nFactory at once and asks it for the table of the player profile's locale.
     explicit I18nService(std::shared_ptr<common::ILocator> locator);
+    // Asks for the table of `locale` instead: the player's language choice.
+    I18nService(std::shared_ptr<common::ILocator> locator, const std::string& locale);
+
+    // Replaces the table by the one of `locale`; until it arrives lookups show bracketed keys.
+    void LoadLocale(const std::string& locale) { LoadPlayerLocale(locale); }
 
     std::string GetLocalizedTextByKey(const std::string& key) const override;
 

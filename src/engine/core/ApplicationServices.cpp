@@ -82,6 +82,23 @@ void ApplicationServices::UseDataPath(const std::string& given) {
     }
 }
 
+std::vector<std::string> ApplicationServices::PreferredLocales() const {
+    std::vector<std::string> locales;
+    SDL_Locale* list = SDL_GetPreferredLocales();
+    if (list == nullptr) {
+        return locales;
+    }
+    for (const SDL_Locale* locale = list; locale->language != nullptr; ++locale) {
+        std::string name = locale->language;
+        if (locale->country != nullptr && *locale->country != '\0') {
+            name += std::string("-") + locale->country;
+        }
+        locales.push_back(std::move(name));
+    }
+    SDL_free(list);
+    return locales;
+}
+
 std::string ApplicationServices::Version() const {
     return ORVANTA_VERSION;
 }

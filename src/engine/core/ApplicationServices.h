@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -28,6 +29,9 @@ public:
 
     std::string Version() const;
     std::string Identifier() const { return IDENTIFIER; }
+    // The player's languages from the platform, most wanted first: "de" or "de-AT" (language, then the
+    // country when the platform names one). Empty when the platform names none.
+    std::vector<std::string> PreferredLocales() const;
 
     // Only http and https links are opened; anything else is refused and logged. Returns whether it opened.
     bool OpenUrl(const std::string& url);

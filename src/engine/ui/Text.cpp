@@ -32,8 +32,53 @@ const TextLayout& Text::LayoutFor(const Key& key, CachedLayout& cache) {
     return cache.layout;
 }
 
+glm::ivec2 Text::RectPixels() const {
+    const RectTransform& rt = rectTransform();
+    const glm::vec2 size = rt.Size() * rt.CanvasScale();
+    return {static_cast<int>(std::floor(size.x + 0.01f)), static_cast<int>(std::floor(size.y + 0.01f))};
+}
+
+// A pixel of slack: rounding of the rectangle must not count as an overflow.
+bool Text::FitsIn(const TextLayout& layout, const glm::ivec2& rectPixels, bool wrapped) {
+    return !layout.brokeWord && layout.height <= rectPixels.y + 1 &&
+           (wrapped || layout.width <= rectPixels.x + 1);
+}
+
+Text::Key Text::DrawnKey() {
+    Key key = MakeKey(rectTransform().Size().x, wrap);
+    if (minFontSize <= 0.0f || minFontSize >= fontSize) {
+        return key;
+    }
+    const FitKey fit{key, RectPixels(),
+                     std::max(1, static_cast<int>(std::lround(minFontSize * rectTransform().CanvasScale())))};
+    if (!(_fitKey == fit) || _fittedPixelSize == 0) {
+        _fitKey = fit;
+        _fittedPixelSize = fit.minPixelSize;
+        CachedLayout trial;
+        for (int size = key.pixelSize; size > fit.minPixelSize; --size) {
+            Key smaller = key;
+            smaller.pixelSize = size;
+            if (FitsIn(LayoutFor(smaller, trial), fit.rectPixels, wrap)) {
+                _fittedPixelSize = size;
+                break;
+            }
+        }
+    }
+    key.pixelSize = _fittedPixelSize;
+    return key;
+}
+
+bool Text::Fits() {
+    const Key key = DrawnKey();
+    return FitsIn(LayoutFor(key, _layout), RectPixels(), wrap);
+}
+
+float Text::DrawnFontSize() {
+    return static_cast<float>(DrawnKey().pixelSize) / rectTransform().CanvasScale();
+}
+
 const Texture* Text::Rasterise() {
-    const Key key = MakeKey(rectTransform().Size().x, wrap);
+    const Key key = DrawnKey();
     const TextLayout& layout = LayoutFor(key, _layout);
     if (layout.width <= 0 || layout.height <= 0) {
         _texture.reset();
@@ -56,12 +101,12 @@ const Texture* Text::Rasterise() {
 }
 
 int Text::LineCount() {
-    const Key key = MakeKey(rectTransform().Size().x, wrap);
+    const Key key = DrawnKey();
     return static_cast<int>(LayoutFor(key, _layout).lines.size());
 }
 
 glm::ivec2 Text::RasterSize() {
-    const Key key = MakeKey(rectTransform().Size().x, wrap);
+    const Key key = DrawnKey();
     const TextLayout& layout = LayoutFor(key, _layout);
     return {layout.width, layout.height};
 }

@@ -30,6 +30,9 @@ public:
     // Reads <b> and <color> tags; otherwise shows them as written.
     bool richText = true;
     float lineSpacing = 1.0f;
+    // Above 0: a text that does not fit its rectangle at fontSize (more lines than the height holds, or a
+    // word wider than the width) is drawn at the largest size down to this one at which it fits.
+    float minFontSize = 0.0f;
 
     const std::string& GetText() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
@@ -42,6 +45,10 @@ public:
     int LineCount();
     // Pixel size of the current layout's texture.
     glm::ivec2 RasterSize();
+    // Whether the text as drawn stays inside its rectangle with every word whole on one line.
+    bool Fits();
+    // Canvas units of the size the text is drawn at: fontSize, or less when it was shrunk to fit.
+    float DrawnFontSize();
 
     void Populate(std::vector<UiDrawItem>& out) override;
     // Width: the widest line without wrapping; height: the lines when wrapped to `width`.
@@ -64,7 +71,18 @@ private:
         bool valid = false;
     };
 
+    // The key the text is drawn with: at its rectangle's width, shrunk to fit when minFontSize asks so.
+    struct FitKey {
+        Key key;
+        glm::ivec2 rectPixels{0};
+        int minPixelSize = 0;
+        bool operator==(const FitKey&) const = default;
+    };
+
     Key MakeKey(float widthUnits, bool wrapped) const;
+    Key DrawnKey();
+    glm::ivec2 RectPixels() const;
+    static bool FitsIn(const TextLayout& layout, const glm::ivec2& rectPixels, bool wrapped);
     static const TextLayout& LayoutFor(const Key& key, CachedLayout& cache);
 
     std::string _text;
@@ -72,6 +90,8 @@ private:
     CachedLayout _layout;
     CachedLayout _unwrappedMeasure;
     CachedLayout _wrappedMeasure;
+    FitKey _fitKey;
+    int _fittedPixelSize = 0;
     Key _rasterKey;
     TextHorizontalAlign _rasterAlign = TextHorizontalAlign::LEFT;
     glm::vec4 _rasterColor{-1.0f};

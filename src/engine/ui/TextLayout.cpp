@@ -59,6 +59,7 @@ public:
             EndLine();
         }
         if (_maxWidth > 0 && wordWidth > _maxWidth) {
+            _brokeWord = true;
             BreakLongWord(word);
             return;
         }
@@ -85,6 +86,7 @@ public:
     }
 
     std::vector<TextLayout::Line> Take() { return std::move(_lines); }
+    bool BrokeWord() const { return _brokeWord; }
 
 private:
     int Width(const Word& pieces) const {
@@ -125,6 +127,7 @@ private:
     std::vector<TextRun> _pieces;
     int _width = 0;
     std::vector<TextLayout::Line> _lines;
+    bool _brokeWord = false;
 };
 
 } // namespace
@@ -158,6 +161,10 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, int pixelSize, in
             } else if (c == ' ' || c == '\t') {
                 finishWord();
                 add(spaces, run, ' ');
+            } else if (c == '-' && !word.empty()) {
+                // A compound word ("Kirsch-Schokoladenmousse") may break after its hyphen.
+                add(word, run, c);
+                finishWord();
             } else {
                 add(word, run, c);
             }
@@ -170,6 +177,7 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, int pixelSize, in
     }
     builder.EndLine();
     layout.lines = builder.Take();
+    layout.brokeWord = builder.BrokeWord();
     const int skip = TTF_FontLineSkip(FontCache::Get(false, pixelSize));
     layout.lineHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(skip) * lineSpacing)));
     for (const Line& line : layout.lines) {

@@ -25,9 +25,11 @@ struct TextLayout {
     int width = 0;  // widest line
     int height = 0; // lines x line height
     int lineHeight = 0;
+    // Whether a word wider than a whole line had to be broken between characters.
+    bool brokeWord = false;
 
-    // maxWidth <= 0 breaks only at newlines. Words move to the next line when they do not fit; a word wider
-    // than a whole line is broken between characters.
+    // maxWidth <= 0 breaks only at newlines. Words move to the next line when they do not fit (a line may
+    // also break after a hyphen inside a word); a word wider than a whole line is broken between characters.
     static TextLayout Build(const std::vector<TextRun>& runs, int pixelSize, int maxWidth, float lineSpacing);
 
     // RGBA rows top to bottom, width x height; runs without a colour get baseColor.

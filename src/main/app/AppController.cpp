@@ -12,6 +12,8 @@
 #include "businesslogic/context/MetaContext.h"
 #include "businesslogic/debug/DebugService.h"
 #include "businesslogic/i18n/I18nService.h"
+#include "businesslogic/i18n/LocaleChoice.h"
+#include "businesslogic/i18n/LocaleService.h"
 #include "businesslogic/profile/PlayerProfileService.h"
 #include "businesslogic/save/FileService.h"
 #include "businesslogic/save/JsonService.h"
@@ -43,9 +45,11 @@
 #include "main/content/PlayerProfileFactory.h"
 #include "main/i18n/I18nFactory.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace ov::main {
 
@@ -192,10 +196,26 @@ void AppController::CreateProfileService() {
 }
 
 void AppController::CreateLocalization() {
-    auto& assets = gameObject().engine().assets();
+    engine::Engine& engine = gameObject().engine();
     _appLocator->Add<businesslogic::II18nFactory>(
-        std::make_shared<I18nFactory>(_appLocator, _content.i18nDatabase, assets));
-    _appLocator->Add<businesslogic::II18nService>(std::make_shared<businesslogic::I18nService>(_appLocator));
+        std::make_shared<I18nFactory>(_appLocator, _content.i18nDatabase, engine.assets()));
+    // The table is the player's kept choice, else the platform's language when the game has it.
+    std::vector<std::string> locales;
+    for (const I18nAsset& table : _content.i18nDatabase->I18nAssets()) {
+        if (std::find(locales.begin(), locales.end(), table.locale) == locales.end()) {
+            locales.push_back(table.locale);
+        }
+    }
+    const auto settings = std::make_shared<businesslogic::LocaleSettingsFile>(
+        engine.application().DataPath(), std::make_shared<engine::PosixFileSystem>());
+    const std::string locale = businesslogic::LocaleChoice::Choose(
+        settings->ReadLocale(), engine.application().PreferredLocales(), locales);
+    engine::EngineLog::Info("Texts in locale \"{}\"", locale);
+    const auto texts = std::make_shared<businesslogic::I18nService>(_appLocator, locale);
+    _appLocator->Add<businesslogic::II18nService>(texts);
+    // Not one of the fixed registrations: the player's language switch in the main menu.
+    _appLocator->Add<businesslogic::ILocaleService>(
+        std::make_shared<businesslogic::LocaleService>(texts, locales, locale, settings));
 }
 
 void AppController::FeedProfileIntoContexts() {

@@ -10,6 +10,8 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace ov::main {
 namespace {
@@ -389,6 +391,44 @@ std::optional<data::I18nData> ReadTextTable(const std::filesystem::path& path, c
     return table;
 }
 
+// Every locale's table must have a text for every key of the others, or the players of that locale see
+// bracketed keys. The tables are read in the database's order; a table that cannot be read was reported.
+void CheckLocalesHaveEveryKey(const std::filesystem::path& assetsRoot, const I18nDatabaseSO& database,
+                              ContentReport& report) {
+    std::vector<std::pair<std::string, std::set<std::string>>> tables;
+    std::set<std::string> read;
+    for (const I18nAsset& entry : database.I18nAssets()) {
+        if (!entry.asset.has_value() || !read.insert(*entry.asset).second) {
+            continue;
+        }
+        ContentReport ignored;
+        const std::optional<data::I18nData> table =
+            ReadTextTable(assetsRoot / *entry.asset, *entry.asset,
+                          entry.locale == ContentChecker::LOCALE ? ignored : report);
+        if (!table.has_value()) {
+            continue;
+        }
+        std::set<std::string> keys;
+        for (const data::OVStringPair& pair : table->items) {
+            keys.insert(pair.k);
+        }
+        tables.emplace_back(*entry.asset, std::move(keys));
+    }
+    for (const auto& [file, keys] : tables) {
+        std::map<std::string, std::string> missing;
+        for (const auto& [otherFile, otherKeys] : tables) {
+            for (const std::string& key : otherKeys) {
+                if (keys.count(key) == 0) {
+                    missing.emplace(key, otherFile);
+                }
+            }
+        }
+        for (const auto& [key, otherFile] : missing) {
+            report.Add(file, "items", "no text for key \"" + key + "\", which " + otherFile + " has");
+        }
+    }
+}
+
 } // namespace
 
 ContentReport ContentChecker::CheckFolder(const std::filesystem::path& assetsRoot, GameContent* loaded) {
@@ -408,6 +448,9 @@ ContentReport ContentChecker::CheckFolder(const std::filesystem::path& assetsRoo
         }
     }
     Check(content, texts, textFile, report);
+    if (content.i18nDatabase != nullptr) {
+        CheckLocalesHaveEveryKey(assetsRoot, *content.i18nDatabase, report);
+    }
     if (loaded != nullptr) {
         *loaded = std::move(content);
     }

@@ -12,13 +12,14 @@ namespace ov::main {
 
 // What the game expects of its content beyond what loads: unique identities, berries only among the
 // berries, chains that end, products with items, pacing bands that cover a whole level, a usable save
-// key, and a text for every key the content shows.
+// key, a text for every key the content shows, and in every locale's table a text for every key the other
+// tables have.
 class ContentChecker {
 public:
     // The locale whose table the game loads.
     static constexpr const char* LOCALE = "en";
 
-    // Loads assets/content and the text table of LOCALE under `assetsRoot`, then checks them; `loaded`, when
+    // Loads assets/content and the text tables under `assetsRoot`, then checks them; `loaded`, when
     // given, receives the content as read.
     static ContentReport CheckFolder(const std::filesystem::path& assetsRoot, GameContent* loaded = nullptr);
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "main/menu/IconSwitcher.h"
+#include "main/menu/LanguageButton.h"
 #include "main/menu/PictureLibrary.h"
 #include "main/ui/UiWidgets.h"
 
@@ -79,6 +80,9 @@ MainMenuController& MainMenuController::Create(engine::GameObject& appObject, Pi
     buttons.musicButton =
         &MakeSwitchButton(menu.gameObject(), "MusicButton", pictures, MUSIC_ON_ICON, MUSIC_OFF_ICON);
     buttons.exitButton = &MakeIconButton(menu.gameObject(), "ExitButton", pictures.Load(EXIT_ICON));
+    buttons.languageButton =
+        &MakeIconButton(menu.gameObject(), "LanguageButton", pictures.Load(LanguageButton::ICON));
+    LanguageButton::AddTo(*buttons.languageButton, appLocator);
     int slot = 0;
     for (engine::Button* button : {buttons.soundButton, buttons.musicButton, buttons.exitButton}) {
         engine::RectTransform& rect = engine::RectTransform::Of(button->gameObject());
@@ -88,6 +92,13 @@ MainMenuController& MainMenuController::Create(engine::GameObject& appObject, Pi
         // The menu starts closed.
         button->gameObject().SetActive(false);
     }
+    // Exit's place: the two never show together.
+    const engine::RectTransform& exitRect = engine::RectTransform::Of(buttons.exitButton->gameObject());
+    engine::RectTransform& languageRect = engine::RectTransform::Of(buttons.languageButton->gameObject());
+    languageRect.SetAnchors(exitRect.anchorMin, exitRect.anchorMax);
+    languageRect.pivot = exitRect.pivot;
+    languageRect.anchoredPosition = exitRect.anchoredPosition;
+    buttons.languageButton->gameObject().SetActive(false);
     return appObject.AddComponent<MainMenuController>(buttons, std::move(appLocator));
 }
 
@@ -116,7 +127,8 @@ void MainMenuController::ToggleMenu() {
         if (button == _buttons.menuButton) {
             continue;
         }
-        const bool show = _isMenuOpened && (button != _buttons.exitButton || _isLevelScene);
+        const bool show = _isMenuOpened && (button != _buttons.exitButton || _isLevelScene) &&
+                          (button != _buttons.languageButton || !_isLevelScene);
         button->gameObject().SetActive(show);
     }
 }

@@ -22,7 +22,8 @@ namespace ov::main {
 class PictureLibrary;
 
 // The pop-up menu of the whole run, on the application's object: a menu button that opens and closes the
-// sound, music and exit buttons placed below it. Exit shows only in a level.
+// sound, music, language and exit buttons placed below it. Exit shows only in a level, the language switch
+// only in the garden.
 class MainMenuController : public engine::Component, public IAudioMenu {
 public:
     static constexpr const char* MENU_ICON = "icons/ui/menu.png";
@@ -37,6 +38,8 @@ public:
         engine::Button* musicButton = nullptr;
         engine::Button* exitButton = nullptr;
         engine::Button* menuButton = nullptr;
+        // Optional: a menu without it has no language switch.
+        engine::Button* languageButton = nullptr;
     };
 
     MainMenuController(Buttons buttons, common::LocatorSource appLocator);

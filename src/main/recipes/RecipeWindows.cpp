@@ -41,8 +41,8 @@ engine::GameObject& Entry(engine::GameObject& holder, const std::shared_ptr<Pict
     view.unlockedSprite = RecipeWindows::READY_PICTURE;
     view.lockedSprite = RecipeWindows::MISSING_PICTURE;
     view.imageContainer = &ListWidgets::Picture(entry, "Image", 160.0f, {-330.0f, 0.0f});
-    view.textContainer = &ListWidgets::Line(entry, "Title", 44.0f, {470.0f, 70.0f}, {-5.0f, -44.0f});
-    view.textContainer->wrap = false;
+    // Two lines' room above the ingredient slots, for long names.
+    view.textContainer = &ListWidgets::Line(entry, "Title", 44.0f, {470.0f, 90.0f}, {-5.0f, -44.0f});
     ListWidgets::Picture(entry, "Coin", 56.0f, {300.0f, -44.0f})
         .SetTexture(pictures->Load(RecipeWindows::COIN_PICTURE));
     view.priceContainer = &ListWidgets::Line(entry, "Price", 50.0f, {110.0f, 70.0f}, {384.0f, -44.0f});
@@ -151,7 +151,7 @@ ItemTemplate LineTemplate(const std::shared_ptr<PictureLibrary>& pictures) {
                 view.pictures = pictures;
                 view.icon = &ListWidgets::Picture(line.gameObject(), "Icon", 100.0f, {-350.0f, 0.0f});
                 view.title =
-                    &ListWidgets::Line(line.gameObject(), "Title", 48.0f, {360.0f, 80.0f}, {-90.0f, 0.0f});
+                    &ListWidgets::Line(line.gameObject(), "Title", 48.0f, {360.0f, 100.0f}, {-90.0f, 0.0f});
                 view.count =
                     &ListWidgets::Line(line.gameObject(), "Count", 46.0f, {280.0f, 80.0f}, {180.0f, 0.0f});
                 view.count->wrap = false;

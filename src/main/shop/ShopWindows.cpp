@@ -36,7 +36,6 @@ engine::GameObject& ProductItem(engine::Transform& parent, const std::shared_ptr
     view.pictures = pictures;
     view.icon = &ListWidgets::Picture(item, "Icon", ListWidgets::ICON_SIZE, {-340.0f, 0.0f});
     view.titleField = &ListWidgets::Line(item, "Title", 40.0f, {460.0f, 90.0f}, {-10.0f, 0.0f});
-    view.titleField->wrap = false;
     ListWidgets::Picture(item, "Coin", 56.0f, {290.0f, 0.0f}).SetTexture(pictures->Load(COIN_PICTURE));
     view.priceField = &ListWidgets::Line(item, "Price", 48.0f, {110.0f, 90.0f}, {382.0f, 0.0f});
     if (std::is_same_v<View, LockedItemView>) {

@@ -92,6 +92,7 @@ engine::Text& ListWidgets::Line(engine::GameObject& parent, const std::string& n
                                 const glm::vec2& size, const glm::vec2& position) {
     engine::Text& text = MakeLabel(parent, name, "", fontSize, WindowFrames::INK);
     text.horizontalAlign = engine::TextHorizontalAlign::LEFT;
+    text.minFontSize = WindowFrames::MIN_FONT_SIZE;
     engine::RectTransform& rect = engine::RectTransform::Of(text.gameObject());
     rect.sizeDelta = size;
     rect.anchoredPosition = position;

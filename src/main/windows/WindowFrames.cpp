@@ -24,6 +24,7 @@ engine::RectTransform& Place(engine::RectTransform& rect, const glm::vec2& size,
 engine::Text& Label(engine::GameObject& parent, const std::string& name, float fontSize,
                     const glm::vec2& size, const glm::vec2& position) {
     engine::Text& text = MakeLabel(parent, name, "", fontSize, WindowFrames::INK);
+    text.minFontSize = WindowFrames::MIN_FONT_SIZE;
     Place(engine::RectTransform::Of(text.gameObject()), size, position);
     return text;
 }

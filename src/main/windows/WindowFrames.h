@@ -62,6 +62,9 @@ public:
     static constexpr float MESSAGE_FONT_SIZE = 54.0f;
     static constexpr float BUTTON_FONT_SIZE = 56.0f;
     static constexpr glm::vec4 INK{0.36f, 0.24f, 0.42f, 1.0f};
+    // The smallest readable size at the reference resolution: window and list texts that do not fit (a
+    // longer language, a smaller screen) shrink down to it.
+    static constexpr float MIN_FONT_SIZE = 36.0f;
     // Faded in to half opacity by the window animation.
     static constexpr glm::vec4 DIMMING{0.16f, 0.08f, 0.18f, 0.0f};
 

@@ -3,6 +3,7 @@
 #include "businesslogic/debug/DebugService.h"
 #include "businesslogic/i18n/II18nFactory.h"
 #include "businesslogic/i18n/II18nService.h"
+#include "businesslogic/i18n/ILocaleService.h"
 #include "businesslogic/profile/IPlayerProfileService.h"
 #include "businesslogic/save/FileService.h"
 #include "businesslogic/save/ISaveStatusService.h"
@@ -160,6 +161,7 @@ TEST_F(AppStartUpTest, RegistersTheServicesInTheirFixedOrder) {
         {"IPlayerProfileService", is((businesslogic::IPlayerProfileService*)nullptr)},
         {"II18nFactory", is((businesslogic::II18nFactory*)nullptr)},
         {"II18nService", is((businesslogic::II18nService*)nullptr)},
+        {"ILocaleService", is((businesslogic::ILocaleService*)nullptr)},
         {"IAnalyticsService", is((businesslogic::IAnalyticsService*)nullptr)},
         {"ISaveStatusService", is((businesslogic::ISaveStatusService*)nullptr)},
     };

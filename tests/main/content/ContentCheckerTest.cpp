@@ -3,6 +3,7 @@
 #include "main/content/ContentChecker.h"
 #include "orvanta-content/ContentTool.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace ov::main::test {
@@ -226,6 +227,33 @@ TEST(ContentChecker, ReportsEachBreakageWithItsFileAndField) {
                     [](Json& d) { d["i18nAssets"][0]["locale"] = "de"; });
          },
          Loader::I18N_DATABASE_FILE, "I18nDatabase.i18nAssets", "no text table for locale \"en\""},
+        {"a German text left out",
+         [](AssetsCopy& a) {
+             a.Edit("i18n/de.json", [](Json& d) {
+                 auto& items = d["items"];
+                 items.erase(std::remove_if(items.begin(), items.end(),
+                                            [](const Json& item) { return item["k"] == "shop.title"; }),
+                             items.end());
+             });
+         },
+         "i18n/de.json", "items", "no text for key \"shop.title\", which i18n/en.json has"},
+        {"a new English text without its German one",
+         [](AssetsCopy& a) {
+             a.Edit("i18n/en.json", [](Json& d) {
+                 d["items"].push_back({{"k", "about.version"}, {"v", "Version {0}"}});
+             });
+         },
+         "i18n/de.json", "items", "no text for key \"about.version\", which i18n/en.json has"},
+        {"a German text the English table lacks",
+         [](AssetsCopy& a) {
+             a.Edit("i18n/de.json", [](Json& d) {
+                 d["items"].push_back({{"k", "menu.language"}, {"v", "Sprache"}});
+             });
+         },
+         "i18n/en.json", "items", "no text for key \"menu.language\", which i18n/de.json has"},
+        {"a listed table that is not there",
+         [](AssetsCopy& a) { std::filesystem::remove(a.Root() / "i18n/de.json"); }, "i18n/de.json", "",
+         "the file is missing"},
     };
     for (const Breakage& c : cases) {
         AssetsCopy assets;

@@ -1,7 +1,13 @@
+#include "businesslogic/i18n/II18nService.h"
+#include "businesslogic/i18n/LocaleSettingsFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "main/level/controller/LevelGame.h"
 #include "main/menu/IconSwitcher.h"
+#include "main/menu/LanguageButton.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +72,36 @@ TEST_F(MainMenuControllerTest, AnEarlierLevelsQuitIsReplacedNotAdded) {
     EXPECT_FALSE(game.menu->IsMenuOpened());
 }
 
+TEST_F(MainMenuControllerTest, TheLanguageSwitchShowsInTheGardenOnly) {
+    const engine::Button& language = *game.menu->GetButtons().languageButton;
+    TapMenu();
+    EXPECT_TRUE(language.gameObject().ActiveSelf());
+    TapMenu();
+    game.StartLevel();
+    TapMenu();
+    EXPECT_FALSE(language.gameObject().ActiveSelf());
+}
+
+TEST_F(MainMenuControllerTest, TheLanguageSwitchOpensTheGardenAgainInTheNextLanguageAndKeepsIt) {
+    engine::Button& language = *game.menu->GetButtons().languageButton;
+    const auto& label = language.gameObject().GetComponent<LanguageButton>()->Label();
+    const auto texts = game.AppLocator()->Get<businesslogic::II18nService>();
+    EXPECT_EQ(texts->GetLocalizedTextByKey("shop.title"), "Shop");
+    TapMenu();
+    EXPECT_EQ(label.GetText(), "EN");
+
+    language.onClick.Invoke();
+    EXPECT_TRUE(game.Loading());
+    EXPECT_TRUE(game.RunUntil([this] { return !game.Loading(); }));
+    EXPECT_EQ(game.engine.scenes().ActiveSceneIndex(), engine::BuildIndex::GARDEN);
+    EXPECT_EQ(label.GetText(), "DE");
+    EXPECT_EQ(texts->GetLocalizedTextByKey("shop.title"), "Laden");
+    EXPECT_FALSE(game.menu->IsMenuOpened());
+    const std::filesystem::path settings = std::filesystem::path(game.engine.application().DataPath()) /
+                                           businesslogic::LocaleSettingsFile::FILE_NAME;
+    EXPECT_TRUE(std::filesystem::exists(settings));
+}
+
 // The switches show the saved flag at once and change picture on every press. A menu of its own, never
 // started, so no audio controller has wired it already.
 class MainMenuSwitchTest : public ::testing::TestWithParam<bool> {
@@ -99,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(SavedFlags, MainMenuSwitchTest, ::testing::Bool());
 
 TEST_F(MainMenuControllerTest, EveryButtonShowsADrawnPicture) {
     const auto& b = game.menu->GetButtons();
-    for (engine::Button* button : {b.menuButton, b.soundButton, b.musicButton, b.exitButton}) {
+    for (engine::Button* button :
+         {b.menuButton, b.soundButton, b.musicButton, b.exitButton, b.languageButton}) {
         const auto* image = button->gameObject().GetComponent<engine::Image>();
         ASSERT_NE(image, nullptr);
         EXPECT_NE(image->GetTexture(), nullptr) << button->gameObject().Name();

@@ -4,6 +4,7 @@
 #include "audio/IAudioService.h"
 #include "businesslogic/emitter/BerryCounterService.h"
 #include "businesslogic/emitter/BerryEmitterService.h"
+#include "businesslogic/i18n/II18nService.h"
 #include "businesslogic/positioning/ParentalPositioningFactory.h"
 #include "businesslogic/positioning/PhysicRaycastService.h"
 #include "businesslogic/service/IBushService.h"
@@ -95,6 +96,7 @@ void LevelController::Awake() {
     _uiGameOver = &RequireComponent<UIGameOver>(*_uiLocator, "the UIGameOver");
     _uiBerriesCounter->Init(*_locator, *berryViewFactory->GetCoreIcon(bushEntity->DependentEntity()));
     _uiLevel->SetAudioService(_locator->Get<audio::IAudioService>());
+    _uiLevel->SetTextService(_locator->Get<businesslogic::II18nService>());
 
     _gameLoopService = _locator->Get<businesslogic::IGameLoopService>();
     _gameLoopService->OnLevelComplete().Add(

@@ -46,10 +46,10 @@ bool UILevel::IsCounting() const {
 engine::Routine UILevel::CounterProgress(int startDelay, std::function<void()> afterEvent) {
     _startTimerText->gameObject().SetActive(true);
     for (int i = startDelay; i > 0; --i) {
-        Show(std::to_string(i).c_str(), _tickSound);
+        Show(std::to_string(i), _tickSound);
         co_await engine::WaitForSecondsRealtime(DIGIT_SECONDS);
     }
-    Show(GO_TEXT, _goSound);
+    Show(_texts != nullptr ? _texts->GetLocalizedTextByKey(GO_TEXT) : GO_TEXT, _goSound);
     co_await engine::WaitForSeconds(GO_SECONDS);
     _counter.reset();
     if (afterEvent) {
@@ -58,7 +58,7 @@ engine::Routine UILevel::CounterProgress(int startDelay, std::function<void()> a
     _startTimerText->gameObject().SetActive(false);
 }
 
-void UILevel::Show(const char* text, const std::shared_ptr<audio::IAudioSound>& sound) {
+void UILevel::Show(const std::string& text, const std::shared_ptr<audio::IAudioSound>& sound) {
     _startTimerText->SetText(text);
     if (_audioService != nullptr && sound != nullptr) {
         _audioService->PlaySound(sound, {}, false);

@@ -2,6 +2,7 @@
 
 #include "audio/IAudioService.h"
 #include "audio/IAudioSound.h"
+#include "businesslogic/i18n/II18nService.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineScheduler.h"
@@ -9,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -34,6 +36,9 @@ public:
         _audioService = std::move(audioService);
     }
 
+    // "GO!" is a key of the text table: with the service given it shows in the player's language.
+    void SetTextService(std::shared_ptr<businesslogic::II18nService> texts) { _texts = std::move(texts); }
+
     // The text is hidden until a countdown runs.
     void Awake() override;
     // Starts the countdown; afterEvent runs when "GO!" is hidden. A running countdown is replaced.
@@ -44,12 +49,13 @@ public:
 
 private:
     engine::Routine CounterProgress(int startDelay, std::function<void()> afterEvent);
-    void Show(const char* text, const std::shared_ptr<audio::IAudioSound>& sound);
+    void Show(const std::string& text, const std::shared_ptr<audio::IAudioSound>& sound);
 
     engine::Text* _startTimerText;
     std::shared_ptr<audio::IAudioSound> _tickSound;
     std::shared_ptr<audio::IAudioSound> _goSound;
     std::shared_ptr<audio::IAudioService> _audioService;
+    std::shared_ptr<businesslogic::II18nService> _texts;
     std::optional<engine::RoutineHandle> _counter;
 };
 

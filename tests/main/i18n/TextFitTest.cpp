@@ -1,0 +1,195 @@
+#include "businesslogic/i18n/II18nService.h"
+#include "businesslogic/i18n/ILocaleService.h"
+#include "businesslogic/service/ISceneLoadingService.h"
+#include "engine/automation/InputCommands.h"
+#include "engine/platform/ClockScriptCommands.h"
+#include "engine/platform/ScriptRunner.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "main/level/controller/LevelAutomation.h"
+#include "main/level/controller/LevelGame.h"
+#include "main/meta/MetaAutomation.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Every text of the game fits its widget in every language on the smallest screen the game supports: the
+// script walks the garden, its windows and cards, a warning and a level, and at each stop every text shown
+// is measured with the real font. A widget that shows one of a family of content texts (the ingredients'
+// titles, the recipes' descriptions, ...) is measured with every text of that family, so the longest one
+// counts even when the walk does not happen to show it.
+namespace ov::main {
+namespace {
+
+// A 4.5-inch phone: 360 x 640 pixels at 160 dpi, the smallest screen the game supports. Texts are rasterised
+// at a third of their reference size there, where rounding makes them relatively widest.
+constexpr engine::ScreenInfo SMALLEST_SCREEN{360, 640, 360, 640, 160.0f};
+constexpr const char* CHECK_COMMAND = "check-texts";
+// The first bush of a new garden is still growing, so its card cannot start the level.
+constexpr const char* START_LEVEL_COMMAND = "start-level";
+
+const char* const WALK =
+    "wait 0.5\ncheck-texts\n"
+    "tap-object StorageButton\nwait 0.6\ncheck-texts\ntap-object Storage/CloseButton\nwait 0.6\n"
+    "tap-object ShopButton\nwait 0.6\ncheck-texts\n"
+    "tap-object Product.SugarPack\nwait 0.6\ncheck-texts\ntap-object BuyButton\nwait 1.6\ncheck-texts\n"
+    "tap-object Product.TallBlueberryBushSeedling\nwait 0.6\ncheck-texts\ntap-object BuyButton\nwait 0.6\n"
+    "check-texts\ntap-object ActionButton\nwait 0.6\ntap-object ProductCard/CloseButton\nwait 0.6\n"
+    "tap-object Shop/CloseButton\nwait 0.6\n"
+    "tap-object RecipesButton\nwait 0.6\ncheck-texts\n"
+    "tap-object Recipe.BlueberryLemonade\nwait 0.6\ncheck-texts\n"
+    "tap-object RecipeCard/CloseButton\nwait 0.6\ntap-object RecipeList/CloseButton\nwait 0.6\n"
+    "tap-object MenuButton\nwait 0.6\ncheck-texts\ntap-object MenuButton\nwait 0.6\n"
+    "tap-bush 0\nwait 0.6\ncheck-texts\nstart-level\nwait 1.5\ncheck-texts\nwait 3\ncheck-texts\n"
+    "tap-object MenuButton\nwait 0.4\ntap-object ExitButton\nwait 2\ncheck-texts\n";
+
+struct Overflow {
+    std::string object;
+    std::string text;
+    std::string problem;
+};
+
+class TextFitTest : public ::testing::TestWithParam<std::string> {
+protected:
+    void SwitchTo(const std::string& locale) {
+        const auto locator = game.AppLocator();
+        locator->Get<businesslogic::ILocaleService>()->SwitchLocale(locale);
+        const auto sceneLoading = locator->Get<businesslogic::ISceneLoadingService>();
+        sceneLoading->UpdateProcesses(*locator);
+        sceneLoading->LoadMainMenu();
+        game.RunUntil([this] { return !game.Loading(); });
+    }
+
+    // The keys whose texts take turns in one widget.
+    std::vector<std::vector<std::string>> Families() const {
+        const GameContent& content = game.app->Content();
+        std::vector<std::string> titles;
+        std::vector<std::string> descriptions;
+        for (const auto& berry : content.berries) {
+            titles.push_back(berry->Title());
+            descriptions.push_back(berry->Description());
+        }
+        for (const auto& ingredient : content.ingredients) {
+            titles.push_back(ingredient->Title());
+            descriptions.push_back(ingredient->Description());
+        }
+        std::vector<std::string> bushTitles;
+        std::vector<std::string> bushDescriptions;
+        for (const auto& bush : content.bushes) {
+            bushTitles.push_back(bush->Title());
+            bushDescriptions.push_back(bush->Description());
+        }
+        std::vector<std::string> recipeTitles;
+        std::vector<std::string> recipeDescriptions;
+        for (const auto& recipe : content.recipes) {
+            recipeTitles.push_back(recipe->Title());
+            recipeDescriptions.push_back(recipe->Description());
+        }
+        return {titles, descriptions, bushTitles, bushDescriptions, recipeTitles, recipeDescriptions};
+    }
+
+    static std::string PathOf(const engine::GameObject& object) {
+        std::string path = object.Name();
+        for (const engine::Transform* parent = object.transform().Parent(); parent != nullptr;
+             parent = parent->Parent()) {
+            path = parent->gameObject().Name() + "/" + path;
+        }
+        return path;
+    }
+
+    // The widget's own measure of a text: wrapped to its width, shrunk where the widget may shrink it.
+    static std::string Problem(engine::Text& widget, const std::string& text) {
+        const std::string shown = widget.GetText();
+        widget.SetText(text);
+        std::ostringstream problem;
+        if (!widget.Fits()) {
+            const engine::RectTransform& rect = widget.rectTransform();
+            const glm::ivec2 needs = widget.RasterSize();
+            problem << widget.LineCount() << " lines of " << needs.x << " x " << needs.y << " px at size "
+                    << widget.DrawnFontSize() << ", the widget has " << rect.Size().x * rect.CanvasScale()
+                    << " x " << rect.Size().y * rect.CanvasScale();
+        }
+        widget.SetText(shown);
+        return problem.str();
+    }
+
+    void CheckTexts(engine::Engine& engine) {
+        const auto texts = game.AppLocator()->Get<businesslogic::II18nService>();
+        std::map<std::string, const std::vector<std::string>*> familyOf;
+        for (const auto& family : _families) {
+            for (const std::string& key : family) {
+                familyOf[texts->GetLocalizedTextByKey(key)] = &family;
+            }
+        }
+        for (engine::Text* widget : engine.FindObjectsOfType<engine::Text>()) {
+            const std::string shown = widget->GetText();
+            if (shown.empty()) {
+                continue;
+            }
+            ++_checked;
+            std::vector<std::string> candidates{shown};
+            if (const auto family = familyOf.find(shown); family != familyOf.end()) {
+                for (const std::string& key : *family->second) {
+                    candidates.push_back(texts->GetLocalizedTextByKey(key));
+                }
+            }
+            for (const std::string& text : candidates) {
+                const std::string problem = Problem(*widget, text);
+                if (!problem.empty() && _seen.insert(PathOf(widget->gameObject()) + "|" + text).second) {
+                    _overflows.push_back({PathOf(widget->gameObject()), text, problem});
+                }
+            }
+        }
+    }
+
+    testing::LevelGame game;
+    std::vector<std::vector<std::string>> _families;
+    std::vector<Overflow> _overflows;
+    std::set<std::string> _seen;
+    int _checked = 0;
+};
+
+TEST_P(TextFitTest, EveryTextFitsItsWidgetOnTheSmallestScreen) {
+    game.engine.GetSystem<engine::RenderSystem>()->SetScreen(SMALLEST_SCREEN);
+    SwitchTo(GetParam());
+    _families = Families();
+
+    std::ostringstream out;
+    auto& runner = game.engine.AddSystem(std::make_unique<engine::ScriptRunner>(out));
+    engine::RegisterClockScriptCommands(runner);
+    engine::RegisterInputCommands(runner);
+    MetaAutomation::Register(runner);
+    LevelAutomation::Register(runner);
+    runner.RegisterInstantCommand(CHECK_COMMAND, 0,
+                                  [this](engine::Engine& engine, const engine::ScriptArgs&) {
+                                      CheckTexts(engine);
+                                      return engine::ScriptResult::object();
+                                  });
+    runner.RegisterInstantCommand(START_LEVEL_COMMAND, 0, [this](engine::Engine&, const engine::ScriptArgs&) {
+        LevelStart::Load(*game.AppLocator(), testing::LevelGame::BLUEBERRY_BUSH);
+        return engine::ScriptResult::object();
+    });
+    std::istringstream script(WALK);
+    runner.Load(script, "walk");
+    runner.Begin(game.engine);
+    ASSERT_TRUE(game.RunUntil([&] { return runner.Finished(); }));
+    ASSERT_FALSE(runner.Failed()) << out.str();
+    EXPECT_EQ(out.str().find("no-target"), std::string::npos) << out.str();
+    EXPECT_GT(_checked, 100);
+
+    for (const Overflow& overflow : _overflows) {
+        ADD_FAILURE() << overflow.object << ": \"" << overflow.text << "\": " << overflow.problem;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, TextFitTest, ::testing::Values("en", "de"),
+                         [](const ::testing::TestParamInfo<std::string>& locale) { return locale.param; });
+
+} // namespace
+} // namespace ov::main
