@@ -42,7 +42,7 @@ std::string LocaleChoice::Choose(const std::optional<std::string>& kept,
         return *kept;
     }
     for (const std::string& wanted : preferred) {
-        const std::string locale = Normalised(wanted);
+        std::string locale = Normalised(wanted);
         if (Has(available, locale)) {
             return locale;
         }

@@ -35,9 +35,9 @@ std::optional<Json> ReadObject(const std::filesystem::path& path) {
 
 } // namespace
 
-LocaleSettingsFile::LocaleSettingsFile(std::filesystem::path dataFolder,
+LocaleSettingsFile::LocaleSettingsFile(const std::filesystem::path& dataFolder,
                                        std::shared_ptr<common::IFileSystem> fileSystem)
-    : _path(std::move(dataFolder) / FILE_NAME), _fileSystem(std::move(fileSystem)) {}
+    : _path(dataFolder / FILE_NAME), _fileSystem(std::move(fileSystem)) {}
 
 std::optional<std::string> LocaleSettingsFile::ReadLocale() const {
     const std::optional<Json> settings = ReadObject(_path);

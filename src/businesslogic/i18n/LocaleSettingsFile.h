@@ -17,7 +17,8 @@ public:
     static constexpr const char* FILE_NAME = "orvanta_settings.json";
     static constexpr const char* LOCALE_KEY = "locale";
 
-    LocaleSettingsFile(std::filesystem::path dataFolder, std::shared_ptr<common::IFileSystem> fileSystem);
+    LocaleSettingsFile(const std::filesystem::path& dataFolder,
+                       std::shared_ptr<common::IFileSystem> fileSystem);
 
     // None when the file is missing, is not a JSON object or holds no text under "locale" (logged).
     std::optional<std::string> ReadLocale() const;

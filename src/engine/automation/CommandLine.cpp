@@ -3,6 +3,8 @@
 #include "cli/CommandLineStyle.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/automation/InputCommands.h"
+#include "engine/automation/ReplayBackend.h"
+#include "engine/automation/SessionRecorder.h"
 #include "engine/core/ApplicationServices.h"
 #include "engine/core/AssetLoader.h"
 #include "engine/core/Engine.h"
@@ -22,9 +24,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <random>
 
 namespace engine {
 
@@ -88,6 +92,16 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, const char* const* arg
     app.add_option("--script", options.scriptPath, "automation script (see docs/AUTOMATION.md)")
         ->type_name("FILE")
         ->check(Style::NonEmptyPath());
+    auto* record = app.add_option("--record", options.recordPath,
+                                  "write the session into FILE, for a replay that reaches the same state")
+                       ->type_name("FILE")
+                       ->check(Style::NonEmptyPath());
+    app.add_option("--replay", options.replayPath,
+                   "play a session recorded with --record in a fresh data folder (a new one, or an empty "
+                   "--data-dir), then print its state line")
+        ->type_name("FILE")
+        ->check(Style::NonEmptyPath())
+        ->excludes(record);
     if (addOptions) {
         addOptions(app);
     }
@@ -125,11 +139,29 @@ int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std:
         options.backend = "null";
     }
 
+    // A replay brings its own seed, screen, clock, input and data folder; a recording is always seeded.
+    std::optional<SessionFile> session;
+    std::optional<std::uint64_t> seed = options.seed;
+    try {
+        if (!options.replayPath.empty()) {
+            session = SessionFile::Read(options.replayPath);
+            seed = session->seed;
+        } else if (!options.recordPath.empty() && !seed) {
+            seed = std::random_device{}();
+        }
+    } catch (const SessionError& e) {
+        err << "orvanta: " << e.what() << "\n";
+        return EXIT_BAD_INPUT;
+    }
+
     // The backend outlives the engine: the engine's clock reads it until the end.
     std::unique_ptr<IBackend> backend;
+    ReplayBackend* replay = nullptr;
     Engine engine;
     try {
-        if (options.dataDir.empty()) {
+        if (session) {
+            engine.application().SetDataPath(ReplayBackend::PrepareDataFolder(*session, options.dataDir));
+        } else if (options.dataDir.empty()) {
             engine.application().DataPath();
         } else {
             engine.application().SetDataPath(options.dataDir);
@@ -137,12 +169,21 @@ int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std:
         if (!options.assetsDir.empty()) {
             engine.assets().SetRootOverride(options.assetsDir);
         }
-        if (options.seed && hooks.seed) {
-            hooks.seed(*options.seed);
+        if (seed && hooks.seed) {
+            hooks.seed(*seed);
         }
-        backend = CreateBackend(options.backend);
+        if (session) {
+            auto replayBackend = ReplayBackend::On(options.backend, std::move(*session), out);
+            replay = replayBackend.get();
+            backend = std::move(replayBackend);
+        } else {
+            backend = CreateBackend(options.backend);
+        }
         backend->Create(engine);
         AddPlatformSystems(engine, *backend);
+    } catch (const SessionError& e) {
+        err << "orvanta: " << e.what() << "\n";
+        return EXIT_BAD_INPUT;
     } catch (const std::exception& e) {
         err << "orvanta: " << e.what() << "\n";
         return EXIT_STARTUP_FAILURE;
@@ -154,6 +195,19 @@ int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std:
     RegisterClockScriptCommands(runner);
     RegisterSceneScriptCommands(runner);
     RegisterInputCommands(runner);
+    SessionRecorder* recorder = nullptr;
+    try {
+        if (!options.recordPath.empty()) {
+            recorder = &engine.AddSystem(SessionRecorder::Start(engine, options.recordPath, *seed));
+        }
+    } catch (const SessionError& e) {
+        err << "orvanta: " << e.what() << "\n";
+        backend->Destroy(engine);
+        return EXIT_BAD_INPUT;
+    }
+    if (replay != nullptr) {
+        replay->Begin(engine, runner);
+    }
     try {
         if (hooks.compose) {
             hooks.compose(engine, runner, options);
@@ -174,8 +228,15 @@ int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std:
     }
 
     GameLoop loop(engine, *backend);
-    loop.SetLimits({options.frames, options.seconds});
+    std::optional<std::int64_t> frames = options.frames;
+    if (replay != nullptr) {
+        frames = std::min(frames.value_or(replay->Frames()), replay->Frames());
+    }
+    loop.SetLimits({frames, options.seconds});
     runner.Begin(engine);
+    if (recorder != nullptr) {
+        recorder->Begin(engine);
+    }
     loop.RunUntilQuit();
     backend->Destroy(engine);
     return runner.Failed() ? EXIT_STARTUP_FAILURE : 0;

@@ -29,11 +29,13 @@ struct LaunchOptions {
     std::optional<std::int64_t> frames;
     std::optional<double> seconds;
     std::string scriptPath;
+    std::string recordPath;
+    std::string replayPath;
 };
 
 // The command line of the orvanta executable:
 //   orvanta [--backend window|offscreen|null] [--data-dir DIR] [--assets-dir DIR] [--seed N]
-//           [--frames N] [--seconds S] [--script FILE]
+//           [--frames N] [--seconds S] [--script FILE] [--record FILE | --replay FILE]
 // Exit codes: 0 done, 1 start-up failure or a failed script command, 2 bad flag or bad script.
 class CommandLine {
 public:

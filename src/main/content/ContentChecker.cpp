@@ -424,7 +424,12 @@ void CheckLocalesHaveEveryKey(const std::filesystem::path& assetsRoot, const I18
             }
         }
         for (const auto& [key, otherFile] : missing) {
-            report.Add(file, "items", "no text for key \"" + key + "\", which " + otherFile + " has");
+            std::string message = "no text for key \"";
+            message += key;
+            message += "\", which ";
+            message += otherFile;
+            message += " has";
+            report.Add(file, "items", message);
         }
     }
 }

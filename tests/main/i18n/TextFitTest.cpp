@@ -98,7 +98,7 @@ protected:
         std::string path = object.Name();
         for (const engine::Transform* parent = object.transform().Parent(); parent != nullptr;
              parent = parent->Parent()) {
-            path = parent->gameObject().Name() + "/" + path;
+            path.insert(0, parent->gameObject().Name() + "/");
         }
         return path;
     }

@@ -1,0 +1,123 @@
+#include "engine/automation/SessionRecorder.h"
+
+#include "engine/core/ApplicationServices.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineLog.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlEventHub.h"
+
+#include <sstream>
+#include <utility>
+
+namespace engine {
+namespace {
+
+// Every file of the data folder but the engine's log, which the run writes anew.
+std::map<std::string, std::string> CopyDataFolder(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file(error) || entry.path().extension() == ".log") {
+            continue;
+        }
+        if (entry.file_size(error) > SessionFile::MAX_COPIED_FILE_BYTES) {
+            EngineLog::Warning("The session leaves out {}: it is larger than {} bytes", name,
+                               SessionFile::MAX_COPIED_FILE_BYTES);
+            continue;
+        }
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        files[name] = bytes.str();
+    }
+    return files;
+}
+
+} // namespace
+
+std::unique_ptr<SessionRecorder> SessionRecorder::Start(Engine& engine, const std::filesystem::path& path,
+                                                        std::uint64_t seed) {
+    SessionFile start;
+    start.seed = seed;
+    start.version = engine.application().Version();
+    start.utcStartTicks = engine.time().UtcNowTicks();
+    if (const auto* render = engine.GetSystem<RenderSystem>()) {
+        start.screen = render->Screen();
+    }
+    start.files = CopyDataFolder(engine.application().DataPath());
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file) {
+        throw SessionError(path.string() + ": cannot be written");
+    }
+    file << start.HeaderLine() << '\n' << std::flush;
+    EngineLog::Info("Recording the session into {}", path.string());
+    return std::unique_ptr<SessionRecorder>(
+        new SessionRecorder(engine, std::move(file), start.utcStartTicks));
+}
+
+SessionRecorder::SessionRecorder(Engine& engine, std::ofstream file, std::int64_t utcStart)
+    : _engine(engine), _file(std::move(file)), _utcStart(utcStart) {
+    Time& time = engine.time();
+    time.SetUtcSource([&time, utcStart] { return utcStart + time.UnscaledTimeMicros() * 10; });
+    if (auto* input = engine.GetSystem<InputSystem>()) {
+        // The input system takes what is published before its next BeginFrame: that frame handles it.
+        _subscription = input->Hub().Subscribe([this](const SDL_Event& event) {
+            if (SessionFile::IsRecorded(event)) {
+                _events.emplace_back(_engine.time().FrameCount() + 1, event);
+            }
+        });
+    }
+}
+
+SessionRecorder::~SessionRecorder() = default;
+
+void SessionRecorder::EndFrame(Engine& engine) {
+    const Time& time = engine.time();
+    SessionFile::Frame frame;
+    frame.frame = time.FrameCount();
+    frame.deltaMicros = time.UnscaledDeltaMicros();
+    std::vector<std::pair<std::int64_t, SDL_Event>> later;
+    for (const auto& [handledIn, event] : _events) {
+        if (handledIn <= frame.frame) {
+            frame.events.push_back(event);
+        } else {
+            later.emplace_back(handledIn, event);
+        }
+    }
+    _events = std::move(later);
+    frame.utcShiftTicks = ShiftChange(engine);
+    _file << SessionFile::FrameLine(frame) << '\n' << std::flush;
+}
+
+void SessionRecorder::Begin(Engine& engine) {
+    if (const auto shift = ShiftChange(engine)) {
+        SessionFile::Frame start;
+        start.utcShiftTicks = shift;
+        _file << SessionFile::FrameLine(start) << '\n' << std::flush;
+    }
+}
+
+std::optional<std::int64_t> SessionRecorder::ShiftChange(Engine& engine) {
+    const Time& time = engine.time();
+    const std::int64_t shift = time.UtcNowTicks() - (_utcStart + time.UnscaledTimeMicros() * 10);
+    if (shift == _utcShift) {
+        return std::nullopt;
+    }
+    _utcShift = shift;
+    return shift;
+}
+
+void SessionRecorder::Shutdown(Engine& engine) {
+    if (_subscription != 0) {
+        if (auto* input = engine.GetSystem<InputSystem>()) {
+            input->Hub().Unsubscribe(_subscription);
+        }
+        _subscription = 0;
+    }
+    _file.flush();
+}
+
+} // namespace engine

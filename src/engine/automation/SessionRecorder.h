@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/automation/SessionFile.h"
+#include "engine/core/EngineSystem.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+// Writes a session while the game runs (--record FILE): the start when it is made, then a line at the end
+// of every frame, flushed, so a run that crashes still leaves every frame it finished. Add it after the
+// script runner, so a frame's line sees the clock shifts the script made in that frame.
+class SessionRecorder : public IEngineSystem {
+public:
+    // Copies the data folder's files and writes the start. From here on the wall clock is the start's UTC
+    // plus the run's unscaled time, as a replay computes it. Throws SessionError when the file cannot be
+    // written.
+    static std::unique_ptr<SessionRecorder> Start(Engine& engine, const std::filesystem::path& path,
+                                                  std::uint64_t seed);
+
+    ~SessionRecorder() override;
+    SessionRecorder(const SessionRecorder&) = delete;
+    SessionRecorder& operator=(const SessionRecorder&) = delete;
+
+    // After the script's first commands, which run before the first frame: a clock shift they made is
+    // written as frame 0.
+    void Begin(Engine& engine);
+    void EndFrame(Engine& engine) override;
+    void Shutdown(Engine& engine) override;
+
+private:
+    // The wall clock's shift from the start's UTC plus the unscaled time, when it changed since the last.
+    std::optional<std::int64_t> ShiftChange(Engine& engine);
+
+    SessionRecorder(Engine& engine, std::ofstream file, std::int64_t utcStart);
+
+    Engine& _engine;
+    std::ofstream _file;
+    std::int64_t _utcStart;
+    std::int64_t _utcShift = 0;
+    std::uint64_t _subscription = 0;
+    std::vector<std::pair<std::int64_t, SDL_Event>> _events;
+};
+
+} // namespace engine

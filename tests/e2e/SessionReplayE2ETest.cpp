@@ -1,0 +1,110 @@
+#include "e2e/OrvantaRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace ov::e2e {
+namespace {
+
+std::string Orvanta() {
+    return (BinaryDir() / "app" / "orvanta" / "orvanta").string();
+}
+
+Json LastLine(const std::string& out) {
+    std::istringstream lines(out);
+    Json last;
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.front() == '{') {
+            last = Json::parse(line);
+        }
+    }
+    return last;
+}
+
+Json DecodedSave(const std::filesystem::path& dataDir, const std::filesystem::path& errFile) {
+    const ProcessResult decoded =
+        RunProcess({(BinaryDir() / "app" / "orvanta-save" / "orvanta-save").string(), "decode",
+                    (dataDir / "orvanta_save_1").string()},
+                   errFile);
+    EXPECT_EQ(decoded.exitCode, 0) << decoded.err;
+    return decoded.exitCode == 0 ? Json::parse(decoded.out) : Json();
+}
+
+// A session played in a window at the machine's own pace (every frame a little longer or shorter), with
+// taps, berries picked, a drag and a shift of the wall clock, is recorded; its replay in a fresh data folder
+// on the null backend ends in the same state line and leaves the same profile.
+TEST(SessionReplayE2ETest, ARecordedWindowSessionReplaysToTheSameStateAndSave) {
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    OrvantaRun run("record");
+    run.StartAsReturningPlayer();
+    const std::filesystem::path session = run.Dir() / "session.jsonl";
+    const ProcessResult recorded =
+        run.Run("wait 1.5\nshift-clock 3600\ntap-bush 0\nwait 0.5\ntap-object PlayButton\nwait 4\n"
+                "tap-berry READY\nwait 0.3\ntap-berry READY\nwait 0.3\ndrag 270 500 90 520 0.3\nwait 1\n"
+                "tap-berry READY\nwait 1\nstate\n",
+                {"--record", session.string()}, "window");
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+    const Json recordedState = LastLine(recorded.out);
+    ASSERT_EQ(recordedState.value("cmd", ""), "state");
+    EXPECT_EQ(recordedState.at("scene"), 2);
+
+    std::ifstream file(session);
+    std::string line;
+    ASSERT_TRUE(std::getline(file, line));
+    const Json start = Json::parse(line);
+    EXPECT_EQ(start.at("orvanta-session"), 1);
+    EXPECT_TRUE(start.at("files").contains("orvanta_save_1"));
+    std::set<std::int64_t> steps;
+    std::set<std::string> inputs;
+    bool shifted = false;
+    while (std::getline(file, line)) {
+        const Json frame = Json::parse(line);
+        steps.insert(frame.at("dt").get<std::int64_t>());
+        for (const Json& event : frame.value("input", Json::array())) {
+            inputs.insert(event.at("type").get<std::string>());
+        }
+        shifted = shifted || frame.contains("utcShift");
+    }
+    EXPECT_GT(steps.size(), 10u) << "a window's frames vary in length";
+    EXPECT_EQ(inputs, (std::set<std::string>{"finger-down", "finger-move", "finger-up"}));
+    EXPECT_TRUE(shifted);
+
+    const std::filesystem::path replayDir = run.Dir() / "replay-data";
+    const ProcessResult replayed = RunProcess(
+        {Orvanta(), "--backend", "null", "--replay", session.string(), "--data-dir", replayDir.string()},
+        run.Dir() / "replay-stderr.txt");
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
+    EXPECT_EQ(LastLine(replayed.out), recordedState);
+    EXPECT_EQ(DecodedSave(replayDir, run.Dir() / "decode-replay.txt"), run.DecodeSave());
+}
+
+// A replay never writes over a player's data, and a file that is not a session is named with the reason.
+TEST(SessionReplayE2ETest, AReplayRefusesAFolderWithDataAndAFileThatIsNoSession) {
+    OrvantaRun run("refuse");
+    run.StartAsReturningPlayer();
+    const std::filesystem::path session = run.Dir() / "session.jsonl";
+    ASSERT_EQ(run.Run("wait 0.2\n", {"--record", session.string()}).exitCode, 0);
+    const Json before = run.DecodeSave();
+
+    const ProcessResult intoData = RunProcess(
+        {Orvanta(), "--backend", "null", "--replay", session.string(), "--data-dir", run.DataDir().string()},
+        run.Dir() / "err1.txt");
+    EXPECT_EQ(intoData.exitCode, 2);
+    EXPECT_NE(intoData.err.find("needs a fresh data folder"), std::string::npos) << intoData.err;
+    EXPECT_EQ(run.DecodeSave(), before);
+
+    std::ofstream(run.Dir() / "notes.txt") << "not a session\n";
+    const ProcessResult notSession =
+        RunProcess({Orvanta(), "--backend", "null", "--replay", (run.Dir() / "notes.txt").string()},
+                   run.Dir() / "err2.txt");
+    EXPECT_EQ(notSession.exitCode, 2);
+    EXPECT_NE(notSession.err.find("notes.txt:1: damaged"), std::string::npos) << notSession.err;
+}
+
+} // namespace
+} // namespace ov::e2e
