@@ -318,6 +318,20 @@ IconCanvas IconBank::Language() {
     return canvas;
 }
 
+IconCanvas IconBank::AppIcon() {
+    constexpr Rgba TILE_TOP{0.90f, 0.97f, 0.86f, 1.0f};
+    constexpr Rgba TILE_BOTTOM{0.62f, 0.84f, 0.52f, 1.0f};
+    IconCanvas canvas(APP_ICON_SIZE);
+    const Shape tile = RoundedBox({0.5f, 0.5f}, {0.45f, 0.45f}, 0.12f);
+    canvas.Fill(RoundedBox({0.5f, 0.52f}, {0.45f, 0.45f}, 0.12f), BADGE_SHADOW, 8.0f);
+    canvas.Fill(tile, paints::Vertical(TILE_TOP, TILE_BOTTOM));
+    canvas.Stroke(tile, 0.02f, Shade(LEAF, 0.7f));
+    Leaf(canvas, {0.24f, 0.22f}, {0.15f, 0.065f}, -0.7f, LEAF);
+    Leaf(canvas, {0.44f, 0.15f}, {0.13f, 0.055f}, 0.25f, Shade(LEAF, 0.9f));
+    Blueberry(canvas);
+    return canvas;
+}
+
 IconCanvas IconBank::Card() {
     IconCanvas canvas(CARD_SIZE);
     canvas.Fill(RoundedBox({0.5f, 0.515f}, {0.46f, 0.46f}, 0.09f), BADGE_SHADOW, 10.0f);
@@ -365,6 +379,7 @@ std::vector<GeneratedIcon> IconBank::All() {
         icons.push_back({"icons/berries/" + name + ".png", Berry(name)});
         icons.push_back({"icons/berries/" + name + "_inactive.png", InactiveBerry(name)});
     }
+    icons.push_back({"icons/app/orvanta.png", AppIcon()});
     icons.push_back({"icons/ui/menu.png", Menu()});
     icons.push_back({"icons/ui/sound_on.png", Sound(true)});
     icons.push_back({"icons/ui/sound_off.png", Sound(false)});

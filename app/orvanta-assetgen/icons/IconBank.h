@@ -42,6 +42,10 @@ public:
     // A window's card in the result card's style, at the proportions of the window that shows it.
     static IconCanvas Panel(int width, int height);
 
+    // The game's icon for the desktop (icons/app/orvanta.png): a blueberry on a leafy tile.
+    static IconCanvas AppIcon();
+
+    static constexpr int APP_ICON_SIZE = 256;
     static constexpr int CARD_SIZE = 512;
     static constexpr int BUTTON_WIDTH = 700;
     static constexpr int BUTTON_HEIGHT = 170;

@@ -188,7 +188,8 @@ int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std:
         err << "orvanta: " << e.what() << "\n";
         return EXIT_STARTUP_FAILURE;
     }
-    EngineLog::Info("Orvanta {} on the {} backend", engine.application().Version(), backend->Name());
+    EngineLog::Info("Orvanta {} on the {} backend, assets from {}", engine.application().Version(),
+                    backend->Name(), engine.assets().Root());
 
     ScriptRunner& runner = engine.AddSystem(std::make_unique<ScriptRunner>(out));
     RegisterRenderScriptCommands(runner);

@@ -14,15 +14,23 @@ namespace engine {
 
 namespace {
 
+// Beside the executable, or where an installed game keeps them: <prefix>/bin/orvanta finds
+// <prefix>/share/orvanta/assets, wherever the prefix was moved to.
 std::string ExecutableAssetsDir() {
     char* base = SDL_GetBasePath();
     if (base == nullptr) {
         return {};
     }
-    std::filesystem::path path = std::filesystem::path(base) / "assets";
+    const std::filesystem::path folder(base);
     SDL_free(base);
-    std::error_code error;
-    return std::filesystem::is_directory(path, error) ? path.string() : std::string();
+    for (const std::filesystem::path& path :
+         {folder / "assets", folder / ".." / "share" / "orvanta" / "assets"}) {
+        std::error_code error;
+        if (std::filesystem::is_directory(path, error)) {
+            return path.lexically_normal().string();
+        }
+    }
+    return {};
 }
 
 // Keys name files below the root: no absolute paths, no climbing out with "..".

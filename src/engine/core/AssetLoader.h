@@ -47,7 +47,8 @@ public:
 
     // The --assets-dir of the platform; empty restores the default search.
     void SetRootOverride(std::string root);
-    // The override, else "<executable dir>/assets" if it exists, else the source tree's assets.
+    // The override, else "<executable dir>/assets" or an installed game's "<executable dir>/../share/orvanta/
+    // assets" if it exists, else the source tree's assets (a game run from its build tree).
     std::string Root() const;
     std::size_t PendingCount() const { return _pending.size(); }
 
