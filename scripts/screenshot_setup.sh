@@ -7,6 +7,8 @@ else
     build=build/default
 fi
 game="$build/app/orvanta/orvanta"
+# The game follows the system's language: the pictures are English unless a run chooses otherwise.
+export LANG=C.UTF-8 LANGUAGE=
 shots="$PWD/docs/screenshots"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

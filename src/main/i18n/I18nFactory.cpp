@@ -28,18 +28,22 @@ I18nFactory::I18nFactory(const std::shared_ptr<common::ILocator>& locator,
 void I18nFactory::CreateAsync(const std::string& locale, AfterCreation afterCreation) {
     const AssetReference asset = _database->GetI18nAsset(locale);
     _loadingState = data::LoadingState::LOADING;
+    const std::uint64_t request = ++_requests;
     if (!asset.has_value()) {
         engine::EngineLog::Error("No text table for locale \"" + locale + "\"");
         _loadingState = data::LoadingState::READY;
         return;
     }
     std::weak_ptr<I18nFactory> self = weak_from_this();
-    _assets.LoadTextAsync(
-        *asset, [self, afterCreation = std::move(afterCreation)](const engine::TextAssetResult& result) {
-            if (const std::shared_ptr<I18nFactory> factory = self.lock()) {
-                factory->Complete(result.key, result.Succeeded(), result.text, afterCreation);
-            }
-        });
+    _assets.LoadTextAsync(*asset, [self, request, afterCreation = std::move(afterCreation)](
+                                      const engine::TextAssetResult& result) {
+        const std::shared_ptr<I18nFactory> factory = self.lock();
+        // A newer request (the player switched the language again) replaces this one: only the newest
+        // table is handed on and ends the wait.
+        if (factory != nullptr && request == factory->_requests) {
+            factory->Complete(result.key, result.Succeeded(), result.text, afterCreation);
+        }
+    });
 }
 
 void I18nFactory::Complete(const std::string& key, bool succeeded, const std::string& text,

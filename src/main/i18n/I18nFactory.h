@@ -6,6 +6,7 @@
 #include "common/locator/ILocator.h"
 #include "main/content/AssetReference.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -27,7 +28,7 @@ public:
     data::LoadingState GetLoadingState() const override { return _loadingState; }
     bool IsNeedToBeWaited() const override { return true; }
     // A locale the database lacks logs an error and reports READY at once, so scene loading goes on
-    // with bracketed keys instead of waiting for ever.
+    // with bracketed keys instead of waiting for ever. A request replaces any still loading.
     void CreateAsync(const std::string& locale, AfterCreation afterCreation) override;
 
 private:
@@ -38,6 +39,7 @@ private:
     std::shared_ptr<businesslogic::II18nDatabase<AssetReference>> _database;
     engine::AssetLoader& _assets;
     data::LoadingState _loadingState = data::LoadingState::NULL_;
+    std::uint64_t _requests = 0;
 };
 
 } // namespace ov::main

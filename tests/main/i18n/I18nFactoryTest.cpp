@@ -99,6 +99,26 @@ TEST_F(I18nFactoryTest, UnusableTableEndsReadyWithoutTextsAndOneErrorLine) {
     }
 }
 
+// The player may switch the language again before the first table is there: only the newest request is
+// answered, so the older table cannot land after it.
+TEST_F(I18nFactoryTest, ANewerRequestReplacesOneStillLoading) {
+    const auto factory = Factory("i18n/en.json");
+    int first = 0;
+    int second = 0;
+    factory->CreateAsync("en", [&](const data::I18nData&) { ++first; });
+    factory->CreateAsync("en", [&](const data::I18nData&) { ++second; });
+    engine.RunOneFrame();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(factory->GetLoadingState(), data::LoadingState::READY);
+
+    factory->CreateAsync("en", [&](const data::I18nData&) { ++first; });
+    factory->CreateAsync("de", [&](const data::I18nData&) { ++second; });
+    engine.RunOneFrame();
+    EXPECT_EQ(first, 0) << "a locale without a table replaced the load as well";
+    EXPECT_EQ(factory->GetLoadingState(), data::LoadingState::READY);
+}
+
 TEST_F(I18nFactoryTest, FactoryGoneBeforeTheLoadEndsIsNotCalledBack) {
     auto factory = Factory("i18n/en.json");
     bool called = false;
