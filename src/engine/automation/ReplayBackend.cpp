@@ -1,5 +1,6 @@
 #include "engine/automation/ReplayBackend.h"
 
+#include "engine/core/ApplicationServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineLog.h"
 #include "engine/core/Time.h"
@@ -79,6 +80,10 @@ void ReplayBackend::Begin(Engine& engine, ScriptRunner& runner) {
         render->SetScreen(_session.screen);
     }
     EngineLog::Info("Replaying {} frames recorded by Orvanta {}", _session.frames.size(), _session.version);
+    if (_session.version != engine.application().Version()) {
+        EngineLog::Warning("The session was recorded by Orvanta {}, this is {}: the replay may part from it",
+                           _session.version, engine.application().Version());
+    }
 }
 
 void ReplayBackend::PollEvents(Engine& engine) {

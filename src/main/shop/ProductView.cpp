@@ -13,7 +13,10 @@ void ProductView::UpdateData(const std::string& title, int price, int quantity,
                              const std::shared_ptr<data::IHaveIcon>& iconHolder) {
     RewireButton();
     if (titleField != nullptr) {
-        titleField->SetText(title + " x " + std::to_string(quantity));
+        // The title is a text key like every other: in a second language it must not show the key.
+        const std::string shown =
+            _i18nService != nullptr ? _i18nService->GetLocalizedTextByKey(title) : title;
+        titleField->SetText(shown + " x " + std::to_string(quantity));
     }
     if (icon != nullptr && pictures != nullptr) {
         ListWidgets::Show(*icon, *pictures, iconHolder);

@@ -18,7 +18,8 @@ void StorageIngredientItemView::UpdateItem(const std::string& titleText, int amo
         ReplaceClickListeners(*button, *this, [](StorageIngredientItemView& view) { view.Click(); });
     }
     if (title != nullptr) {
-        title->SetText(titleText);
+        // The title is a text key like every other: in a second language it must not show the key.
+        title->SetText(_i18nService != nullptr ? _i18nService->GetLocalizedTextByKey(titleText) : titleText);
     }
     if (count != nullptr && _i18nService != nullptr) {
         const std::string format = _i18nService->GetLocalizedTextByKey(quantityFormat);

@@ -14,14 +14,16 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-// Every text of the game fits its widget in every language on the smallest screen the game supports: the
-// script walks the garden, its windows and cards, a warning and a level, and at each stop every text shown
-// is measured with the real font. A widget that shows one of a family of content texts (the ingredients'
+// Every text of the game is translated and fits its widget in every language on the smallest screen the game
+// supports: the script walks the garden, its windows and cards, a warning and a level, and at each stop every
+// text shown is looked up in the table (a key shown as such is a text left untranslated) and measured with
+// the real font. A widget that shows one of a family of content texts (the ingredients'
 // titles, the recipes' descriptions, ...) is measured with every text of that family, so the longest one
 // counts even when the walk does not happen to show it.
 namespace ov::main {
@@ -133,6 +135,15 @@ protected:
                 continue;
             }
             ++_checked;
+            // A widget that shows a key of the table whose text differs has skipped the translation (a
+            // product's line adds its quantity: "Sugar x 100").
+            const std::string shownKey = std::regex_replace(shown, std::regex(" x [0-9]+$"), "");
+            const std::string translated = texts->GetLocalizedTextByKey(shownKey);
+            if (translated != shownKey && translated != "[" + shownKey + "]" &&
+                _seen.insert(PathOf(widget->gameObject()) + "|key|" + shown).second) {
+                _overflows.push_back(
+                    {PathOf(widget->gameObject()), shown, "shows the key, not \"" + translated + "\""});
+            }
             std::vector<std::string> candidates{shown};
             if (const auto family = familyOf.find(shown); family != familyOf.end()) {
                 for (const std::string& key : *family->second) {

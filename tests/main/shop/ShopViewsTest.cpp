@@ -52,8 +52,13 @@ TEST_F(ShopViewsTest, ProductsGoToTheirListNamedByContentWithTitleQuantityAndPri
     EXPECT_EQ(sugarItem.transform().Parent(), shop->ingredientsContainer);
     EXPECT_EQ(dynamic_cast<ProductView&>(*bush).transform().Parent(), shop->bushesContainer);
     EXPECT_NE(dynamic_cast<BushProductView*>(bush.get()), nullptr);
+    // The title is a key, shown in the table's words.
     sugar->UpdateData("Sugar", 12, 100, sugarPack->Icon());
-    EXPECT_EQ(sugarItem.titleField->GetText(), "Sugar x 100");
+    EXPECT_EQ(sugarItem.titleField->GetText(), "[Sugar] x 100");
+    sugarItem.SetDataSource(
+        std::make_shared<TableTexts>(std::map<std::string, std::string>{{"Sugar", "Zucker"}}));
+    sugar->UpdateData("Sugar", 12, 100, sugarPack->Icon());
+    EXPECT_EQ(sugarItem.titleField->GetText(), "Zucker x 100");
     EXPECT_EQ(sugarItem.priceField->GetText(), "12");
 }
 
