@@ -45,7 +45,11 @@ done
     [ -f "$assets/$file" ] || fail "the generated $file is not in the package"
 done
 
+# The run starts from a returning player's save (made with the build's own game and save tool), so it meets
+# the garden itself rather than a first start's screens.
 data="$work/data"
+bash "$(dirname "$0")/../../scripts/returning_player.sh" "$build/app/orvanta/orvanta" "$data" >/dev/null ||
+    fail "the returning player's save could not be made"
 printf 'wait 1\nstate\ntap-object ShopButton\nwait 0.5\nstate\n' >"$work/run.script"
 ALSOFT_DRIVERS=null "$game" --backend null --data-dir "$data" --script "$work/run.script" \
     >"$work/out.jsonl" 2>"$work/err.txt" || { cat "$work/err.txt" >&2; fail "the unpacked game failed"; }
