@@ -154,11 +154,12 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
                                      return audio.FindSound(name);
                                  });
     LevelScene::Register(
-        engine, [audio](const std::string& name) { return audio.FindSound(name); }, AppLocatorOf(engine));
+        engine, [audio](const std::string& name) { return audio.FindSound(name); }, AppLocatorOf(engine),
+        content.tutorialSettings);
     GardenTemplates::Register(engine.assets(), GardenViewSettings::Load(engine.assets().Root()));
     MetaScene::Register(
         engine, [audio](const std::string& name) { return audio.FindSound(name); }, AppLocatorOf(engine),
-        content.shopDatabase);
+        content.shopDatabase, content.tutorialSettings);
     WindowGalleryScene::Register(engine, GalleryContentFrom(content, audio));
     LoadingScreenView& loadingScreen = LoadingScreenView::Create(engine, object);
     loadingScreen.gameObject().SetActive(false);
