@@ -16,14 +16,16 @@ TutorialStepAdapter::TutorialStepAdapter(std::shared_ptr<common::ILocator> locat
       _isLastStep(isLastStep) {}
 
 void TutorialStepAdapter::CreateViews() {
+    // The pending load keeps this presenter alive until its views are in.
     _locator->Get<ITutorialViewFactory>()->CreateAsync(
         _stepEntity, common::Action<std::shared_ptr<ITutorialStepView>>::From(
-                         *this, [this](std::shared_ptr<ITutorialStepView> view) { OnViewCreated(std::move(view)); }));
+                         [self = shared_from_this()](std::shared_ptr<ITutorialStepView> view) {
+                             self->OnViewCreated(std::move(view));
+                         }));
 }
 
 void TutorialStepAdapter::OnViewCreated(std::shared_ptr<ITutorialStepView> view) {
-    // A view that arrives after the step was stopped stays hidden.
-    if (view == nullptr || _destroyed) {
+    if (view == nullptr) {
         return;
     }
     _views.push_back(view);
@@ -64,7 +66,6 @@ void TutorialStepAdapter::ShowView(ITutorialStepView& view) {
 }
 
 void TutorialStepAdapter::Destroy() {
-    _destroyed = true;
     // A copy: hiding may empty slots of the list.
     const auto views = _views;
     for (const auto& view : views) {

@@ -13,13 +13,16 @@ namespace ov::adapter {
 
 // Shows every view of one step as the view factory reports it: initialised, placed at the step's focus,
 // its triggers on the bus until it hides.
-class TutorialStepAdapter : public virtual ITutorialStepAdapter, public common::Receiver {
+class TutorialStepAdapter : public virtual ITutorialStepAdapter,
+                            public common::Receiver,
+                            public std::enable_shared_from_this<TutorialStepAdapter> {
 public:
     TutorialStepAdapter(std::shared_ptr<common::ILocator> locator, std::shared_ptr<data::ITutorialStepEntity> data,
                         bool isFirstStep, bool isLastStep);
 
     // Asks the factory for the views; a view the factory holds already is shown before this returns.
-    // Separate from the constructor so a subclass's InitView runs for such a view too.
+    // Separate from the constructor so a subclass's InitView runs for such a view too. A view that arrives
+    // after Destroy is still shown: a follow-up's hand outlives the sequence stopping right after it.
     void CreateViews();
 
     std::shared_ptr<ITutorialStepView> View() const override { return _views.empty() ? nullptr : _views.front(); }
@@ -48,7 +51,6 @@ private:
     std::vector<Subscription> _subscriptions;
     bool _isFirstStep;
     bool _isLastStep;
-    bool _destroyed = false;
 };
 
 } // namespace ov::adapter

@@ -37,6 +37,9 @@
 #include "main/level/view/LevelViewSettings.h"
 #include "main/level/view/LevelViewTemplates.h"
 #include "main/level/viewer/BushViewerScene.h"
+#include "main/tutorial/TutorialAutomation.h"
+#include "main/tutorial/TutorialTemplates.h"
+#include "main/tutorial/TutorialViewSettings.h"
 #include "main/ui/ToastView.h"
 #include "main/windows/WindowStack.h"
 
@@ -157,6 +160,8 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
         engine, [audio](const std::string& name) { return audio.FindSound(name); }, AppLocatorOf(engine),
         content.tutorialSettings);
     GardenTemplates::Register(engine.assets(), GardenViewSettings::Load(engine.assets().Root()));
+    TutorialTemplates::Register(engine.assets(), TutorialViewSettings::Load(engine.assets().Root()),
+                                PictureLibrary::ForEngine(engine));
     MetaScene::Register(
         engine, [audio](const std::string& name) { return audio.FindSound(name); }, AppLocatorOf(engine),
         content.shopDatabase, content.tutorialSettings);
@@ -237,6 +242,7 @@ nlohmann::ordered_json GameBootstrap::DescribeState(engine::Engine& engine) {
     }
     state["bushes"] = std::move(bushes);
     state["recipes"] = metaContext->Recipes();
+    state[TutorialAutomation::STATE_KEY] = TutorialAutomation::DescribeState(locator, controller->TutorialSettings());
     return state;
 }
 

@@ -20,6 +20,9 @@ void CharacterSpeechView::UpdateItem(const std::string& messageText, std::shared
     if (message != nullptr && _i18nService != nullptr) {
         message->SetText(_i18nService->GetLocalizedTextByKey(messageText));
     }
+    if (continueText != nullptr && _i18nService != nullptr) {
+        continueText->SetText(_i18nService->GetLocalizedTextByKey(continueKey));
+    }
     if (characterImage != nullptr && icon != nullptr && pictures != nullptr) {
         if (const auto sprite = icon->GetIcon<SpriteReference>()) {
             characterImage->SetTexture(pictures->Load(sprite->key));

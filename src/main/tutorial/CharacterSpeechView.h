@@ -26,6 +26,9 @@ public:
     engine::Button* button = nullptr;
     // Loads the character's picture by its key.
     std::shared_ptr<PictureLibrary> pictures;
+    // The small "tap to continue" line and its text key.
+    engine::Text* continueText = nullptr;
+    std::string continueKey;
 
     const char* Kind() const override { return "speech"; }
 

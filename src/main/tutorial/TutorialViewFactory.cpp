@@ -8,6 +8,8 @@
 #include "main/content/TutorialStepSO.h"
 #include "main/tutorial/TutorialStepView.h"
 
+#include <algorithm>
+
 namespace ov::main {
 
 TutorialViewFactory::TutorialViewFactory(const std::shared_ptr<common::ILocator>& locator, engine::Engine& engine)
@@ -58,7 +60,7 @@ void TutorialViewFactory::Report(const std::shared_ptr<TutorialStepView>& view,
                                  const std::shared_ptr<data::ITutorialStepEntity>& data,
                                  const common::Action<std::shared_ptr<adapter::ITutorialStepView>>& onViewCreated) {
     if (view != nullptr) {
-        _stepOfView[view.get()] = data;
+        _stepOfView[view.get()] = Given{data, ++_givenCount};
     }
     if (onViewCreated) {
         onViewCreated(view);
@@ -106,7 +108,7 @@ bool TutorialViewFactory::SetViewTarget(adapter::ITutorialStepView& view,
 
 std::shared_ptr<data::ITutorialStepEntity> TutorialViewFactory::StepOf(const TutorialStepView& view) const {
     const auto found = _stepOfView.find(&view);
-    return found == _stepOfView.end() ? nullptr : found->second;
+    return found == _stepOfView.end() ? nullptr : found->second.step;
 }
 
 std::vector<std::shared_ptr<TutorialStepView>> TutorialViewFactory::Views() const {
@@ -116,6 +118,11 @@ std::vector<std::shared_ptr<TutorialStepView>> TutorialViewFactory::Views() cons
             views.push_back(std::move(view));
         }
     }
+    const auto order = [this](const std::shared_ptr<TutorialStepView>& view) {
+        const auto found = _stepOfView.find(view.get());
+        return found == _stepOfView.end() ? 0 : found->second.order;
+    };
+    std::sort(views.begin(), views.end(), [&order](const auto& a, const auto& b) { return order(a) > order(b); });
     return views;
 }
 

@@ -3,6 +3,7 @@
 #include "adapter/tutorial/ITutorialViewFactory.h"
 #include "common/locator/ILocator.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,7 +32,7 @@ public:
     const std::vector<int>& ShownSteps() const { return _shownSteps; }
     // The step a view was last given to; null for a view this factory did not make.
     std::shared_ptr<data::ITutorialStepEntity> StepOf(const TutorialStepView& view) const;
-    // The views made and still alive.
+    // The views made and still alive, the one given to a step last first.
     std::vector<std::shared_ptr<TutorialStepView>> Views() const;
 
 private:
@@ -41,7 +42,12 @@ private:
     std::weak_ptr<common::ILocator> _locator;
     engine::Engine& _engine;
     std::map<std::string, std::weak_ptr<TutorialStepView>> _instances;
-    std::map<const TutorialStepView*, std::shared_ptr<data::ITutorialStepEntity>> _stepOfView;
+    struct Given {
+        std::shared_ptr<data::ITutorialStepEntity> step;
+        std::uint64_t order = 0;
+    };
+    std::map<const TutorialStepView*, Given> _stepOfView;
+    std::uint64_t _givenCount = 0;
     std::vector<int> _shownSteps;
 };
 
