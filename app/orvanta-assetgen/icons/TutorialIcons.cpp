@@ -33,7 +33,9 @@ void Eye(IconCanvas& canvas, Vec2 centre) {
 
 std::vector<GeneratedIcon> TutorialIcons::All() {
     return {{"icons/tutorial/pip.png", Pip()},
-            {"icons/tutorial/hand.png", Hand()},
+            {"icons/tutorial/hand.png", Hand(false)},
+            {"icons/tutorial/hand_down.png", Hand(true)},
+            {"icons/tutorial/banner.png", Banner()},
             {"icons/tutorial/bubble.png", Bubble()}};
 }
 
@@ -63,20 +65,32 @@ IconCanvas TutorialIcons::Pip() {
     return canvas;
 }
 
-IconCanvas TutorialIcons::Hand() {
+IconCanvas TutorialIcons::Hand(bool down) {
     IconCanvas canvas(IconBank::ICON_SIZE);
-    const Shape finger = Capsule({0.42f, 0.10f}, {0.42f, 0.55f}, 0.075f);
-    const Shape palm = RoundedBox({0.52f, 0.66f}, {0.20f, 0.17f}, 0.09f);
-    const Shape knuckles = Union(Union(Capsule({0.56f, 0.50f}, {0.56f, 0.56f}, 0.065f),
-                                       Capsule({0.68f, 0.53f}, {0.68f, 0.58f}, 0.06f)),
-                                 Capsule({0.30f, 0.64f}, {0.24f, 0.52f}, 0.06f));
+    // The downward hand is the same drawing mirrored top to bottom.
+    const auto at = [down](Vec2 p) { return down ? Vec2{p.x, 1.0f - p.y} : p; };
+    const Shape finger = Capsule(at({0.42f, 0.10f}), at({0.42f, 0.55f}), 0.075f);
+    const Shape palm = RoundedBox(at({0.52f, 0.66f}), {0.20f, 0.17f}, 0.09f);
+    const Shape knuckles = Union(Union(Capsule(at({0.56f, 0.50f}), at({0.56f, 0.56f}), 0.065f),
+                                       Capsule(at({0.68f, 0.53f}), at({0.68f, 0.58f}), 0.06f)),
+                                 Capsule(at({0.30f, 0.64f}), at({0.24f, 0.52f}), 0.06f));
     const Shape glove = SmoothUnion(SmoothUnion(finger, palm, 0.05f), knuckles, 0.03f);
     canvas.Fill(Offset(glove, 0.03f), SOFT_SHADOW, 4.0f);
     canvas.Fill(glove, paints::Vertical(GLOVE, Shade(GLOVE, 0.9f)));
     canvas.Stroke(glove, 0.028f, PLUM);
-    const Shape cuff = RoundedBox({0.53f, 0.88f}, {0.19f, 0.07f}, 0.04f);
+    const Shape cuff = RoundedBox(at({0.53f, 0.88f}), {0.19f, 0.07f}, 0.04f);
     canvas.Fill(cuff, CUFF);
     canvas.Stroke(cuff, 0.024f, PLUM);
+    return canvas;
+}
+
+IconCanvas TutorialIcons::Banner() {
+    IconCanvas canvas(BANNER_WIDTH, BANNER_HEIGHT);
+    const float width = static_cast<float>(BANNER_WIDTH) / static_cast<float>(BANNER_HEIGHT);
+    const Shape card = RoundedBox({width * 0.5f, 0.5f}, {width * 0.5f - 0.06f, 0.42f}, 0.22f);
+    canvas.Fill(Offset(card, 0.02f), SOFT_SHADOW, 6.0f);
+    canvas.Fill(card, CREAM);
+    canvas.Stroke(card, 0.035f, PLUM);
     return canvas;
 }
 

@@ -18,8 +18,12 @@ public:
 
     // A round blueberry with a leaf on its crown, big eyes, rosy cheeks and a wave.
     static IconCanvas Pip();
-    // A gloved hand pointing up; the fingertip is at 42 % of the width on the top edge.
-    static IconCanvas Hand();
+    // A gloved hand pointing up, or down; the fingertip is at 42 % of the width on the top (bottom) edge.
+    static IconCanvas Hand(bool down);
+    static constexpr int BANNER_WIDTH = 980;
+    static constexpr int BANNER_HEIGHT = 200;
+    // The rounded cream card of a short message.
+    static IconCanvas Banner();
     // A cream bubble with a tail at its lower left, towards the character under it.
     static IconCanvas Bubble();
 };

@@ -29,10 +29,9 @@ namespace ov::main {
 namespace {
 
 constexpr glm::vec4 INK{0.30f, 0.20f, 0.36f, 1.0f};
-constexpr glm::vec4 SOFT_INK{0.96f, 0.93f, 0.98f, 1.0f};
+constexpr glm::vec4 SOFT_INK{0.56f, 0.42f, 0.62f, 1.0f};
 // Under a speech the game shows faintly, so the bubble stands out without hiding where the player is.
 constexpr glm::vec4 SPEECH_SHADE{0.16f, 0.10f, 0.22f, 0.30f};
-constexpr glm::vec4 BANNER_COLOR{1.0f, 0.98f, 0.93f, 0.97f};
 constexpr float MESSAGE_FONT_SIZE = 46.0f;
 constexpr float CONTINUE_FONT_SIZE = 38.0f;
 constexpr float BANNER_FONT_SIZE = 42.0f;
@@ -148,7 +147,7 @@ engine::GameObject& TutorialTemplates::BuildSpeech(engine::Engine& engine, const
     group.blocksRaycasts = false;
 
     engine::RectTransform& bubble =
-        Picture(panel.gameObject(), "Bubble", pictures->Load(settings.speech.bubblePicture), {900.0f, 420.0f});
+        Picture(panel.gameObject(), "Bubble", pictures->Load(settings.speech.bubblePicture), {900.0f, 440.0f});
     bubble.gameObject().GetComponent<engine::Image>()->preserveAspect = false;
     bubble.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     bubble.pivot = {0.5f, 0.0f};
@@ -157,22 +156,23 @@ engine::GameObject& TutorialTemplates::BuildSpeech(engine::Engine& engine, const
     engine::RectTransform& messageRect = engine::RectTransform::Of(message.gameObject());
     messageRect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     messageRect.pivot = {0.5f, 0.0f};
-    messageRect.sizeDelta = {780.0f, 270.0f};
-    messageRect.anchoredPosition = {0.0f, 40.0f};
+    messageRect.sizeDelta = {780.0f, 260.0f};
+    messageRect.anchoredPosition = {0.0f, 30.0f};
     message.wrap = true;
+    // Inside the bubble, under the message, so it reads on any background.
+    engine::Text& hint = MakeLabel(bubble.gameObject(), "Continue", "", CONTINUE_FONT_SIZE, SOFT_INK);
+    engine::RectTransform& hintRect = engine::RectTransform::Of(hint.gameObject());
+    hintRect.SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
+    hintRect.pivot = {1.0f, 0.0f};
+    hintRect.sizeDelta = {520.0f, 56.0f};
+    hintRect.anchoredPosition = {-60.0f, 296.0f};
+    hint.horizontalAlign = engine::TextHorizontalAlign::RIGHT;
 
     engine::RectTransform& character =
         Picture(panel.gameObject(), "Character", nullptr, {380.0f, 380.0f});
     character.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     character.pivot = {0.0f, 1.0f};
     character.anchoredPosition = {-10.0f, 0.0f};
-
-    engine::Text& hint = MakeLabel(panel.gameObject(), "Continue", "", CONTINUE_FONT_SIZE, SOFT_INK);
-    engine::RectTransform& hintRect = engine::RectTransform::Of(hint.gameObject());
-    hintRect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
-    hintRect.pivot = {1.0f, 1.0f};
-    hintRect.sizeDelta = {560.0f, 80.0f};
-    hintRect.anchoredPosition = {-20.0f, -60.0f};
 
     auto& view = root.AddComponent<CharacterSpeechView>();
     view.characterImage = character.gameObject().GetComponent<engine::Image>();
@@ -228,18 +228,18 @@ engine::GameObject& TutorialTemplates::BuildMessage(engine::Engine& engine, cons
     banner.pivot = {0.5f, 0.0f};
     banner.sizeDelta = {980.0f, 200.0f};
     banner.anchoredPosition = {0.0f, 250.0f};
-    banner.gameObject().AddComponent<engine::Image>().SetColor(BANNER_COLOR);
+    banner.gameObject().AddComponent<engine::Image>().SetTexture(pictures.Load(message.banner));
     engine::RectTransform& face = Picture(banner.gameObject(), "Character", pictures.Load(message.picture),
                                           {180.0f, 180.0f});
     face.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
     face.pivot = {0.0f, 0.5f};
-    face.anchoredPosition = {10.0f, 0.0f};
+    face.anchoredPosition = {30.0f, 0.0f};
     engine::Text& text = MakeLabel(banner.gameObject(), "Message", "", BANNER_FONT_SIZE, INK);
     engine::RectTransform& textRect = engine::RectTransform::Of(text.gameObject());
     textRect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
     textRect.pivot = {0.0f, 0.5f};
-    textRect.sizeDelta = {760.0f, 180.0f};
-    textRect.anchoredPosition = {200.0f, 0.0f};
+    textRect.sizeDelta = {730.0f, 170.0f};
+    textRect.anchoredPosition = {215.0f, 0.0f};
     auto& view = root.AddComponent<TutorialStepMessageView>();
     view.message = &text;
     view.messageKey = message.text;
@@ -261,6 +261,8 @@ engine::GameObject& TutorialTemplates::BuildRecipeHint(engine::Engine& engine,
     view.closeButtonTag = hint.closeButtonTag;
     view.cookButtonTag = hint.cookButtonTag;
     view.handTransform = &Hand(root, pictures, hint.handPicture);
+    // The card's cook button sits low: the hand comes down onto it from above.
+    view.handTransform->pivot = {0.42f, 1.0f};
     root.SetActive(false);
     return root;
 }

@@ -169,6 +169,7 @@ TutorialViewSettings TutorialViewSettings::Parse(const std::string& text, Conten
         read.Text(item, "key", m.key);
         read.Text(item, "text", m.text);
         read.Text(item, "picture", m.picture);
+        read.Text(item, "banner", m.banner);
         read.Trigger(item, "showOnTrigger", m.showOnTrigger);
         read.Number(item, "seconds", m.seconds, 1.0f);
     });

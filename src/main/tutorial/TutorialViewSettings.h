@@ -35,6 +35,7 @@ struct TutorialViewSettings {
         std::string key;
         std::string text;
         std::string picture;
+        std::string banner;
         data::TriggerType showOnTrigger = data::TriggerType::NULL_;
         float seconds = 3.0f;
     };

@@ -277,7 +277,7 @@ TEST_F(TutorialViewsTest, TheRecipeHintPutsTheCardsCloseAwayUntilTheCookButtonIs
     const engine::ScreenRect hand = hint.handTransform->GetScreenRect();
     // The fingertip (the pivot) is on the button's centre.
     EXPECT_NEAR(hand.x + hand.w * hint.handTransform->pivot.x, cookRect.x + cookRect.w * 0.5f, 1.0f);
-    EXPECT_NEAR(hand.y, cookRect.y + cookRect.h * 0.5f, 1.0f);
+    EXPECT_NEAR(hand.y + hand.h * hint.handTransform->pivot.y, cookRect.y + cookRect.h * 0.5f, 1.0f);
 
     cook.onClick.Invoke();
     EXPECT_TRUE(hint.IsHidden());
