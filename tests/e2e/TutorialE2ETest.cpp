@@ -11,8 +11,8 @@ namespace ov::e2e {
 namespace {
 
 // Every step of the shipped tutorial: the garden's, then the level's.
-const std::set<int> ALL_STEPS = {0, 1, -1, 20, -20, -21, -22, -23, -24, -25, -26, -27, -28, -29,
-                                 10, 11, 12, -10, -11, -12};
+const std::set<int> ALL_STEPS = {0,   1,   -1,  20,  -20, -21, -22, -23, -24, -25,
+                                 -26, -27, -28, -29, 10,  11,  12,  -10, -11, -12};
 
 std::string Repeat(const std::string& lines, int times) {
     std::string repeated;
@@ -24,29 +24,30 @@ std::string Repeat(const std::string& lines, int times) {
 
 // The new player's road through the tutorial, by real taps: each "state" marks a moment the test checks.
 std::string WalkScript() {
-    return "wait 2\nstate\n"                                            // 0: Pip says hello
-           "tap-object TutorialSpeech\nwait 0.5\nstate\n"               // 1: the bush speech
-           "tap-object TutorialSpeech\nwait 1\nstate\n"                 // 2: the hand on the bush
+    return "wait 2\nstate\n"                                              // 0: Pip says hello
+           "tap-object TutorialSpeech\nwait 0.5\nstate\n"                 // 1: the bush speech
+           "tap-object TutorialSpeech\nwait 1\nstate\n"                   // 2: the hand on the bush
            "tap-bush 0\nwait 0.5\ntap-object PlayButton\nwait 3\nstate\n" // 3: the level's first speech
            "tap-object TutorialSpeech\nwait 0.5\ntap-object TutorialSpeech\nwait 0.5\n"
-           "tap-object TutorialSpeech\nwait 0.5\nstate\n"               // 4: the countdown runs
-           "wait 4.5\ntap-berry FLOWER\nwait 0.3\nstate\n" +            // 5: the flower message
-           Repeat("tap-berry READY\nwait 0.5\n", 14) + Repeat("tap-berry ROTTEN\nwait 0.5\n", 20) +
-           "state\n"                                                    // 6: every level step shown
+           "tap-object TutorialSpeech\nwait 0.5\nstate\n"    // 4: the countdown runs
+           "wait 4.5\ntap-berry FLOWER\nwait 0.3\nstate\n" + // 5: the flower message
+           Repeat("tap-berry READY\nwait 0.5\n", 14) +
+           Repeat("tap-berry ROTTEN\nwait 0.5\n", 20) +
+           "state\n" // 6: every level step shown
            "tap-object MenuButton\nwait 0.3\ntap-object ExitButton\nwait 2\n"
-           "tap-object ResultButton\nwait 3\nstate\n"                   // 7: the harvest speech
-           "tap-object TutorialSpeech\nwait 1\nstate\n"                 // 8: the storage button cut out
-           "tap-bush 0\nwait 0.5\nstate\n"                              // 9: the dim layer held it back
-           "tap-object StorageButton\nwait 1\nstate\n"                  // 10: in the storage
+           "tap-object ResultButton\nwait 3\nstate\n"   // 7: the harvest speech
+           "tap-object TutorialSpeech\nwait 1\nstate\n" // 8: the storage button cut out
+           "tap-bush 0\nwait 0.5\nstate\n"              // 9: the dim layer held it back
+           "tap-object StorageButton\nwait 1\nstate\n"  // 10: in the storage
            "tap-object TutorialSpeech\nwait 0.5\ntap-object Storage/CloseButton\nwait 1\n"
-           "tap-object TutorialSpeech\nwait 1\nstate\n"                 // 11: the recipes button cut out
+           "tap-object TutorialSpeech\nwait 1\nstate\n" // 11: the recipes button cut out
            "tap-object RecipesButton\nwait 1\ntap-object TutorialSpeech\nwait 0.5\n"
-           "tap-object Recipe.BlueberryLemonade\nwait 1\nstate\n"       // 12: the hand on the cook button
-           "tap-object CookButton\nwait 1\nstate\n"                     // 13: cooked
+           "tap-object Recipe.BlueberryLemonade\nwait 1\nstate\n" // 12: the hand on the cook button
+           "tap-object CookButton\nwait 1\nstate\n"               // 13: cooked
            "tap-object TutorialSpeech\nwait 0.5\ntap-object RecipeCard/CloseButton\nwait 0.5\n"
            "tap-object RecipeList/CloseButton\nwait 1\ntap-object TutorialSpeech\nwait 1\nstate\n" // 14: shop
-           "tap-object ShopButton\nwait 1\nstate\n"                     // 15: in the shop
-           "tap-object TutorialSpeech\nwait 1\nstate\n";                // 16: done
+           "tap-object ShopButton\nwait 1\nstate\n"      // 15: in the shop
+           "tap-object TutorialSpeech\nwait 1\nstate\n"; // 16: done
 }
 
 const Json& Tutorial(const std::vector<Json>& states, std::size_t index) {
@@ -111,8 +112,8 @@ TEST(TutorialE2ETest, ANewPlayerWalksTheWholeTutorialAndASecondRunShowsNone) {
     const std::vector<Json> later = run.LinesOf("state");
     ASSERT_EQ(later.size(), 3u);
     for (const Json& state : later) {
-        EXPECT_EQ(state.at("tutorial"), (Json{{"passed", true}, {"shown", Json::array()}, {"step", nullptr},
-                                              {"blocking", false}}));
+        EXPECT_EQ(state.at("tutorial"),
+                  (Json{{"passed", true}, {"shown", Json::array()}, {"step", nullptr}, {"blocking", false}}));
     }
     EXPECT_EQ(later[2].at("level").at("phase"), "countdown");
 }

@@ -223,7 +223,8 @@ void AppController::InitTutorial() {
         _playerProfileService->IsTutorialPassed(*_content.tutorialSettings)) {
         return;
     }
-    _appLocator->Add<businesslogic::TutorialService>(std::make_shared<businesslogic::TutorialService>(_appLocator))
+    _appLocator
+        ->Add<businesslogic::TutorialService>(std::make_shared<businesslogic::TutorialService>(_appLocator))
         .Add<adapter::ICharacterSpeechModelFactory>(std::make_shared<CharacterSpeechModelFactory>())
         .Add<adapter::ITutorialModelFactory>(std::make_shared<adapter::TutorialModelFactory>(_appLocator))
         .Add<adapter::ITutorialViewFactory>(

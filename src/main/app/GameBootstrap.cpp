@@ -161,7 +161,8 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
         content.tutorialSettings);
     GardenTemplates::Register(engine.assets(), GardenViewSettings::Load(engine.assets().Root()));
     TutorialTemplates::Register(engine.assets(), TutorialViewSettings::Load(engine.assets().Root()),
-                                PictureLibrary::ForEngine(engine), audio.FindSound(ButtonSoundController::CLICK_SOUND));
+                                PictureLibrary::ForEngine(engine),
+                                audio.FindSound(ButtonSoundController::CLICK_SOUND));
     MetaScene::Register(
         engine, [audio](const std::string& name) { return audio.FindSound(name); }, AppLocatorOf(engine),
         content.shopDatabase, content.tutorialSettings);
@@ -242,7 +243,8 @@ nlohmann::ordered_json GameBootstrap::DescribeState(engine::Engine& engine) {
     }
     state["bushes"] = std::move(bushes);
     state["recipes"] = metaContext->Recipes();
-    state[TutorialAutomation::STATE_KEY] = TutorialAutomation::DescribeState(locator, controller->TutorialSettings());
+    state[TutorialAutomation::STATE_KEY] =
+        TutorialAutomation::DescribeState(locator, controller->TutorialSettings());
     return state;
 }
 

@@ -24,8 +24,10 @@ inline void WriteReturningPlayerSave(const GameContent& content, const std::file
     locator->Add<businesslogic::IFileService>(std::make_shared<businesslogic::FileService>(
         locator, std::make_shared<engine::PosixFileSystem>(), dataDir.string()));
     locator->Add<businesslogic::IJsonService>(std::make_shared<businesslogic::JsonService>());
-    locator->Add<data::IGameSettingsFactory>(std::make_shared<data::GameSettingsFactory>(content.gameSettings));
-    locator->Add<businesslogic::ISerializeService>(std::make_shared<businesslogic::SerializeService>(locator));
+    locator->Add<data::IGameSettingsFactory>(
+        std::make_shared<data::GameSettingsFactory>(content.gameSettings));
+    locator->Add<businesslogic::ISerializeService>(
+        std::make_shared<businesslogic::SerializeService>(locator));
     content.playerSettings->SetPersistentDataPath(dataDir.string());
     PlayerProfileFactory factory(content.playerSettings, locator);
     const auto profile = factory.Create();

@@ -1,7 +1,7 @@
+#include "main/tutorial/TutorialContentChecker.h"
 #include "main/content/ContentLoader.h"
 #include "main/content/FieldTable.h"
 #include "main/content/GameContent.h"
-#include "main/tutorial/TutorialContentChecker.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -31,12 +31,16 @@ TutorialViewSettings Views(const std::string& cookTag) {
     ContentReport report;
     const Json views = {
         {"sortOrder", 600},
-        {"speech", {{"key", "tutorial/speech"}, {"continueText", "tutorial.continue"}, {"bubblePicture", "b.png"}}},
+        {"speech",
+         {{"key", "tutorial/speech"}, {"continueText", "tutorial.continue"}, {"bubblePicture", "b.png"}}},
         {"hand", {{"key", "tutorial/hand"}, {"picture", "h.png"}}},
-        {"cutout", {{"key", "tutorial/cutout"}, {"dimColor", {0, 0, 0, 0.5}}, {"padding", 8}, {"cornerRadius", 20}}},
+        {"cutout",
+         {{"key", "tutorial/cutout"}, {"dimColor", {0, 0, 0, 0.5}}, {"padding", 8}, {"cornerRadius", 20}}},
         {"messages", Json::array()},
         {"recipeHints",
-         {{{"key", "tutorial/hint"}, {"closeButtonTag", "RecipeCardClose"}, {"cookButtonTag", cookTag},
+         {{{"key", "tutorial/hint"},
+           {"closeButtonTag", "RecipeCardClose"},
+           {"cookButtonTag", cookTag},
            {"handPicture", "h.png"}}}}};
     TutorialViewSettings settings = TutorialViewSettings::Parse(views.dump(), report);
     EXPECT_TRUE(report.Empty()) << report.Text();
@@ -52,21 +56,45 @@ TEST(TutorialContentChecker, TemplatesTagsAndTextsMustExist) {
         std::vector<data::OVStringPair> texts;
         std::string expected;
     } cases[] = {
-        {"a sound step", "tutorial/cutout", "ShopButton", "RecipeCardCook", {{"tutorial.continue", "Tap"}}, ""},
-        {"an unknown template", "tutorial/bubble", "ShopButton", "RecipeCardCook", {{"tutorial.continue", "Tap"}},
-         "tutorial_steps.json: ShopHole._assets[0]: \"tutorial/bubble\" is no template of tutorial/tutorial_views.json"},
-        {"a tag no scene gives", "tutorial/cutout", "ShopButon", "RecipeCardCook", {{"tutorial.continue", "Tap"}},
+        {"a sound step",
+         "tutorial/cutout",
+         "ShopButton",
+         "RecipeCardCook",
+         {{"tutorial.continue", "Tap"}},
+         ""},
+        {"an unknown template",
+         "tutorial/bubble",
+         "ShopButton",
+         "RecipeCardCook",
+         {{"tutorial.continue", "Tap"}},
+         "tutorial_steps.json: ShopHole._assets[0]: \"tutorial/bubble\" is no template of "
+         "tutorial/tutorial_views.json"},
+        {"a tag no scene gives",
+         "tutorial/cutout",
+         "ShopButon",
+         "RecipeCardCook",
+         {{"tutorial.continue", "Tap"}},
          "tutorial_steps.json: ShopHole.FocusSettings._tag: no scene gives an object the tag \"ShopButon\""},
-        {"a hint's unknown tag", "tutorial/cutout", "", "Cook", {{"tutorial.continue", "Tap"}},
-         "tutorial/tutorial_views.json: recipeHints[0].cookButtonTag: no scene gives an object the tag \"Cook\""},
-        {"a missing text", "tutorial/cutout", "", "RecipeCardCook", {},
+        {"a hint's unknown tag",
+         "tutorial/cutout",
+         "",
+         "Cook",
+         {{"tutorial.continue", "Tap"}},
+         "tutorial/tutorial_views.json: recipeHints[0].cookButtonTag: no scene gives an object the tag "
+         "\"Cook\""},
+        {"a missing text",
+         "tutorial/cutout",
+         "",
+         "RecipeCardCook",
+         {},
          "tutorial/tutorial_views.json: text key \"tutorial.continue\" is missing from i18n/en.json"},
     };
     for (const auto& c : cases) {
         GameContent content;
         content.tutorialSteps.push_back(StepWith(c.asset, c.tag));
         ContentReport report;
-        TutorialContentChecker::Check(content, Views(c.cookTag), data::I18nData{c.texts}, "i18n/en.json", report);
+        TutorialContentChecker::Check(content, Views(c.cookTag), data::I18nData{c.texts}, "i18n/en.json",
+                                      report);
         if (c.expected.empty()) {
             EXPECT_TRUE(report.Empty()) << c.what;
         } else {

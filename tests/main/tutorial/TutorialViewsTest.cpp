@@ -250,7 +250,9 @@ TEST_F(TutorialViewsTest, FocusFallsBackToTheAuthoredPointOrTheOrigin) {
               (data::OVVector3{0.0f, 0.0f, 0.0f}))
         << "no object carries the tag";
     engine.CreateObject("Bush").SetTag(TutorialTargetTags::GARDEN_BUSH);
-    engine.FindObjectWithTag(TutorialTargetTags::GARDEN_BUSH)->transform().SetLocalPosition({4.0f, 0.0f, -2.0f});
+    engine.FindObjectWithTag(TutorialTargetTags::GARDEN_BUSH)
+        ->transform()
+        .SetLocalPosition({4.0f, 0.0f, -2.0f});
     EXPECT_EQ(factory->GetFocusPosition(*MakeStep(3, {}, TutorialTargetTags::GARDEN_BUSH)),
               (data::OVVector3{4.0f, 0.0f, -2.0f}));
 }
