@@ -18,7 +18,6 @@ TutorialAdapter::TutorialAdapter(std::shared_ptr<common::ILocator> locator,
     if (IsTutorialPassed()) {
         return;
     }
-    _viewFactory = _locator->Get<ITutorialViewFactory>();
     _model = _locator->Get<ITutorialModelFactory>()->Create(_tutorial);
     BindStepTriggers();
 }

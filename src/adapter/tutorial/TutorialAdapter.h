@@ -2,7 +2,6 @@
 
 #include "adapter/tutorial/ITutorialAdapter.h"
 #include "adapter/tutorial/ITutorialStepAdapter.h"
-#include "adapter/tutorial/ITutorialViewFactory.h"
 #include "businesslogic/profile/IPlayerProfileService.h"
 #include "businesslogic/trigger/OVTrigger.h"
 #include "common/event/Receiver.h"
@@ -47,7 +46,6 @@ private:
     data::GameStage _currentGameStage;
     std::shared_ptr<data::ITutorialEntity> _tutorial;
     common::Action<> _onEndAction;
-    std::shared_ptr<ITutorialViewFactory> _viewFactory;
     std::shared_ptr<businesslogic::IPlayerProfileService> _playerProfileService;
 };
 

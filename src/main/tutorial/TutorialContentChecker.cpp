@@ -63,8 +63,9 @@ void TutorialContentChecker::Check(const GameContent& content, const TutorialVie
     }
     for (const std::string& key : views.TextKeys()) {
         if (!key.empty() && known.count(key) == 0) {
-            report.Add(TutorialViewSettings::FILE, "",
-                       "text key \"" + key + "\" is missing from " + textFile);
+            std::string message = "text key \"" + key + "\" is missing from ";
+            message += textFile;
+            report.Add(TutorialViewSettings::FILE, "", std::move(message));
         }
     }
 }

@@ -25,11 +25,15 @@ engine::Button* ButtonOf(const std::weak_ptr<engine::GameObject>& object) {
 void TutorialStepRecipeCardView::Init(std::shared_ptr<common::ILocator> locator, bool isFirstStep,
                                       bool isLastStep) {
     TutorialStepView::Init(std::move(locator), isFirstStep, isLastStep);
+    // A reused hint leaves the button it listened to before.
+    if (engine::Button* previous = ButtonOf(_cookButton); previous != nullptr && _cookListener != 0) {
+        previous->onClick.RemoveListener(_cookListener);
+    }
+    _cookListener = 0;
     engine::Engine& engine = gameObject().engine();
     _closeButton = Tagged(engine, closeButtonTag);
     _cookButton = Tagged(engine, cookButtonTag);
     if (engine::Button* cook = ButtonOf(_cookButton)) {
-        cook->onClick.RemoveListener(_cookListener);
         _cookListener = cook->onClick.AddListener(*this, [this] { Hide(); });
     }
 }
@@ -46,7 +50,7 @@ void TutorialStepRecipeCardView::Hide() {
     if (const auto close = _closeButton.lock(); close != nullptr && !close->IsDestroyed()) {
         close->SetActive(true);
     }
-    if (engine::Button* cook = ButtonOf(_cookButton)) {
+    if (engine::Button* cook = ButtonOf(_cookButton); cook != nullptr && _cookListener != 0) {
         cook->onClick.RemoveListener(_cookListener);
     }
     _cookListener = 0;
