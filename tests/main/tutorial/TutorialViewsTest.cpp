@@ -229,6 +229,27 @@ TEST_F(TutorialViewsTest, ACutZoneWithItsHoleIgnoresHideAndNextStepAndFitsItsTar
     EXPECT_TRUE(cut.IsHidden());
 }
 
+// The canvas scales with the screen; the hole follows the button on every shape the game runs on.
+TEST_F(TutorialViewsTest, TheHoleStaysOnItsTargetOnEveryScreenSize) {
+    engine::Button& target = TaggedButton("Shop", TutorialTargetTags::SHOP_BUTTON, {700.0f, 1700.0f});
+    auto& cut = Present<CutZoneView>(MakeStep(2, {settings.cutout.key}, TutorialTargetTags::SHOP_BUTTON));
+    auto* render = engine.GetSystem<engine::RenderSystem>();
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 2400}, std::pair{1536, 2048},
+                                        std::pair{720, 1280}, std::pair{1242, 2688}}) {
+        render->SetScreen(engine::ScreenInfo{width, height, width, height, 160.0f});
+        RunFrames(2);
+        const engine::ScreenRect button = engine::RectTransform::Of(target.gameObject()).GetScreenRect();
+        const auto hole = cut.overlay->Hole();
+        ASSERT_TRUE(hole.has_value());
+        const float pad =
+            settings.cutout.padding * engine::RectTransform::Of(target.gameObject()).CanvasScale();
+        EXPECT_NEAR(hole->x, button.x - pad, 0.5f) << width << "x" << height;
+        EXPECT_NEAR(hole->y, button.y - pad, 0.5f) << width << "x" << height;
+        EXPECT_NEAR(hole->w, button.w + 2.0f * pad, 0.5f) << width << "x" << height;
+        EXPECT_NEAR(hole->h, button.h + 2.0f * pad, 0.5f) << width << "x" << height;
+    }
+}
+
 TEST_F(TutorialViewsTest, NoFocusTakesTheHoleAwayAndLeavesTheViewWhereItIs) {
     TaggedButton("Storage", TutorialTargetTags::STORAGE_BUTTON, {100.0f, 1500.0f});
     auto& cut = Present<CutZoneView>(MakeStep(2, {settings.cutout.key}, TutorialTargetTags::STORAGE_BUTTON));
