@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -53,6 +54,13 @@ struct ChildRun {
 ChildRun RunWholeLevel(const std::string& backend, const fs::path& dir) {
     fs::remove_all(dir);
     fs::create_directories(dir / "data");
+    // A player who has passed the tutorial, so the level is measured as a returning player plays it.
+    const std::string returning =
+        fmt::format("bash '{}/scripts/returning_player.sh' '{}' '{}' >/dev/null 2>&1", ORVANTA_SOURCE_DIR,
+                    ORVANTA_EXECUTABLE, (dir / "data").string());
+    if (std::system(returning.c_str()) != 0) {
+        return ChildRun{};
+    }
     const fs::path script = dir / "level.script";
     std::ofstream(script) << WholeLevelScript();
     const fs::path out = dir / "out.jsonl";

@@ -42,6 +42,8 @@ private:
     void CreateProfileService();
     void CreateLocalization();
     void FeedProfileIntoContexts();
+    // The tutorial's services, only while the profile has not passed the tutorial.
+    void InitTutorial();
     void SubscribeSaves();
     void SaveOnExit(const char* reason);
 

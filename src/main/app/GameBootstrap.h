@@ -23,8 +23,8 @@ public:
     // The text of the message a failing save shows.
     static constexpr const char* SAVE_FAILED_KEY = "save.failed";
     // The game's fields of the "state" line, after the engine's frame, scene and time.
-    static constexpr const char* STATE_KEYS[] = {"loading", "gold",    "storage",
-                                                 "bushes",  "recipes", "windows"};
+    static constexpr const char* STATE_KEYS[] = {"loading", "gold",    "storage", "bushes",
+                                                 "recipes", "windows", "tutorial"};
 
     // Checks every file the game reads under the asset root and loads the content; a problem throws
     // ContentError with the checker's report.

@@ -10,6 +10,7 @@
 #include "adapter/storage/IngredientModelFactory.h"
 #include "adapter/storage/StorageAdapter.h"
 #include "adapter/storage/StorageModelFactory.h"
+#include "adapter/tutorial/TutorialAdapter.h"
 #include "businesslogic/i18n/II18nService.h"
 #include "businesslogic/positioning/MetaPositioningFactory.h"
 #include "businesslogic/profile/IPlayerProfileService.h"
@@ -52,8 +53,10 @@ using GardenHandler = common::Action<>;
 } // namespace
 
 MetaController::MetaController(common::LocatorSource appLocator,
-                               std::shared_ptr<data::IShopEntity> shopDatabase)
-    : _appLocatorSource(std::move(appLocator)), _shopDatabase(std::move(shopDatabase)) {}
+                               std::shared_ptr<data::IShopEntity> shopDatabase,
+                               std::shared_ptr<data::ITutorialEntity> tutorialSettings)
+    : _appLocatorSource(std::move(appLocator)), _shopDatabase(std::move(shopDatabase)),
+      _tutorialSettings(std::move(tutorialSettings)) {}
 
 void MetaController::Awake() {
     const std::shared_ptr<common::ILocator> appLocator = _appLocatorSource ? _appLocatorSource() : nullptr;
@@ -78,6 +81,8 @@ void MetaController::Awake() {
     _locator->Add<adapter::IMetaViewFactory>(_metaViewFactory)
         .Add<adapter::IGardenViewFactory>(Shared(gardenViewFactory));
     _locator->Get<businesslogic::ISceneLoadingService>()->UpdateProcesses(*_locator);
+    _tutorialAdapter =
+        std::make_shared<adapter::TutorialAdapter>(_locator, _tutorialSettings, data::GameStage::META);
 }
 
 void MetaController::OnEnable() {
@@ -104,6 +109,14 @@ void MetaController::OnEnable() {
     AddAdapter<adapter::GardenAdapter>(std::make_shared<adapter::GardenAdapter>(_locator));
     AddEconomyAdapters();
     InitUI();
+    // Until the privacy consent is shown first, the tutorial starts here.
+    InitTutorial();
+}
+
+void MetaController::InitTutorial() {
+    if (_tutorialAdapter != nullptr) {
+        _tutorialAdapter->StartTutorial({}, {});
+    }
 }
 
 void MetaController::AddEconomyAdapters() {
@@ -170,6 +183,9 @@ void MetaController::OnDestroy() {
         entry.second->Destroy();
     }
     _adapters.clear();
+    if (_tutorialAdapter != nullptr) {
+        _tutorialAdapter->Destroy();
+    }
     if (_locator != nullptr) {
         _locator->Get<businesslogic::IGardenService>()->OnUpdateGarden().Remove(
             GardenHandler::Bind(this, &MetaController::UpdateBushPositions));

@@ -254,6 +254,32 @@ TEST(ContentChecker, ReportsEachBreakageWithItsFileAndField) {
         {"a listed table that is not there",
          [](AssetsCopy& a) { std::filesystem::remove(a.Root() / "i18n/de.json"); }, "i18n/de.json", "",
          "the file is missing"},
+        {"two sequence steps of one ID",
+         [](AssetsCopy& a) {
+             a.Edit(Content(Loader::TUTORIAL_STEPS_FILE), [](Json& d) {
+                 for (Json& step : d["steps"]) {
+                     if (step["name"] == "LevelFlower") {
+                         step["_declaredId"] = 10;
+                     }
+                 }
+             });
+         },
+         Loader::TUTORIAL_SETTINGS_FILE, "TutorialSettings.settings[1]",
+         "step ID 10 of \"LevelFlower\" is already used"},
+        {"a follow-up missing from the tutorial's steps",
+         [](AssetsCopy& a) {
+             a.Edit(Content(Loader::TUTORIAL_SETTINGS_FILE), [](Json& d) {
+                 Json kept = Json::array();
+                 for (const Json& event : d["_eventDependentStepsSettings"]) {
+                     if (event["step"] != "GardenShopHole") {
+                         kept.push_back(event);
+                     }
+                 }
+                 d["_eventDependentStepsSettings"] = kept;
+             });
+         },
+         Loader::TUTORIAL_STEPS_FILE, "GardenShop._nextStep",
+         "\"GardenShopHole\" is not among the tutorial settings' steps"},
     };
     for (const Breakage& c : cases) {
         AssetsCopy assets;
