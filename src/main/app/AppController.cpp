@@ -7,7 +7,8 @@
 #include "main/level/touch/FingerUpdate.h"
 #include "main/level/touch/TouchEventsObserver.h"
 
-#include "analytics/RecordingAnalyticsService.h"
+#include "analytics/CrashReportService.h"
+#include "analytics/PlatformAnalyticsService.h"
 #include "businesslogic/context/AppContext.h"
 #include "businesslogic/context/MetaContext.h"
 #include "businesslogic/debug/DebugService.h"
@@ -35,10 +36,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineLog.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/PosixFileSystem.h"
 #include "engine/core/Time.h"
 #include "main/app/DelayedTaskService.h"
 #include "main/app/SceneLoadingService.h"
+#include "main/analytics/AnalyticsPlatformStarter.h"
+#include "main/analytics/LocalAnalyticsPlatform.h"
 #include "main/app/TimerServiceRunner.h"
 #include "main/content/PlayerProfileFactory.h"
 #include "main/i18n/I18nFactory.h"
@@ -123,10 +127,8 @@ void AppController::StartUp() {
     // 12. Fed before the save subscriptions, so start-up writes nothing.
     FeedProfileIntoContexts();
     // 13: the tutorial services join here.
-    // 14. Analytics: events are recorded and logged until a platform reports them (15 joins with it).
-    const auto analyticsService = std::make_shared<analytics::RecordingAnalyticsService>();
-    analyticsService->SetLocator(_appLocator);
-    _appLocator->Add<businesslogic::IAnalyticsService>(analyticsService);
+    // 14, 15. The crash reporter and analytics; events reach the platform once it reports ready.
+    CreateAnalytics();
     // 16. From here on every change of the recipes or the storage writes the save file.
     SubscribeSaves();
     // Not one of the fixed registrations: the outcome of the saves, for telling the player of failures.
@@ -210,6 +212,23 @@ void AppController::FeedProfileIntoContexts() {
     const auto gardenService = _appLocator->Get<businesslogic::IGardenService>();
     gardenService->KeepUnknownBushes(_playerProfileService->GetUnknownBushes());
     gardenService->UpdateGarden(*_playerProfileService->GetGardenData());
+}
+
+void AppController::CreateAnalytics() {
+    engine::Engine& engine = gameObject().engine();
+    engine::Time* time = &engine.time();
+    const auto platform = std::make_shared<LocalAnalyticsPlatform>(
+        engine.application().DataPath(), engine.application().Version(), [time] { return time->UtcNowTicks(); });
+    const auto analyticsService = std::make_shared<analytics::PlatformAnalyticsService>(_appLocator, platform);
+    _appLocator->Add<businesslogic::ICrashReportService>(
+        std::make_shared<analytics::CrashReportService>(_appLocator));
+    _appLocator->Add<businesslogic::IAnalyticsService>(analyticsService);
+    const std::weak_ptr<analytics::PlatformAnalyticsService> weakService = analyticsService;
+    AnalyticsPlatformStarter::InitAnalyticsPlatform(engine.mainThread(), platform, [weakService] {
+        if (const auto service = weakService.lock()) {
+            service->SetAnalyticsAvailable(true);
+        }
+    });
 }
 
 void AppController::SubscribeSaves() {

@@ -42,6 +42,7 @@ private:
     void CreateProfileService();
     void CreateLocalization();
     void FeedProfileIntoContexts();
+    void CreateAnalytics();
     void SubscribeSaves();
     void SaveOnExit(const char* reason);
 

@@ -26,6 +26,7 @@
 #include "main/app/DelayedTaskService.h"
 #include "main/app/LoadingScreenView.h"
 #include "main/app/SceneLoadingService.h"
+#include "main/analytics/AnalyticsAutomation.h"
 #include "main/app/TimerServiceRunner.h"
 #include "main/audio/AudioContentLoader.h"
 #include "main/audio/AudioController.h"
@@ -246,6 +247,7 @@ void GameBootstrap::Compose(engine::Engine& engine, engine::ScriptRunner& runner
     RegisterState(runner);
     LevelAutomation::Register(runner);
     MetaAutomation::Register(runner);
+    AnalyticsAutomation::Register(runner, AppLocatorOf(engine));
     CreateApplication(engine, std::move(content), startLevel);
 }
 

@@ -1,5 +1,6 @@
 #include "adapter/level/ITouchEventsObserver.h"
 #include "businesslogic/analytics/IAnalyticsService.h"
+#include "businesslogic/analytics/ICrashReportService.h"
 #include "businesslogic/debug/DebugService.h"
 #include "businesslogic/i18n/II18nFactory.h"
 #include "businesslogic/i18n/II18nService.h"
@@ -160,6 +161,7 @@ TEST_F(AppStartUpTest, RegistersTheServicesInTheirFixedOrder) {
         {"IPlayerProfileService", is((businesslogic::IPlayerProfileService*)nullptr)},
         {"II18nFactory", is((businesslogic::II18nFactory*)nullptr)},
         {"II18nService", is((businesslogic::II18nService*)nullptr)},
+        {"ICrashReportService", is((businesslogic::ICrashReportService*)nullptr)},
         {"IAnalyticsService", is((businesslogic::IAnalyticsService*)nullptr)},
         {"ISaveStatusService", is((businesslogic::ISaveStatusService*)nullptr)},
     };
