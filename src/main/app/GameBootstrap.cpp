@@ -27,6 +27,7 @@
 #include "main/app/LoadingScreenView.h"
 #include "main/app/SceneLoadingService.h"
 #include "main/analytics/AnalyticsAutomation.h"
+#include "main/analytics/DiagnosticsOverlay.h"
 #include "main/app/TimerServiceRunner.h"
 #include "main/audio/AudioContentLoader.h"
 #include "main/audio/AudioController.h"
@@ -161,6 +162,7 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
         engine, [audio](const std::string& name) { return audio.FindSound(name); }, AppLocatorOf(engine),
         content.shopDatabase);
     WindowGalleryScene::Register(engine, GalleryContentFrom(content, audio));
+    DiagnosticsOverlay::Create(object);
     LoadingScreenView& loadingScreen = LoadingScreenView::Create(engine, object);
     loadingScreen.gameObject().SetActive(false);
     sceneLoading.SetLoadingScreen(loadingScreen.gameObject());
