@@ -28,6 +28,8 @@
 #include "main/recipes/RecipeViewFactory.h"
 #include "main/recipes/RecipeWindows.h"
 #include "main/shop/ProductViewFactory.h"
+#include "main/shop/RewardedGoldWindow.h"
+#include "main/shop/ShopView.h"
 #include "main/shop/ShopWindows.h"
 #include "main/storage/StorageWindows.h"
 #include "main/windows/I18NReaderViewFactory.h"
@@ -108,6 +110,7 @@ engine::GameObject& MetaScene::BuildEconomyWindows(engine::Engine& engine, engin
     productViews.clickSound = viewFactory.itemClickSound;
     // Last, so a warning opens over the window that asked for it.
     WarningWindow::Build(windows, *pictures, viewFactory);
+    RewardedGoldWindow::Build(windows, *pictures, viewFactory);
     return windows;
 }
 
@@ -143,8 +146,11 @@ MetaController& MetaScene::Build(engine::Engine& engine, const SoundLookup& soun
     gardenViewFactory.gardenView = garden.view;
     gardenViewFactory.bushPositions = garden.bushPositions;
     viewFactory.itemClickSound = sound(ButtonSoundController::CLICK_SOUND);
-    ButtonSoundController::AddToButtons(BuildEconomyWindows(engine, object, pictures, viewFactory),
-                                        viewFactory.itemClickSound);
+    engine::GameObject& windows = BuildEconomyWindows(engine, object, pictures, viewFactory);
+    ButtonSoundController::AddToButtons(windows, viewFactory.itemClickSound);
+    if (auto* shop = windows.GetComponentInChildren<ShopView>(true)) {
+        shop->rewardedGoldSound = sound(REWARDED_GOLD_SOUND);
+    }
     auto& bar = object.AddComponent<UIMainMenu>();
     engine::GameObject& ui = MetaUiBuilder::Create(engine, *pictures, bar);
     ButtonSoundController::AddToButtons(ui, sound(ButtonSoundController::CLICK_SOUND));

@@ -29,6 +29,7 @@ public:
     static constexpr const char* PLAY_TITLE_KEY = "meta.card.play";
     static constexpr const char* CARD_OPEN_SOUND = "CardOpenSound";
     static constexpr const char* MUSIC = "GardenMusic";
+    static constexpr const char* REWARDED_GOLD_SOUND = "RewardedGoldSound";
 
     using SoundLookup = std::function<std::shared_ptr<audio::IAudioSound>(const std::string& name)>;
 

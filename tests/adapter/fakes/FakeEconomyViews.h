@@ -204,10 +204,14 @@ public:
 
 class FakeShopView : public IShopView, public FakeWindow {
 public:
+    common::IEvent<>& OnRestoreGoldClick() override { return onRestoreGoldClick; }
     void UpdateData(int newGold) override { gold = newGold; }
     void RefreshView() override { ++refreshCount; }
+    void RewardedGoldSucceed() override { ++rewardedGoldFeedbacks; }
+    common::Event<> onRestoreGoldClick;
     int gold = -1;
     int refreshCount = 0;
+    int rewardedGoldFeedbacks = 0;
 };
 
 class FakeProductView : public IProductView, public FakeClickable {
