@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "main/menu/PictureLibrary.h"
 #include "main/shop/RewardedGoldView.h"
 #include "main/windows/I18NReaderViewFactory.h"

@@ -294,6 +294,8 @@ public:
     std::shared_ptr<FakeProductCardView> productCard = std::make_shared<FakeProductCardView>();
     std::shared_ptr<FakeProductSuccessView> success = std::make_shared<FakeProductSuccessView>();
     int storageItemsCreated = 0;
+    // A window of another presenter the scene also holds, searched last.
+    std::shared_ptr<IView> extra;
 
     void SetDataSource(std::shared_ptr<businesslogic::II18nService>) override {}
     std::shared_ptr<businesslogic::II18nService> GetDataSource() const override { return nullptr; }
@@ -306,6 +308,9 @@ protected:
             if (isWanted(window)) {
                 return;
             }
+        }
+        if (extra != nullptr) {
+            isWanted(extra);
         }
     }
     bool IsFullScreen(const std::shared_ptr<IView>&) const override { return false; }
