@@ -300,6 +300,16 @@ IconCanvas IconBank::Exit() {
     return canvas;
 }
 
+IconCanvas IconBank::About() {
+    IconCanvas canvas(ICON_SIZE);
+    Badge(canvas);
+    canvas.Fill(Circle({0.5f, 0.33f}, 0.05f), GLYPH);
+    canvas.Fill(Capsule({0.5f, 0.46f}, {0.5f, 0.68f}, 0.042f), GLYPH);
+    canvas.Fill(Capsule({0.43f, 0.46f}, {0.5f, 0.46f}, 0.032f), GLYPH);
+    canvas.Fill(Capsule({0.42f, 0.69f}, {0.58f, 0.69f}, 0.03f), GLYPH);
+    return canvas;
+}
+
 IconCanvas IconBank::Card() {
     IconCanvas canvas(CARD_SIZE);
     canvas.Fill(RoundedBox({0.5f, 0.515f}, {0.46f, 0.46f}, 0.09f), BADGE_SHADOW, 10.0f);
@@ -353,6 +363,7 @@ std::vector<GeneratedIcon> IconBank::All() {
     icons.push_back({"icons/ui/music_on.png", Music(true)});
     icons.push_back({"icons/ui/music_off.png", Music(false)});
     icons.push_back({"icons/ui/exit.png", Exit()});
+    icons.push_back({"icons/ui/about.png", About()});
     icons.push_back({"icons/ui/card.png", Card()});
     icons.push_back({"icons/ui/button.png", ButtonFace()});
     icons.push_back({"icons/ui/close.png", Close()});

@@ -32,6 +32,8 @@ public:
     static IconCanvas Sound(bool on);
     static IconCanvas Music(bool on);
     static IconCanvas Exit();
+    // An "i" on the badge: the about window.
+    static IconCanvas About();
     // The result panel's card and its wide button face.
     static IconCanvas Card();
     static IconCanvas ButtonFace();

@@ -26,6 +26,7 @@
 #include "main/app/DelayedTaskService.h"
 #include "main/app/LoadingScreenView.h"
 #include "main/app/SceneLoadingService.h"
+#include "main/about/AboutWindow.h"
 #include "main/analytics/AnalyticsAutomation.h"
 #include "main/analytics/DiagnosticsOverlay.h"
 #include "main/app/TimerServiceRunner.h"
@@ -168,11 +169,13 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
     sceneLoading.SetLoadingScreen(loadingScreen.gameObject());
 
     // Created before the controller, so the audio controller's start finds the menu's sound switches.
-    MainMenuController::Create(object, *PictureLibrary::ForEngine(engine),
-                               [&object]() -> std::shared_ptr<common::ILocator> {
-                                   const auto* app = object.GetComponent<AppController>();
-                                   return app == nullptr ? nullptr : app->AppLocator();
-                               });
+    const auto pictures = PictureLibrary::ForEngine(engine);
+    MainMenuController& menu =
+        MainMenuController::Create(object, *pictures, [&object]() -> std::shared_ptr<common::ILocator> {
+            const auto* app = object.GetComponent<AppController>();
+            return app == nullptr ? nullptr : app->AppLocator();
+        });
+    AboutWindow::Build(object, *pictures, menu);
     ButtonSoundController::AddToButtons(object, audio.FindSound(ButtonSoundController::CLICK_SOUND));
     AppController& controller = object.AddComponent<AppController>(std::move(content), startLevel);
     if (const std::exception_ptr error = controller.StartUpError()) {

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/UiEvent.h"
 #include "main/audio/IAudioMenu.h"
+#include "main/menu/IAboutWindow.h"
 
 #include <memory>
 #include <optional>
@@ -22,7 +23,8 @@ namespace ov::main {
 class PictureLibrary;
 
 // The pop-up menu of the whole run, on the application's object: a menu button that opens and closes the
-// sound, music and exit buttons placed below it. Exit shows only in a level.
+// sound, music, exit and about buttons placed below it. Exit shows only in a level, about only when the
+// about window is there.
 class MainMenuController : public engine::Component, public IAudioMenu {
 public:
     static constexpr const char* MENU_ICON = "icons/ui/menu.png";
@@ -31,13 +33,19 @@ public:
     static constexpr const char* MUSIC_ON_ICON = "icons/ui/music_on.png";
     static constexpr const char* MUSIC_OFF_ICON = "icons/ui/music_off.png";
     static constexpr const char* EXIT_ICON = "icons/ui/exit.png";
+    static constexpr const char* ABOUT_ICON = "icons/ui/about.png";
 
     struct Buttons {
         engine::Button* soundButton = nullptr;
         engine::Button* musicButton = nullptr;
         engine::Button* exitButton = nullptr;
         engine::Button* menuButton = nullptr;
+        // May be missing: a menu without it has no about.
+        engine::Button* aboutButton = nullptr;
     };
+
+    // The window the about button opens, given the application's text source first; set by its builder.
+    IAboutWindow* aboutWindowView = nullptr;
 
     MainMenuController(Buttons buttons, common::LocatorSource appLocator);
 
@@ -66,6 +74,7 @@ private:
     engine::UiEvent<>::ListenerId InitButton(engine::Button* button, common::Action<> onClick,
                                              std::optional<bool> state);
     void OnSceneChanged(data::GameStage stage);
+    void ShowAbout();
 
     Buttons _buttons;
     bool _isLevelScene = false;
