@@ -337,6 +337,21 @@ IconCanvas IconBank::Close() {
     return canvas;
 }
 
+IconCanvas IconBank::Spinner() {
+    IconCanvas canvas(ICON_SIZE);
+    constexpr int DOTS = 8;
+    constexpr float PI = 3.14159265f;
+    for (int i = 0; i < DOTS; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(DOTS - 1);
+        const float angle = 2.0f * PI * static_cast<float>(i) / static_cast<float>(DOTS);
+        const Vec2 centre{0.5f + 0.34f * std::cos(angle), 0.5f + 0.34f * std::sin(angle)};
+        const float radius = 0.045f + 0.04f * t;
+        const Rgba color = Mix(Mix(ACCENT, {1.0f, 1.0f, 1.0f, 1.0f}, 0.55f), ACCENT, t);
+        canvas.Fill(Circle(centre, radius), paints::Ball(centre, radius, color));
+    }
+    return canvas;
+}
+
 IconCanvas IconBank::Panel(int width, int height) {
     IconCanvas canvas(width, height);
     // Corners and border keep the result card's size in pixels, whatever the proportions.
@@ -367,6 +382,7 @@ std::vector<GeneratedIcon> IconBank::All() {
     icons.push_back({"icons/ui/card.png", Card()});
     icons.push_back({"icons/ui/button.png", ButtonFace()});
     icons.push_back({"icons/ui/close.png", Close()});
+    icons.push_back({"icons/ui/spinner.png", Spinner()});
     icons.push_back({"icons/ui/card_panel.png", Panel(CARD_PANEL_WIDTH, CARD_PANEL_HEIGHT)});
     icons.push_back({"icons/ui/screen_panel.png", Panel(SCREEN_PANEL_WIDTH, SCREEN_PANEL_HEIGHT)});
     GardenIcons::AddTo(icons);

@@ -39,6 +39,8 @@ public:
     static IconCanvas ButtonFace();
     // The close badge of the windows: a cross on the cream badge.
     static IconCanvas Close();
+    // The loading window's spinner: a ring of berries growing and darkening around it, so a turn reads.
+    static IconCanvas Spinner();
     // A window's card in the result card's style, at the proportions of the window that shows it.
     static IconCanvas Panel(int width, int height);
 

@@ -123,7 +123,7 @@ void Text::Populate(std::vector<UiDrawItem>& out) {
     const glm::vec4 draw = DrawColor();
     out.push_back(UiDrawItem{drawn, texture,
                              glm::vec4(_stateTint.r, _stateTint.g, _stateTint.b, draw.a),
-                             ScreenRect{0.0f, 0.0f, 1.0f, 1.0f}, std::nullopt});
+                             ScreenRect{0.0f, 0.0f, 1.0f, 1.0f}, std::nullopt, 0.0f});
 }
 
 std::optional<glm::vec2> Text::PreferredSize(float width) {

@@ -50,18 +50,19 @@ TestAdView& TestAdView::Create(engine::Engine& engine, engine::GameObject& paren
 
     engine::RectTransform& stripe = MakeRect(stage.gameObject(), "Stripe");
     stripe.sizeDelta = {1080.0f, 170.0f};
-    stripe.anchoredPosition = {0.0f, -720.0f};
+    stripe.anchoredPosition = {0.0f, -650.0f};
     stripe.gameObject().AddComponent<engine::Image>().SetColor(STRIPE);
     Line(stripe.gameObject(), "Label", "TEST ADVERTISEMENT", 76.0f, STRIPE_INK, 0.0f, 170.0f);
 
     TestAdView& view = root.AddComponent<TestAdView>();
-    view.parts.title = &Line(stage.gameObject(), "Title", "A test advertisement of Orvanta", 62.0f, WHITE, -520.0f, 110.0f);
-    view.parts.kind = &Line(stage.gameObject(), "Kind", "", 46.0f, GREY, -430.0f, 80.0f);
+    view.parts.title =
+        &Line(stage.gameObject(), "Title", "A test advertisement of Orvanta", 58.0f, WHITE, -480.0f, 150.0f);
+    view.parts.kind = &Line(stage.gameObject(), "Kind", "", 44.0f, GREY, -350.0f, 110.0f);
     view.parts.kind->bold = false;
 
     engine::RectTransform& poster = MakeRect(stage.gameObject(), "Poster");
-    poster.sizeDelta = {520.0f, 520.0f};
-    poster.anchoredPosition = {0.0f, -60.0f};
+    poster.sizeDelta = {480.0f, 480.0f};
+    poster.anchoredPosition = {0.0f, -40.0f};
     engine::Image& posterImage = poster.gameObject().AddComponent<engine::Image>();
     posterImage.preserveAspect = true;
     posterImage.raycastTarget = false;
@@ -77,7 +78,7 @@ TestAdView& TestAdView::Create(engine::Engine& engine, engine::GameObject& paren
     close.SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
     close.pivot = {1.0f, 0.0f};
     close.sizeDelta = {150.0f, 150.0f};
-    close.anchoredPosition = {-40.0f, 230.0f};
+    close.anchoredPosition = {-40.0f, 40.0f};
     engine::Image& closeImage = close.gameObject().AddComponent<engine::Image>();
     closeImage.preserveAspect = true;
     closeImage.SetTexture(pictures.Load(CLOSE_PICTURE));

@@ -41,9 +41,13 @@
 #include "engine/core/Time.h"
 #include "main/app/DelayedTaskService.h"
 #include "main/app/SceneLoadingService.h"
+#include "main/ads/EngineOneShotTimers.h"
+#include "main/ads/TestAdNetwork.h"
 #include "main/analytics/AnalyticsPlatformStarter.h"
 #include "main/analytics/LocalAnalyticsPlatform.h"
 #include "main/app/TimerServiceRunner.h"
+#include "main/consent/ConsentViewFactory.h"
+#include "main/content/AdSettingsFactory.h"
 #include "main/content/PlayerProfileFactory.h"
 #include "main/i18n/I18nFactory.h"
 
@@ -91,6 +95,7 @@ void AppController::StartUp() {
     Required(_content.playerSettings, "player settings");
     Required(_content.gameSettings, "game settings");
     Required(_content.i18nDatabase, "i18n database");
+    Required(_content.adsSettings, "ads settings");
 
     // 1. The game's log goes into the engine log.
     businesslogic::DebugService::SetSink([](businesslogic::LogLevel level, const std::string& message) {
@@ -123,7 +128,8 @@ void AppController::StartUp() {
     CreateProfileService();
     // 8. The text table starts loading; the first scene load waits for it.
     CreateLocalization();
-    // 9-11: the consent view factory and the ad service with its settings join here.
+    // 9-11. The consent view factory, the ad service that asks it for consent, and the ads settings.
+    CreateConsentAndAds();
     // 12. Fed before the save subscriptions, so start-up writes nothing.
     FeedProfileIntoContexts();
     // 13: the tutorial services join here.
@@ -198,6 +204,26 @@ void AppController::CreateLocalization() {
     _appLocator->Add<businesslogic::II18nFactory>(
         std::make_shared<I18nFactory>(_appLocator, _content.i18nDatabase, assets));
     _appLocator->Add<businesslogic::II18nService>(std::make_shared<businesslogic::I18nService>(_appLocator));
+}
+
+void AppController::CreateConsentAndAds() {
+    engine::GameObject& object = gameObject();
+    // 9. The consent panels.
+    const auto consentViewFactory = std::make_shared<ConsentViewFactory>(
+        _appLocator, _content.adsSettings, _content.playerSettings, object.engine().assets());
+    _appLocator->Add<adapter::IConsentViewFactory>(consentViewFactory);
+    // 10. The ad service over the game's ad network; it asks for tracking consent through the factory.
+    const auto network = SiblingService<TestAdNetwork>(object);
+    const auto timers = SiblingService<EngineOneShotTimers>(object);
+    _adProvider = std::make_shared<ads::MediationAdProvider>(
+        _content.adsSettings, _content.adsSettings->GetAdProviders(network, timers), network,
+        object.engine().application().Identifier());
+    _adService = std::make_shared<ads::AdService>(_appLocator, _adProvider, _content.adsSettings->GetAdStrategy());
+    _adService->AdsTrackingConsentRequired().Add(common::Action<common::Action<>>::Bind(
+        consentViewFactory, &adapter::IConsentViewFactory::CreateAdConsentView));
+    _appLocator->Add<businesslogic::IAdService>(_adService);
+    // 11. The rewarded-gold numbers.
+    _appLocator->Add<businesslogic::IAdSettingsFactory>(std::make_shared<AdSettingsFactory>(_content.adsSettings));
 }
 
 void AppController::FeedProfileIntoContexts() {

@@ -1,5 +1,6 @@
 #include "main/meta/MetaController.h"
 
+#include "adapter/consent/IConsentViewFactory.h"
 #include "adapter/garden/GardenAdapter.h"
 #include "adapter/garden/GardenModelFactory.h"
 #include "adapter/recipe/RecipeListAdapter.h"
@@ -10,6 +11,8 @@
 #include "adapter/storage/IngredientModelFactory.h"
 #include "adapter/storage/StorageAdapter.h"
 #include "adapter/storage/StorageModelFactory.h"
+#include "adapter/window/ILoadingAdView.h"
+#include "businesslogic/ads/IAdService.h"
 #include "businesslogic/i18n/II18nService.h"
 #include "businesslogic/positioning/MetaPositioningFactory.h"
 #include "businesslogic/profile/IPlayerProfileService.h"
@@ -104,6 +107,7 @@ void MetaController::OnEnable() {
     AddAdapter<adapter::GardenAdapter>(std::make_shared<adapter::GardenAdapter>(_locator));
     AddEconomyAdapters();
     InitUI();
+    _locator->Get<adapter::IConsentViewFactory>()->CreatePrivacyPolicyConsentView({});
 }
 
 void MetaController::AddEconomyAdapters() {
@@ -160,6 +164,28 @@ void MetaController::InitUI() {
     ShowOnTap<adapter::RecipeListAdapter>(_ui->recipesButton, &UIMainMenu::InitRecipeListButton);
     _ui->UpdateGoldInfoUI(_metaContext->Gold().Field());
     _metaContext->Gold().OnSet().Add(common::Action<int>::Bind(_ui, &UIMainMenu::UpdateGoldInfoUI));
+    UpdateLoadingAdViewState(true);
+}
+
+void MetaController::UpdateLoadingAdViewState(bool isEnabled) {
+    const auto adService = _locator->Get<businesslogic::IAdService>();
+    const auto view = _metaViewFactory->GetView<adapter::ILoadingAdView>();
+    if (adService == nullptr || view == nullptr) {
+        return;
+    }
+    using ViewAction = common::Action<>;
+    const ViewAction show = ViewAction::Bind(view, &adapter::ILoadingAdView::Show);
+    const ViewAction hide = ViewAction::Bind(view, &adapter::ILoadingAdView::Hide);
+    const ViewAction showError = ViewAction::Bind(view, &adapter::ILoadingAdView::ShowError);
+    if (isEnabled) {
+        adService->OnAdRequested().Add(show);
+        adService->OnAdDisplayed().Add(hide);
+        adService->OnAdFailed().Add(showError);
+        return;
+    }
+    adService->OnAdRequested().Remove(show);
+    adService->OnAdDisplayed().Remove(hide);
+    adService->OnAdFailed().Remove(showError);
 }
 
 void MetaController::OnDestroy() {
@@ -170,6 +196,9 @@ void MetaController::OnDestroy() {
         entry.second->Destroy();
     }
     _adapters.clear();
+    if (_ui != nullptr) {
+        UpdateLoadingAdViewState(false);
+    }
     if (_locator != nullptr) {
         _locator->Get<businesslogic::IGardenService>()->OnUpdateGarden().Remove(
             GardenHandler::Bind(this, &MetaController::UpdateBushPositions));

@@ -62,6 +62,9 @@ private:
     }
 
     void InitUI();
+    // Shows the loading-ad window while an ad is requested, hides it once the ad is on screen and turns it
+    // to its error when the ad fails; disabling undoes the three subscriptions.
+    void UpdateLoadingAdViewState(bool isEnabled);
     void UpdateBushPositions();
     // A bush without a slot of this garden (the first bush of a new profile has none) takes the first free
     // one, so it stands on a bed and no bought bush is ever planted where it stands.

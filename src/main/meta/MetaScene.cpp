@@ -33,6 +33,7 @@
 #include "main/shop/ShopWindows.h"
 #include "main/storage/StorageWindows.h"
 #include "main/windows/I18NReaderViewFactory.h"
+#include "main/windows/LoadingAdWindow.h"
 #include "main/windows/WarningWindow.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -111,6 +112,9 @@ engine::GameObject& MetaScene::BuildEconomyWindows(engine::Engine& engine, engin
     // Last, so a warning opens over the window that asked for it.
     WarningWindow::Build(windows, *pictures, viewFactory);
     RewardedGoldWindow::Build(windows, *pictures, viewFactory);
+    // After the plain warning, which the presenters find first as a warning; over it, as an ad request can
+    // come from any window.
+    LoadingAdWindow::Build(windows, *pictures, viewFactory);
     return windows;
 }
 
@@ -134,7 +138,7 @@ MetaController& MetaScene::Build(engine::Engine& engine, const SoundLookup& soun
     CreateCameraRig(engine, settings, *garden.view);
 
     BushCardView& card =
-        BushCardBuilder::Create(engine, pictures, CARD_OBJECT_NAME, PLAY_BUTTON, PLAY_TITLE_KEY);
+        BushCardBuilder::Create(engine, pictures, CARD_OBJECT_NAME, PLAY_BUTTON, PLAY_TITLE_KEY, AD_BUTTON, AD_TITLE_KEY);
     card.openSound = sound(CARD_OPEN_SOUND);
     ButtonSoundController::AddToButtons(card.gameObject(), sound(ButtonSoundController::CLICK_SOUND));
 

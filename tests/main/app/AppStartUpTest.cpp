@@ -1,4 +1,7 @@
+#include "adapter/consent/IConsentViewFactory.h"
 #include "adapter/level/ITouchEventsObserver.h"
+#include "businesslogic/ads/IAdService.h"
+#include "businesslogic/ads/IAdSettingsFactory.h"
 #include "businesslogic/analytics/IAnalyticsService.h"
 #include "businesslogic/analytics/ICrashReportService.h"
 #include "businesslogic/debug/DebugService.h"
@@ -161,6 +164,9 @@ TEST_F(AppStartUpTest, RegistersTheServicesInTheirFixedOrder) {
         {"IPlayerProfileService", is((businesslogic::IPlayerProfileService*)nullptr)},
         {"II18nFactory", is((businesslogic::II18nFactory*)nullptr)},
         {"II18nService", is((businesslogic::II18nService*)nullptr)},
+        {"IConsentViewFactory", is((adapter::IConsentViewFactory*)nullptr)},
+        {"IAdService", is((businesslogic::IAdService*)nullptr)},
+        {"IAdSettingsFactory", is((businesslogic::IAdSettingsFactory*)nullptr)},
         {"ICrashReportService", is((businesslogic::ICrashReportService*)nullptr)},
         {"IAnalyticsService", is((businesslogic::IAnalyticsService*)nullptr)},
         {"ISaveStatusService", is((businesslogic::ISaveStatusService*)nullptr)},
