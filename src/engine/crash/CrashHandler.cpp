@@ -150,9 +150,10 @@ const char* SignalName(int signal) {
     }
 }
 
-// One frame: "  #3 0x000055d0c0a1b2c3 ov::Game::Step(int) + 0x1a (/usr/games/orvanta)". Demangling
-// allocates; a crash inside the allocator may stop here, so every line is written as soon as it is made.
-void WriteFrame(int fd, int index, unw_cursor_t& cursor) {
+// One frame: "  #3 0x55d0c0a1b2c3 _ZN2ov4Game4StepEi + 0x1a (/usr/games/orvanta)", or with the name
+// demangled ("ov::Game::Step(int)"). Demangling allocates, which a crash inside the allocator may not
+// survive, so the plain names are written first.
+void WriteFrame(int fd, int index, unw_cursor_t& cursor, bool demangle) {
     unw_word_t ip = 0;
     unw_get_reg(&cursor, UNW_REG_IP, &ip);
     char symbol[SYMBOL_CAPACITY];
@@ -164,7 +165,7 @@ void WriteFrame(int fd, int index, unw_cursor_t& cursor) {
     line.Text("  #").Number(static_cast<std::uint64_t>(index)).Text(" ").Hex(ip).Text(" ");
     if (named == 0 || named == -UNW_ENOMEM) {
         int status = -1;
-        char* demangled = abi::__cxa_demangle(symbol, nullptr, nullptr, &status);
+        char* demangled = demangle ? abi::__cxa_demangle(symbol, nullptr, nullptr, &status) : nullptr;
         line.Text(status == 0 && demangled != nullptr ? demangled : symbol);
         std::free(demangled);
         line.Text(" + ").Hex(offset);
@@ -181,7 +182,7 @@ void WriteFrame(int fd, int index, unw_cursor_t& cursor) {
 
 // From a signal the stack is read from the interrupted context, so it starts at the crashing frame; from
 // std::terminate it starts here and shows terminate's own frames too.
-void WriteStack(int fd, void* signalContext) {
+void WriteStack(int fd, void* signalContext, bool demangle) {
     unw_context_t context;
     unw_cursor_t cursor;
     const int started = signalContext != nullptr
@@ -193,7 +194,7 @@ void WriteStack(int fd, void* signalContext) {
         return;
     }
     for (int index = 0; index < MAX_FRAMES; ++index) {
-        WriteFrame(fd, index, cursor);
+        WriteFrame(fd, index, cursor, demangle);
         if (unw_step(&cursor) <= 0) {
             break;
         }
@@ -226,7 +227,10 @@ void WriteReport(void* signalContext) {
     head.Text("reason: ").Text(g_reason).Char('\n');
     head.Text("stack:\n");
     WriteAll(fd, headBuffer);
-    WriteStack(fd, signalContext);
+    WriteStack(fd, signalContext, false);
+    ::fsync(fd);
+    WriteAll(fd, "stack, demangled:\n");
+    WriteStack(fd, signalContext, true);
     ::fsync(fd);
     ::close(fd);
     WriteAll(STDERR_FILENO, "Crash report written to ");

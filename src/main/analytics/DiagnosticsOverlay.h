@@ -13,8 +13,8 @@ class PlayingTimeCounter;
 class DiagnosticsOverlay {
 public:
     static constexpr const char* OBJECT_NAME = "Diagnostics";
-    // Under the loading screen: a scene load covers it like the rest of the game.
-    static constexpr int SORT_ORDER = 900;
+    // Under the test ad and the loading screen, over the windows and the menu.
+    static constexpr int SORT_ORDER = 880;
 
     static PlayingTimeCounter& Create(engine::GameObject& parent);
 };

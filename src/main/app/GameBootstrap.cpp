@@ -9,6 +9,7 @@
 #include "main/menu/PictureLibrary.h"
 #include "main/meta/MetaAutomation.h"
 #include "main/meta/MetaScene.h"
+#include "main/meta/RewardedGoldAutomation.h"
 #include <cmath>
 
 #include "businesslogic/i18n/II18nFactory.h"
@@ -277,6 +278,7 @@ void GameBootstrap::Compose(engine::Engine& engine, engine::ScriptRunner& runner
     LevelAutomation::Register(runner);
     MetaAutomation::Register(runner);
     AnalyticsAutomation::Register(runner, AppLocatorOf(engine));
+    RewardedGoldAutomation::Register(runner, AppLocatorOf(engine));
     CreateApplication(engine, std::move(content), startLevel, ads);
 }
 

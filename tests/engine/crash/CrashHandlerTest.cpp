@@ -121,6 +121,7 @@ TEST_F(CrashHandlerTest, AFatalCrashLeavesOneSymbolisedReportAndTheSaveUnchanged
         const std::string report = ReadAll(reports[0]);
         EXPECT_EQ(report.rfind("Orvanta 1.4.0 crash report\n", 0), 0u) << report;
         EXPECT_NE(report.find("\nstack:\n  #0 0x"), std::string::npos) << report;
+        EXPECT_NE(report.find("\nstack, demangled:\n  #0 0x"), std::string::npos) << report;
         for (const std::string& text : c.reportHolds) {
             EXPECT_NE(report.find(text), std::string::npos) << "missing '" << text << "' in\n" << report;
         }
