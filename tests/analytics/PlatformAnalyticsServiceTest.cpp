@@ -43,7 +43,8 @@ TEST_F(PlatformAnalyticsServiceTest, APurchaseBeforeThePlatformIsReadyIsDroppedA
 TEST_F(PlatformAnalyticsServiceTest, TextsArriveAsTextsAndEverythingElseAsAnAbsentValue) {
     service.SetAnalyticsAvailable(true);
     service.SendEvent("purchase", std::any(3));
-    service.SendEvent("level", {{"bush", std::any(std::string("Blueberry bush"))}, {"berries", std::any(12)}});
+    service.SendEvent("level",
+                      {{"bush", std::any(std::string("Blueberry bush"))}, {"berries", std::any(12)}});
     service.SendEvent("level", PlatformAnalyticsService::Parameters{});
 
     ASSERT_EQ(platform->events.size(), 3u);

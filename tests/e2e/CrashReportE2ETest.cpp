@@ -28,7 +28,8 @@ TEST(CrashReportE2ETest, ACrashingGameLeavesAReportAndTheSaveAsItWas) {
     const std::string game = (BinaryDir() / "app" / "orvanta" / "orvanta").string();
     // The game runs on without a script; once analytics has reported its status the crash reporter is in.
     const std::string crash = Quote(game) + " --backend null --data-dir " + Quote(run.DataDir().string()) +
-                              " >/dev/null 2>" + Quote(log.string()) + " & pid=$!; for i in $(seq 150); do grep -q 'Analytics status' " +
+                              " >/dev/null 2>" + Quote(log.string()) +
+                              " & pid=$!; for i in $(seq 150); do grep -q 'Analytics status' " +
                               Quote(log.string()) + " 2>/dev/null && break; sleep 0.2; done; " +
                               "kill -SEGV $pid; wait $pid; echo $?";
     const ProcessResult result = RunProcess({"bash", "-c", crash}, run.Dir() / "crash-stderr.txt");

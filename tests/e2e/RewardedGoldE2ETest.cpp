@@ -13,7 +13,8 @@ namespace {
 const std::vector<std::string> RELIABLE_ADS = {"--ads", "fill=1,latency=0.5,fail=0"};
 
 std::string TopWindow(const Json& state) {
-    return state.at("windows").empty() ? std::string() : state.at("windows").back().at("name").get<std::string>();
+    return state.at("windows").empty() ? std::string()
+                                       : state.at("windows").back().at("name").get<std::string>();
 }
 
 std::vector<Json> JsonLines(const std::filesystem::path& path) {
@@ -30,17 +31,18 @@ std::vector<Json> JsonLines(const std::filesystem::path& path) {
 TEST(RewardedGoldE2ETest, TheWatchedAdGivesTheGoldAndTheCoolDownOutlivesARestart) {
     OrvantaRun run("rewarded-gold");
     run.StartAsReturningPlayer();
-    const ProcessResult first = run.Run("wait 2\ntap-object ShopButton\nwait 0.5\n"
-                                        "tap-object Product.SugarPack\nwait 0.4\ntap-object BuyButton\nwait 1.6\n"
-                                        "tap-object Product.TallBlueberryBushSeedling\nwait 0.4\n"
-                                        "tap-object BuyButton\nwait 0.5\ntap-object Warning/ActionButton\n"
-                                        "wait 0.5\ntap-object ProductCard/CloseButton\nwait 0.5\nstate\n"
-                                        "tap-object RestoreGoldButton\nwait 0.5\nstate\n"
-                                        "tap-object RewardedGold/ActionButton\nwait 7\n"
-                                        "tap-object TestAd/CloseButton\nwait 1\nstate\n"
-                                        "tap-object RestoreGoldButton\nwait 0.5\n"
-                                        "tap-object RewardedGold/ActionButton\nwait 7\nstate\n",
-                                        RELIABLE_ADS);
+    const ProcessResult first =
+        run.Run("wait 2\ntap-object ShopButton\nwait 0.5\n"
+                "tap-object Product.SugarPack\nwait 0.4\ntap-object BuyButton\nwait 1.6\n"
+                "tap-object Product.TallBlueberryBushSeedling\nwait 0.4\n"
+                "tap-object BuyButton\nwait 0.5\ntap-object Warning/ActionButton\n"
+                "wait 0.5\ntap-object ProductCard/CloseButton\nwait 0.5\nstate\n"
+                "tap-object RestoreGoldButton\nwait 0.5\nstate\n"
+                "tap-object RewardedGold/ActionButton\nwait 7\n"
+                "tap-object TestAd/CloseButton\nwait 1\nstate\n"
+                "tap-object RestoreGoldButton\nwait 0.5\n"
+                "tap-object RewardedGold/ActionButton\nwait 7\nstate\n",
+                RELIABLE_ADS);
     ASSERT_EQ(first.exitCode, 0) << first.err;
     const std::vector<Json> states = run.LinesOf("state");
     ASSERT_EQ(states.size(), 4u);
@@ -77,7 +79,8 @@ TEST(RewardedGoldE2ETest, TheWatchedAdGivesTheGoldAndTheCoolDownOutlivesARestart
     ASSERT_EQ(later.size(), 2u);
     // A headless run's wall clock moves with its stepped game time, so the first run ended some seconds
     // ahead of the real clock the second one starts from.
-    EXPECT_GT(later[0].at("rewardedGold").at("secondsLeft").get<double>(), 240.0) << "read back from the profile";
+    EXPECT_GT(later[0].at("rewardedGold").at("secondsLeft").get<double>(), 240.0)
+        << "read back from the profile";
     EXPECT_EQ(later[1].at("gold"), goldBefore + 50) << "still locked after the restart";
     EXPECT_TRUE(later[1].at("analytics").at("events").empty()) << "the state lists this run's events";
     EXPECT_GT(run.DecodeSave().at("_rewardedGoldDelay").get<std::int64_t>(), 0);

@@ -13,7 +13,8 @@
 
 namespace ov::adapter {
 
-RewardedGoldAdapter::RewardedGoldAdapter(std::shared_ptr<common::ILocator> locator, common::Action<> onSucceed)
+RewardedGoldAdapter::RewardedGoldAdapter(std::shared_ptr<common::ILocator> locator,
+                                         common::Action<> onSucceed)
     : TimerAdapter(locator), _locator(std::move(locator)), _onSucceed(std::move(onSucceed)) {
     _view = _locator->Get<IMetaViewFactory>()->GetView<IRewardedGoldView>();
     _totalRestoringTime = Model()->TotalRestoringTime();
@@ -33,9 +34,8 @@ std::shared_ptr<IRewardedGoldModel> RewardedGoldAdapter::Model() const {
 }
 
 double RewardedGoldAdapter::SecondsLeft() const {
-    const double left =
-        _locator->Get<businesslogic::IDateTimeService>()->GetCurrentTimeDifferenceInSeconds(
-            Model()->RestoringTime());
+    const double left = _locator->Get<businesslogic::IDateTimeService>()->GetCurrentTimeDifferenceInSeconds(
+        Model()->RestoringTime());
     return left > 0.0 ? std::ceil(left) : 0.0;
 }
 
@@ -55,7 +55,8 @@ void RewardedGoldAdapter::RequestAd() {
     _view->Hide();
     // A failed ad changes nothing: no gold, the cool-down as it was, and the player may try again.
     _locator->Get<businesslogic::IAdService>()->ShowAd(
-        data::AdType::REWARDED, common::Action<>::Bind(this, &RewardedGoldAdapter::Grant), common::Action<>::From([] {}));
+        data::AdType::REWARDED, common::Action<>::Bind(this, &RewardedGoldAdapter::Grant),
+        common::Action<>::From([] {}));
 }
 
 void RewardedGoldAdapter::Grant() {
@@ -64,10 +65,11 @@ void RewardedGoldAdapter::Grant() {
     const auto dateTime = _locator->Get<businesslogic::IDateTimeService>();
     model->UpdateTimer(dateTime->GetCurrentTimePlusSecondsPeriod(model->TotalRestoringTime()));
     // Saved at once too: a game closed or killed before the garden is left must not lose the cool-down.
-    _locator->Get<businesslogic::IPlayerProfileService>()->SaveRewardedGoldDelay(model->RestoringTime().Ticks());
+    _locator->Get<businesslogic::IPlayerProfileService>()->SaveRewardedGoldDelay(
+        model->RestoringTime().Ticks());
     // A countdown still waiting for its last tick keeps its one subscription.
-    model->OnUpdateRestoringTime().Remove(common::Action<double>::Bind(
-        static_cast<TimerAdapter*>(this), &TimerAdapter::UpdateRestoringTime));
+    model->OnUpdateRestoringTime().Remove(
+        common::Action<double>::Bind(static_cast<TimerAdapter*>(this), &TimerAdapter::UpdateRestoringTime));
     StartTimer();
     if (_onSucceed) {
         _onSucceed();
@@ -75,7 +77,8 @@ void RewardedGoldAdapter::Grant() {
 }
 
 void RewardedGoldAdapter::Destroy() {
-    _locator->Get<businesslogic::IPlayerProfileService>()->SaveRewardedGoldDelay(Model()->RestoringTime().Ticks());
+    _locator->Get<businesslogic::IPlayerProfileService>()->SaveRewardedGoldDelay(
+        Model()->RestoringTime().Ticks());
     TimerAdapter::Destroy();
 }
 

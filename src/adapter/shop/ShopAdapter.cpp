@@ -52,20 +52,19 @@ void ShopAdapter::UpdateGold(int gold) {
 void ShopAdapter::RestoreGoldByRewardingAd() {
     if (_rewardedGoldAdapter == nullptr) {
         const std::weak_ptr<IShopView> view = _view;
-        _rewardedGoldAdapter = std::make_shared<adapter::RewardedGoldAdapter>(
-            _locator, common::Action<>::From(*this, [view] {
-                if (const auto shop = view.lock()) {
-                    shop->RewardedGoldSucceed();
-                }
-            }));
+        _rewardedGoldAdapter =
+            std::make_shared<adapter::RewardedGoldAdapter>(_locator, common::Action<>::From(*this, [view] {
+                                                               if (const auto shop = view.lock()) {
+                                                                   shop->RewardedGoldSucceed();
+                                                               }
+                                                           }));
     }
     _rewardedGoldAdapter->Show();
 }
 
 void ShopAdapter::Destroy() {
     _metaContext->Gold().OnSet().Remove(common::Action<int>::Bind(this, &ShopAdapter::UpdateGold));
-    _view->OnRestoreGoldClick().Remove(
-        common::Action<>::Bind(this, &ShopAdapter::RestoreGoldByRewardingAd));
+    _view->OnRestoreGoldClick().Remove(common::Action<>::Bind(this, &ShopAdapter::RestoreGoldByRewardingAd));
     if (_rewardedGoldAdapter != nullptr) {
         _rewardedGoldAdapter->Destroy();
     }

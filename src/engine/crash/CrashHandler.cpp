@@ -52,7 +52,9 @@ void CopyText(char* target, std::size_t capacity, const char* source) {
 // Text into a fixed buffer, cut at its end.
 class FixedText {
 public:
-    FixedText(char* buffer, std::size_t capacity) : _buffer(buffer), _capacity(capacity) { _buffer[0] = '\0'; }
+    FixedText(char* buffer, std::size_t capacity) : _buffer(buffer), _capacity(capacity) {
+        _buffer[0] = '\0';
+    }
 
     FixedText& Text(const char* text) {
         while (text != nullptr && *text != '\0') {
@@ -185,10 +187,10 @@ void WriteFrame(int fd, int index, unw_cursor_t& cursor, bool demangle) {
 void WriteStack(int fd, void* signalContext, bool demangle) {
     unw_context_t context;
     unw_cursor_t cursor;
-    const int started = signalContext != nullptr
-                            ? unw_init_local2(&cursor, static_cast<unw_context_t*>(signalContext),
-                                              UNW_INIT_SIGNAL_FRAME)
-                            : (unw_getcontext(&context) == 0 ? unw_init_local(&cursor, &context) : -1);
+    const int started =
+        signalContext != nullptr
+            ? unw_init_local2(&cursor, static_cast<unw_context_t*>(signalContext), UNW_INIT_SIGNAL_FRAME)
+            : (unw_getcontext(&context) == 0 ? unw_init_local(&cursor, &context) : -1);
     if (started != 0) {
         WriteAll(fd, "  (the stack could not be read)\n");
         return;
@@ -220,7 +222,10 @@ void WriteReport(void* signalContext) {
     char headBuffer[HEADER_CAPACITY + REASON_CAPACITY + 128];
     FixedText head(headBuffer, sizeof headBuffer);
     head.Text(g_header).Char('\n');
-    head.Text("time: ").Number(static_cast<std::uint64_t>(utc.year), 10, 4).Char('-').Number(utc.month, 10, 2);
+    head.Text("time: ")
+        .Number(static_cast<std::uint64_t>(utc.year), 10, 4)
+        .Char('-')
+        .Number(utc.month, 10, 2);
     head.Char('-').Number(utc.day, 10, 2).Char(' ').Number(utc.hour, 10, 2).Char(':');
     head.Number(utc.minute, 10, 2).Char(':').Number(utc.second, 10, 2).Text(" UTC\n");
     head.Text("process: ").Number(static_cast<std::uint64_t>(::getpid())).Char('\n');

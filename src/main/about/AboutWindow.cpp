@@ -42,8 +42,10 @@ AboutWindowView& AboutWindow::Build(engine::GameObject& appObject, PictureLibrar
     const ScreenFrame frame = WindowFrames::Screen(canvas, pictures, NAME);
     engine::GameObject& content = frame.content->gameObject();
     const float top = -frame.content->sizeDelta.y * 0.5f;
-    ListWidgets::Picture(content, "Logo", 220.0f, {0.0f, top + 130.0f}).SetTexture(pictures.Load(LOGO_PICTURE));
-    engine::Text& version = ListWidgets::Line(content, "Version", 56.0f, {TEXT_WIDTH, 90.0f}, {0.0f, top + 300.0f});
+    ListWidgets::Picture(content, "Logo", 220.0f, {0.0f, top + 130.0f})
+        .SetTexture(pictures.Load(LOGO_PICTURE));
+    engine::Text& version =
+        ListWidgets::Line(content, "Version", 56.0f, {TEXT_WIDTH, 90.0f}, {0.0f, top + 300.0f});
     version.horizontalAlign = engine::TextHorizontalAlign::CENTER;
 
     AboutWindowView::Parts parts;

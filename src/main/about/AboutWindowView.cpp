@@ -12,7 +12,8 @@ namespace ov::main {
 
 AboutWindowView::AboutWindowView(Parts parts) : _parts(parts) {
     if (_parts.version == nullptr || _parts.aboutInfo == nullptr || _parts.credentials == nullptr) {
-        throw std::invalid_argument("AboutWindowView: the version, about and credentials texts must be given");
+        throw std::invalid_argument(
+            "AboutWindowView: the version, about and credentials texts must be given");
     }
     _aboutInfoKey = _parts.aboutInfo->GetText();
     _credentialsKey = _parts.credentials->GetText();

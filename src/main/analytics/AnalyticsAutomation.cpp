@@ -22,9 +22,8 @@ nlohmann::ordered_json AnalyticsAutomation::Describe(const common::ILocator* app
     if (appLocator == nullptr) {
         return nullptr;
     }
-    const auto service =
-        std::dynamic_pointer_cast<analytics::PlatformAnalyticsService>(
-            appLocator->Get<businesslogic::IAnalyticsService>());
+    const auto service = std::dynamic_pointer_cast<analytics::PlatformAnalyticsService>(
+        appLocator->Get<businesslogic::IAnalyticsService>());
     if (service == nullptr) {
         return nullptr;
     }

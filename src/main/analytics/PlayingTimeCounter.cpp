@@ -40,7 +40,7 @@ void PlayingTimeCounter::FixedUpdate() {
     const std::string gameTime = Formatted(now);
     const std::string sceneTime = Formatted(now - _sceneLoadedMicros);
     _textField->SetText(common::Format(FORMATTED, gameTime, _isMainMenu ? sceneTime : "0",
-                                           _isMainMenu ? "0" : sceneTime, std::to_string(_adsCount)));
+                                       _isMainMenu ? "0" : sceneTime, std::to_string(_adsCount)));
 }
 
 } // namespace ov::main

@@ -39,12 +39,12 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/PosixFileSystem.h"
 #include "engine/core/Time.h"
-#include "main/app/DelayedTaskService.h"
-#include "main/app/SceneLoadingService.h"
 #include "main/ads/EngineOneShotTimers.h"
 #include "main/ads/TestAdNetwork.h"
 #include "main/analytics/AnalyticsPlatformStarter.h"
 #include "main/analytics/LocalAnalyticsPlatform.h"
+#include "main/app/DelayedTaskService.h"
+#include "main/app/SceneLoadingService.h"
 #include "main/app/TimerServiceRunner.h"
 #include "main/consent/ConsentViewFactory.h"
 #include "main/content/AdSettingsFactory.h"
@@ -218,12 +218,14 @@ void AppController::CreateConsentAndAds() {
     _adProvider = std::make_shared<ads::MediationAdProvider>(
         _content.adsSettings, _content.adsSettings->GetAdProviders(network, timers), network,
         object.engine().application().Identifier());
-    _adService = std::make_shared<ads::AdService>(_appLocator, _adProvider, _content.adsSettings->GetAdStrategy());
+    _adService =
+        std::make_shared<ads::AdService>(_appLocator, _adProvider, _content.adsSettings->GetAdStrategy());
     _adService->AdsTrackingConsentRequired().Add(common::Action<common::Action<>>::Bind(
         consentViewFactory, &adapter::IConsentViewFactory::CreateAdConsentView));
     _appLocator->Add<businesslogic::IAdService>(_adService);
     // 11. The rewarded-gold numbers.
-    _appLocator->Add<businesslogic::IAdSettingsFactory>(std::make_shared<AdSettingsFactory>(_content.adsSettings));
+    _appLocator->Add<businesslogic::IAdSettingsFactory>(
+        std::make_shared<AdSettingsFactory>(_content.adsSettings));
 }
 
 void AppController::FeedProfileIntoContexts() {
@@ -243,9 +245,11 @@ void AppController::FeedProfileIntoContexts() {
 void AppController::CreateAnalytics() {
     engine::Engine& engine = gameObject().engine();
     engine::Time* time = &engine.time();
-    const auto platform = std::make_shared<LocalAnalyticsPlatform>(
-        engine.application().DataPath(), engine.application().Version(), [time] { return time->UtcNowTicks(); });
-    const auto analyticsService = std::make_shared<analytics::PlatformAnalyticsService>(_appLocator, platform);
+    const auto platform = std::make_shared<LocalAnalyticsPlatform>(engine.application().DataPath(),
+                                                                   engine.application().Version(),
+                                                                   [time] { return time->UtcNowTicks(); });
+    const auto analyticsService =
+        std::make_shared<analytics::PlatformAnalyticsService>(_appLocator, platform);
     _appLocator->Add<businesslogic::ICrashReportService>(
         std::make_shared<analytics::CrashReportService>(_appLocator));
     _appLocator->Add<businesslogic::IAnalyticsService>(analyticsService);

@@ -21,8 +21,9 @@ namespace {
 std::shared_ptr<adapter::RewardedGoldAdapter> OpenedPresenter(engine::Engine& engine) {
     const MetaController* meta = MetaScene::Find(engine);
     const auto shop = meta == nullptr ? nullptr : meta->GetAdapter<adapter::ShopAdapter>();
-    return shop == nullptr ? nullptr
-                           : std::dynamic_pointer_cast<adapter::RewardedGoldAdapter>(shop->RewardedGoldAdapter());
+    return shop == nullptr
+               ? nullptr
+               : std::dynamic_pointer_cast<adapter::RewardedGoldAdapter>(shop->RewardedGoldAdapter());
 }
 
 } // namespace
@@ -34,7 +35,8 @@ void RewardedGoldAutomation::Register(engine::ScriptRunner& runner, common::Loca
     });
 }
 
-nlohmann::ordered_json RewardedGoldAutomation::Describe(engine::Engine& engine, const common::ILocator* appLocator) {
+nlohmann::ordered_json RewardedGoldAutomation::Describe(engine::Engine& engine,
+                                                        const common::ILocator* appLocator) {
     if (appLocator == nullptr) {
         return nullptr;
     }

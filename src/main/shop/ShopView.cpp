@@ -3,12 +3,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "main/audio/AudioController.h"
 #include "main/shop/LockedItemView.h"
@@ -57,8 +57,8 @@ void ShopView::PlayRewardedGoldSound() {
     if (controller == nullptr) {
         return;
     }
-    controller->GetAudioServiceAsync(AudioController::ServiceReady::From(
-        *this, [this](std::shared_ptr<audio::IAudioService> service) {
+    controller->GetAudioServiceAsync(
+        AudioController::ServiceReady::From(*this, [this](std::shared_ptr<audio::IAudioService> service) {
             _audioService = std::move(service);
             if (_audioService != nullptr) {
                 _audioService->PlaySound(rewardedGoldSound, {}, false);

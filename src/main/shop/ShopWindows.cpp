@@ -28,8 +28,8 @@ constexpr glm::vec4 RESTORE_GOLD_INK{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 PRESSED_TINT{0.86f, 0.80f, 0.86f, 1.0f};
 
 // The pill beside the balance that opens the rewarded-gold window.
-engine::Button& RestoreGoldButton(engine::GameObject& parent, PictureLibrary& pictures, const glm::vec2& position,
-                                  ShopView& view) {
+engine::Button& RestoreGoldButton(engine::GameObject& parent, PictureLibrary& pictures,
+                                  const glm::vec2& position, ShopView& view) {
     engine::RectTransform& rect = MakeRect(parent, ShopWindows::RESTORE_GOLD_BUTTON);
     rect.sizeDelta = RESTORE_GOLD_SIZE;
     rect.anchoredPosition = position;
@@ -77,8 +77,8 @@ void BuildShop(engine::GameObject& canvas, PictureLibrary& pictures, I18NReaderV
         .SetTexture(pictures.Load(COIN_PICTURE));
     view.goldField = &ListWidgets::Line(content, "Gold", 64.0f, {300.0f, 90.0f},
                                         {80.0f, -frame.content->sizeDelta.y * 0.5f + 40.0f});
-    view.restoreGoldButton = &RestoreGoldButton(
-        content, pictures, {300.0f, -frame.content->sizeDelta.y * 0.5f + 40.0f}, view);
+    view.restoreGoldButton =
+        &RestoreGoldButton(content, pictures, {300.0f, -frame.content->sizeDelta.y * 0.5f + 40.0f}, view);
     const glm::vec2 listSize{frame.content->sizeDelta.x, frame.content->sizeDelta.y - 110.0f};
     engine::RectTransform& list = ListWidgets::ScrollList(content, listSize, {0.0f, 55.0f});
     view.texts.Add(ListWidgets::Heading(list.gameObject(), "IngredientsHeading"), "shop.ingredients");

@@ -68,7 +68,8 @@ public:
 class FakeRewardedGoldViews : public IMetaViewFactory {
 public:
     std::shared_ptr<IView> GetIngredientRecipeItemView() override { return nullptr; }
-    std::shared_ptr<IView> GetIngredientStorageItemView(std::shared_ptr<data::IIngredientEntity>, bool) override {
+    std::shared_ptr<IView> GetIngredientStorageItemView(std::shared_ptr<data::IIngredientEntity>,
+                                                        bool) override {
         return nullptr;
     }
     void SetDataSource(std::shared_ptr<businesslogic::II18nService>) override {}
@@ -84,7 +85,9 @@ protected:
 // Holds each ad request until the test completes or fails it.
 class FakeAdService : public businesslogic::IAdService {
 public:
-    data::AdsTrackingConsentType AdsTrackingConsent() override { return data::AdsTrackingConsentType::POSITIVE; }
+    data::AdsTrackingConsentType AdsTrackingConsent() override {
+        return data::AdsTrackingConsentType::POSITIVE;
+    }
     void SetAdsTrackingConsent(data::AdsTrackingConsentType) override {}
     common::IEvent<common::Action<>>& AdsTrackingConsentRequired() override { return consentRequired; }
     common::IEvent<>& OnAdRequested() override { return requested; }
@@ -125,10 +128,10 @@ class FakeRewardedGoldProfile : public main::test::FakeProfileService {
 public:
     FakeRewardedGoldProfile() : FakeProfileService(true, true) {}
     std::shared_ptr<data::IPlayerProfileEntity> PlayerProfile() const override {
-        return std::make_shared<data::PlayerProfileEntity>(0, 0, std::vector<data::SerializableIngredientData>{},
-                                                           std::vector<data::SerializableBushMetaData>{},
-                                                           std::vector<int>{}, 0, true, nullptr, true, true,
-                                                           storedDelay);
+        return std::make_shared<data::PlayerProfileEntity>(
+            0, 0, std::vector<data::SerializableIngredientData>{},
+            std::vector<data::SerializableBushMetaData>{}, std::vector<int>{}, 0, true, nullptr, true, true,
+            storedDelay);
     }
     void SaveRewardedGoldDelay(std::int64_t delayTicks) override {
         storedDelay = delayTicks;

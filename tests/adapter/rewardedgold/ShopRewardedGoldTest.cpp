@@ -28,7 +28,8 @@ protected:
     fakes::FakeRewardedGold rewarded;
 };
 
-TEST_F(ShopRewardedGoldTest, TheRestoreGoldButtonOpensOneRewardedGoldWindowAndTheRewardPlaysTheShopsFeedback) {
+TEST_F(ShopRewardedGoldTest,
+       TheRestoreGoldButtonOpensOneRewardedGoldWindowAndTheRewardPlaysTheShopsFeedback) {
     ShopAdapter shop(economy.locator);
     EXPECT_EQ(shop.RewardedGoldAdapter(), nullptr) << "made on the first tap";
     economy.views->shop->onRestoreGoldClick.Invoke();

@@ -28,7 +28,8 @@ protected:
 
     std::shared_ptr<test::TableTexts> aboutTexts =
         std::make_shared<test::TableTexts>(std::map<std::string, std::string>{
-            {"about.message", "Pick berries."}, {"about.credentials", "Read our <link=\"https://a.example\">policy</link>."}});
+            {"about.message", "Pick berries."},
+            {"about.credentials", "Read our <link=\"https://a.example\">policy</link>."}});
 };
 
 TEST_F(AboutWindowViewTest, TheVersionComesFirstAndTheTextsFromTheKeysOfTheTemplateAtEveryOpening) {
@@ -38,7 +39,8 @@ TEST_F(AboutWindowViewTest, TheVersionComesFirstAndTheTextsFromTheKeysOfTheTempl
         view.Show();
         EXPECT_EQ(view.GetParts().version->GetText(), engine->application().Version() + " v");
         EXPECT_EQ(view.GetParts().aboutInfo->GetText(), "Pick berries.") << "opening " << opening;
-        EXPECT_EQ(view.GetParts().credentials->GetText(), "Read our <link=\"https://a.example\">policy</link>.");
+        EXPECT_EQ(view.GetParts().credentials->GetText(),
+                  "Read our <link=\"https://a.example\">policy</link>.");
         view.Hide();
         Seconds(1.0);
     }

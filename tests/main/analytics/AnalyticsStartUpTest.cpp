@@ -96,11 +96,11 @@ TEST_F(AnalyticsStartUpTest, EventsBeforeThePlatformIsReadyAreDroppedAndLaterOne
     ASSERT_EQ(lines.size(), 1u);
     const auto line = nlohmann::ordered_json::parse(lines[0]);
     EXPECT_EQ(line.at("name"), "purchase");
-    EXPECT_EQ(line.at("parameters"), nlohmann::ordered_json::parse(R"([{"name":"success","value":"Sugar"}])"));
+    EXPECT_EQ(line.at("parameters"),
+              nlohmann::ordered_json::parse(R"([{"name":"success","value":"Sugar"}])"));
     EXPECT_EQ(AnalyticsAutomation::Describe(controller->AppLocator().get()),
-              nlohmann::ordered_json::parse(
-                  R"({"available":true,"events":[{"name":"purchase",)"
-                  R"("parameters":[{"name":"success","value":"Sugar"}]}]})"));
+              nlohmann::ordered_json::parse(R"({"available":true,"events":[{"name":"purchase",)"
+                                            R"("parameters":[{"name":"success","value":"Sugar"}]}]})"));
 }
 
 TEST_F(AnalyticsStartUpTest, AnEventFileThatCannotBeOpenedLeavesAnalyticsOffAndTheGameGoesOn) {
@@ -122,7 +122,8 @@ TEST_F(AnalyticsStartUpTest, AnEventFileThatCannotBeOpenedLeavesAnalyticsOffAndT
 }
 
 TEST(LocalAnalyticsPlatformTest, AppendsOneStampedLinePerEventAcrossRuns) {
-    const fs::path folder = fs::temp_directory_path() / ("orvanta-analytics-file-" + std::to_string(::getpid()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("orvanta-analytics-file-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     // 2026-12-24 11:40:00 UTC.

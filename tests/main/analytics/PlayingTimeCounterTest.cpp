@@ -1,5 +1,5 @@
-#include "main/analytics/DiagnosticsOverlay.h"
 #include "main/analytics/PlayingTimeCounter.h"
+#include "main/analytics/DiagnosticsOverlay.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

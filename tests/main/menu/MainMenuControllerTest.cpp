@@ -1,6 +1,6 @@
+#include "businesslogic/i18n/II18nService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "businesslogic/i18n/II18nService.h"
 #include "engine/ui/Text.h"
 #include "main/about/AboutWindowView.h"
 #include "main/level/controller/LevelGame.h"

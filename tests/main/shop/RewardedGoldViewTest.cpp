@@ -30,7 +30,10 @@ protected:
         return view;
     }
     static std::string ButtonText(const RewardedGoldView& view) {
-        return view.GetParts().actionButton->gameObject().GetComponentInChildren<engine::Text>(true)->GetText();
+        return view.GetParts()
+            .actionButton->gameObject()
+            .GetComponentInChildren<engine::Text>(true)
+            ->GetText();
     }
 
     std::shared_ptr<test::TableTexts> rewardTexts =
@@ -44,7 +47,8 @@ protected:
 TEST_F(RewardedGoldViewTest, TheTextsComeFromTheRestoreGoldKeysWithTheReward) {
     RewardedGoldView& view = MakeWindow();
     view.UpdateMessageData(50);
-    EXPECT_EQ(view.GetParts().title->GetText(), "Free gold") << "titled from its own key, not the general one";
+    EXPECT_EQ(view.GetParts().title->GetText(), "Free gold")
+        << "titled from its own key, not the general one";
     EXPECT_EQ(view.GetParts().message->GetText(), "Watch a short video and get 50 gold!");
     EXPECT_EQ(ButtonText(view), "Watch");
     view.SetDataSource(rewardTexts);
