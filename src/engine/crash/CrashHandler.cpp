@@ -26,7 +26,7 @@ constexpr std::size_t PATH_CAPACITY = 4096;
 constexpr std::size_t HEADER_CAPACITY = 512;
 constexpr std::size_t REASON_CAPACITY = 1024;
 constexpr std::size_t SYMBOL_CAPACITY = 1024;
-constexpr std::size_t ALTERNATE_STACK_SIZE = 256 * 1024;
+constexpr std::size_t ALTERNATE_STACK_SIZE = std::size_t{256} * 1024;
 constexpr int MAX_FRAMES = 64;
 // A handler that hangs (a lock held by the crashed code) must not keep a dead game on screen.
 constexpr unsigned HANDLER_DEADLINE_SECONDS = 10;
