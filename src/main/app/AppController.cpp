@@ -46,6 +46,11 @@
 #include "main/content/AdSettingsFactory.h"
 #include "main/content/PlayerProfileFactory.h"
 #include "main/i18n/I18nFactory.h"
+#include "main/tutorial/CharacterSpeechModelFactory.h"
+#include "main/tutorial/TutorialViewFactory.h"
+
+#include "adapter/tutorial/TutorialModelFactory.h"
+#include "businesslogic/tutorial/TutorialService.h"
 
 #include <stdexcept>
 #include <string>
@@ -128,7 +133,8 @@ void AppController::StartUp() {
     CreateConsentAndAds();
     // 12. Fed before the save subscriptions, so start-up writes nothing.
     FeedProfileIntoContexts();
-    // 13: the tutorial services join here.
+    // 13. The tutorial.
+    InitTutorial();
     // 14. Analytics: events are recorded and logged until a platform reports them (15 joins with it).
     const auto analyticsService = std::make_shared<analytics::RecordingAnalyticsService>();
     analyticsService->SetLocator(_appLocator);
@@ -236,6 +242,18 @@ void AppController::FeedProfileIntoContexts() {
     const auto gardenService = _appLocator->Get<businesslogic::IGardenService>();
     gardenService->KeepUnknownBushes(_playerProfileService->GetUnknownBushes());
     gardenService->UpdateGarden(*_playerProfileService->GetGardenData());
+}
+
+void AppController::InitTutorial() {
+    if (_content.tutorialSettings == nullptr ||
+        _playerProfileService->IsTutorialPassed(*_content.tutorialSettings)) {
+        return;
+    }
+    _appLocator->Add<businesslogic::TutorialService>(std::make_shared<businesslogic::TutorialService>(_appLocator))
+        .Add<adapter::ICharacterSpeechModelFactory>(std::make_shared<CharacterSpeechModelFactory>())
+        .Add<adapter::ITutorialModelFactory>(std::make_shared<adapter::TutorialModelFactory>(_appLocator))
+        .Add<adapter::ITutorialViewFactory>(
+            std::make_shared<TutorialViewFactory>(_appLocator, gameObject().engine()));
 }
 
 void AppController::SubscribeSaves() {

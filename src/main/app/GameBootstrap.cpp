@@ -43,6 +43,9 @@
 #include "main/level/view/LevelViewSettings.h"
 #include "main/level/view/LevelViewTemplates.h"
 #include "main/level/viewer/BushViewerScene.h"
+#include "main/tutorial/TutorialAutomation.h"
+#include "main/tutorial/TutorialTemplates.h"
+#include "main/tutorial/TutorialViewSettings.h"
 #include "main/ui/ToastView.h"
 #include "main/windows/WindowStack.h"
 
@@ -161,11 +164,14 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
                                      return audio.FindSound(name);
                                  });
     LevelScene::Register(
-        engine, [audio](const std::string& name) { return audio.FindSound(name); }, AppLocatorOf(engine));
+        engine, [audio](const std::string& name) { return audio.FindSound(name); }, AppLocatorOf(engine),
+        content.tutorialSettings);
     GardenTemplates::Register(engine.assets(), GardenViewSettings::Load(engine.assets().Root()));
+    TutorialTemplates::Register(engine.assets(), TutorialViewSettings::Load(engine.assets().Root()),
+                                PictureLibrary::ForEngine(engine));
     MetaScene::Register(
         engine, [audio](const std::string& name) { return audio.FindSound(name); }, AppLocatorOf(engine),
-        content.shopDatabase);
+        content.shopDatabase, content.tutorialSettings);
     WindowGalleryScene::Register(engine, GalleryContentFrom(content, audio));
     LoadingScreenView& loadingScreen = LoadingScreenView::Create(engine, object);
     loadingScreen.gameObject().SetActive(false);
@@ -253,6 +259,7 @@ nlohmann::ordered_json GameBootstrap::DescribeState(engine::Engine& engine) {
     }
     state["bushes"] = std::move(bushes);
     state["recipes"] = metaContext->Recipes();
+    state[TutorialAutomation::STATE_KEY] = TutorialAutomation::DescribeState(locator, controller->TutorialSettings());
     const auto* network = engine.FindObjectOfType<TestAdNetwork>(true);
     if (controller->AdService() != nullptr && network != nullptr) {
         state["ads"] = AdsState::Describe(*controller->AdService(), *controller->AdProvider(), *network);

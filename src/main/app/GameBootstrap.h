@@ -25,7 +25,8 @@ public:
     static constexpr const char* SAVE_FAILED_KEY = "save.failed";
     // The game's fields of the "state" line, after the engine's frame, scene and time.
     static constexpr const char* STATE_KEYS[] = {"loading", "gold",    "storage", "bushes",
-                                                 "recipes", "windows", "ads",     "consent"};
+                                                 "recipes", "windows", "tutorial", "ads",
+                                                 "consent"};
 
     // Checks every file the game reads under the asset root and loads the content; a problem throws
     // ContentError with the checker's report.
