@@ -168,7 +168,7 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
         content.tutorialSettings);
     GardenTemplates::Register(engine.assets(), GardenViewSettings::Load(engine.assets().Root()));
     TutorialTemplates::Register(engine.assets(), TutorialViewSettings::Load(engine.assets().Root()),
-                                PictureLibrary::ForEngine(engine));
+                                PictureLibrary::ForEngine(engine), audio.FindSound(ButtonSoundController::CLICK_SOUND));
     MetaScene::Register(
         engine, [audio](const std::string& name) { return audio.FindSound(name); }, AppLocatorOf(engine),
         content.shopDatabase, content.tutorialSettings);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweener.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "main/audio/ButtonSoundController.h"
 #include "main/menu/PictureLibrary.h"
 #include "main/tutorial/CharacterSpeechView.h"
 #include "main/tutorial/CutZoneView.h"
@@ -63,13 +65,18 @@ engine::RectTransform& Hand(engine::GameObject& parent, PictureLibrary& pictures
     return hand;
 }
 
-// "Show" grows the panel in and fades it up; "Hide" fades it out and then ends the speech.
+// "Show" grows the panel in and fades it up; "Hide" fades it out and then ends the speech. An engine
+// without tweens (a bare test engine) shows and ends the speech at once.
 void SpeechAnimations(engine::GameObject& root, engine::RectTransform& panel, engine::CanvasGroup& group,
                       CharacterSpeechView& view) {
     auto& animator = root.AddComponent<engine::Animator>();
     engine::Transform* panelTransform = &panel.transform();
     engine::CanvasGroup* fade = &group;
-    animator.AddTriggerHandler(CharacterSpeechView::SHOW_ANIM_PARAM, [panelTransform, fade] {
+    engine::Engine* engine = &root.engine();
+    animator.AddTriggerHandler(CharacterSpeechView::SHOW_ANIM_PARAM, [panelTransform, fade, engine] {
+        if (engine->GetSystem<engine::TweenSystem>() == nullptr) {
+            return;
+        }
         engine::Tweens::Kill(fade);
         panelTransform->SetLocalScale({0.85f, 0.85f, 1.0f});
         fade->alpha = 0.0f;
@@ -78,7 +85,11 @@ void SpeechAnimations(engine::GameObject& root, engine::RectTransform& panel, en
                            SHOW_SECONDS)
             ->SetTarget(fade);
     });
-    animator.AddTriggerHandler(CharacterSpeechView::HIDE_ANIM_PARAM, [fade, &view] {
+    animator.AddTriggerHandler(CharacterSpeechView::HIDE_ANIM_PARAM, [fade, &view, engine] {
+        if (engine->GetSystem<engine::TweenSystem>() == nullptr) {
+            view.EndHideAnimation();
+            return;
+        }
         engine::Tweens::Kill(fade);
         engine::Tweens::To([fade] { return fade->alpha; }, [fade](const float& a) { fade->alpha = a; }, 0.0f,
                            HIDE_SECONDS)
@@ -93,10 +104,12 @@ void SpeechAnimations(engine::GameObject& root, engine::RectTransform& panel, en
 } // namespace
 
 void TutorialTemplates::Register(engine::AssetLoader& loader, const TutorialViewSettings& settings,
-                                 std::shared_ptr<PictureLibrary> pictures) {
-    loader.RegisterTemplate(settings.speech.key, [settings, pictures](engine::Engine& engine) -> engine::GameObject& {
-        return BuildSpeech(engine, settings, pictures);
-    });
+                                 std::shared_ptr<PictureLibrary> pictures,
+                                 std::shared_ptr<audio::IAudioSound> clickSound) {
+    loader.RegisterTemplate(settings.speech.key,
+                            [settings, pictures, clickSound](engine::Engine& engine) -> engine::GameObject& {
+                                return BuildSpeech(engine, settings, pictures, clickSound);
+                            });
     loader.RegisterTemplate(settings.hand.key, [settings, pictures](engine::Engine& engine) -> engine::GameObject& {
         return BuildHand(engine, settings, *pictures);
     });
@@ -117,7 +130,8 @@ void TutorialTemplates::Register(engine::AssetLoader& loader, const TutorialView
 }
 
 engine::GameObject& TutorialTemplates::BuildSpeech(engine::Engine& engine, const TutorialViewSettings& settings,
-                                                   const std::shared_ptr<PictureLibrary>& pictures) {
+                                                   const std::shared_ptr<PictureLibrary>& pictures,
+                                                   const std::shared_ptr<audio::IAudioSound>& clickSound) {
     engine::GameObject& root = Root(engine, settings, settings.speech.key);
     engine::RectTransform& shade = MakeRect(root, SPEECH_BUTTON);
     shade.Stretch();
@@ -168,6 +182,7 @@ engine::GameObject& TutorialTemplates::BuildSpeech(engine::Engine& engine, const
     view.continueText = &hint;
     view.continueKey = settings.speech.continueText;
     SpeechAnimations(root, panel, group, view);
+    ButtonSoundController::AddToButtons(root, clickSound);
     root.SetActive(false);
     return root;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/IAudioSound.h"
 #include "main/tutorial/TutorialViewSettings.h"
 
 #include <memory>
@@ -18,11 +19,13 @@ class PictureLibrary;
 // screen-space canvas over the game's windows, inactive until its step shows it.
 class TutorialTemplates {
 public:
+    // clickSound is the sound of the speech's tap, as every button of the game has one.
     static void Register(engine::AssetLoader& loader, const TutorialViewSettings& settings,
-                         std::shared_ptr<PictureLibrary> pictures);
+                         std::shared_ptr<PictureLibrary> pictures, std::shared_ptr<audio::IAudioSound> clickSound);
 
     static engine::GameObject& BuildSpeech(engine::Engine& engine, const TutorialViewSettings& settings,
-                                           const std::shared_ptr<PictureLibrary>& pictures);
+                                           const std::shared_ptr<PictureLibrary>& pictures,
+                                           const std::shared_ptr<audio::IAudioSound>& clickSound);
     static engine::GameObject& BuildHand(engine::Engine& engine, const TutorialViewSettings& settings,
                                          PictureLibrary& pictures);
     static engine::GameObject& BuildCutout(engine::Engine& engine, const TutorialViewSettings& settings);

@@ -20,6 +20,11 @@
 #include "businesslogic/service/IStorageService.h"
 #include "businesslogic/service/ITimerService.h"
 #include "businesslogic/trigger/ITriggerService.h"
+#include "businesslogic/tutorial/TutorialService.h"
+#include "adapter/tutorial/ICharacterSpeechModelFactory.h"
+#include "adapter/tutorial/ITutorialModelFactory.h"
+#include "adapter/tutorial/ITutorialViewFactory.h"
+#include "common/locator/LocatorErrors.h"
 #include "data/factory/GameSettingsFactory.h"
 #include "data/locator/SimpleLocator.h"
 #include "data/profile/PlayerProfileEntity.h"
@@ -31,6 +36,7 @@
 #include "main/app/AppController.h"
 #include "main/app/GameBootstrap.h"
 #include "main/app/LoadingScreenView.h"
+#include "main/app/ReturningPlayerSave.h"
 #include "main/content/PlayerProfileFactory.h"
 #include "main/ui/ToastView.h"
 
@@ -160,6 +166,11 @@ TEST_F(AppStartUpTest, RegistersTheServicesInTheirFixedOrder) {
         {"IPlayerProfileService", is((businesslogic::IPlayerProfileService*)nullptr)},
         {"II18nFactory", is((businesslogic::II18nFactory*)nullptr)},
         {"II18nService", is((businesslogic::II18nService*)nullptr)},
+        // A new player has not passed the tutorial.
+        {"TutorialService", is((businesslogic::TutorialService*)nullptr)},
+        {"ICharacterSpeechModelFactory", is((adapter::ICharacterSpeechModelFactory*)nullptr)},
+        {"ITutorialModelFactory", is((adapter::ITutorialModelFactory*)nullptr)},
+        {"ITutorialViewFactory", is((adapter::ITutorialViewFactory*)nullptr)},
         {"IAnalyticsService", is((businesslogic::IAnalyticsService*)nullptr)},
         {"ISaveStatusService", is((businesslogic::ISaveStatusService*)nullptr)},
     };
@@ -188,9 +199,35 @@ TEST_F(AppStartUpTest, FirstRunTakesTheDefaultProfileAndWritesNothingUpToTheGard
     ASSERT_EQ(metaContext->Recipes().size(), profileAsset.DefaultRecipes().size());
     EXPECT_EQ(metaContext->Recipes().front(), profileAsset.DefaultRecipes().front()->EntityID());
 
-    RunUntilGardenOpens();
-    EXPECT_FALSE(fs::exists(SavePath()));
+    // Start-up and the loading screen write nothing; the first save is the garden showing the tutorial's
+    // first step.
+    for (int frame = 0; frame < 120 && engine.scenes().ActiveSceneIndex() != engine::BuildIndex::GARDEN;
+         ++frame) {
+        EXPECT_FALSE(fs::exists(SavePath())) << "frame " << frame;
+        RunFrame();
+    }
+    ASSERT_EQ(engine.scenes().ActiveSceneIndex(), engine::BuildIndex::GARDEN);
+    EXPECT_EQ(*Saved()->TutorialPassedSteps(), std::vector<int>{0});
     EXPECT_EQ(engine.application().TargetFrameRate(), 60);
+}
+
+TEST_F(AppStartUpTest, PlayerWhoPassedTheTutorialGetsNoTutorialRegistration) {
+    testing::WriteReturningPlayerSave(content, dataDir);
+    Start();
+    try {
+        Get<businesslogic::TutorialService>();
+        ADD_FAILURE() << "the tutorial service was registered";
+    } catch (const common::NotImplementedError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Locatable object is not available: ov::businesslogic::TutorialService");
+    }
+    for (const auto& locatable : controller->AppLocator()->GetAll()) {
+        EXPECT_EQ(std::dynamic_pointer_cast<adapter::ITutorialViewFactory>(locatable), nullptr);
+    }
+    const std::string written = ReadAll(SavePath());
+    RunUntilGardenOpens();
+    RunFrame();
+    EXPECT_EQ(ReadAll(SavePath()), written) << "the garden shows no step and saves nothing";
 }
 
 TEST_F(AppStartUpTest, GardenStartsLoadingOnlyInTheFrameAfterTheTextTableIsReady) {
@@ -233,8 +270,10 @@ TEST_F(AppStartUpTest, LoadingScreenShowsTheLocalizedTitleUntilTheGardenOpens) {
 }
 
 TEST_F(AppStartUpTest, UnlockingARecipeWritesTheSaveFile) {
+    testing::WriteReturningPlayerSave(content, dataDir);
     Start();
     RunUntilGardenOpens();
+    fs::remove(SavePath());
     const auto& recipes = content.gameSettings ? Get<data::IGameSettingsFactory>()->Recipes()
                                                : std::vector<std::shared_ptr<data::IRecipeEntity>>{};
     ASSERT_FALSE(recipes.empty());
@@ -319,14 +358,16 @@ TEST_F(AppStartUpTest, FailingSavesTellThePlayerOncePerStreakAndTheGameGoesOn) {
     RunUntilGardenOpens();
     auto* toast = engine.FindObjectOfType<ToastView>(true);
     ASSERT_NE(toast, nullptr);
-    EXPECT_FALSE(toast->Visible());
+    // The garden's first tutorial step is the first save, and it fails.
+    RunFrame();
+    EXPECT_TRUE(toast->Visible());
 
     const auto storage = Get<businesslogic::IStorageService>();
     storage->AddGold(1);
     storage->AddGold(1);
     RunFrame();
     EXPECT_TRUE(toast->Visible());
-    EXPECT_EQ(toast->ShownCount(), 1) << "two failed saves in a row tell the player once";
+    EXPECT_EQ(toast->ShownCount(), 1) << "failed saves in a row tell the player once";
     EXPECT_EQ(toast->Text(), Get<businesslogic::II18nService>()->GetLocalizedTextByKey("save.failed"));
     EXPECT_EQ(toast->Text().find("save.failed"), std::string::npos) << "the text, not the key";
 

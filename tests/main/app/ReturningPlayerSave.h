@@ -1,0 +1,40 @@
+#pragma once
+
+#include "businesslogic/debug/DebugService.h"
+#include "businesslogic/save/FileService.h"
+#include "businesslogic/save/JsonService.h"
+#include "businesslogic/save/SerializeService.h"
+#include "data/factory/GameSettingsFactory.h"
+#include "data/locator/SimpleLocator.h"
+#include "engine/core/PosixFileSystem.h"
+#include "main/content/GameContent.h"
+#include "main/content/PlayerProfileFactory.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace ov::main::testing {
+
+// Writes a returning player's save into a data folder: the new player's profile as the game makes it, with
+// every tutorial step passed, so a test that is not about the tutorial meets the game as such a player.
+inline void WriteReturningPlayerSave(const GameContent& content, const std::filesystem::path& dataDir) {
+    auto locator = std::make_shared<data::SimpleLocator>();
+    locator->Add<businesslogic::IDebugService>(std::make_shared<businesslogic::DebugService>());
+    locator->Add<businesslogic::IFileService>(std::make_shared<businesslogic::FileService>(
+        locator, std::make_shared<engine::PosixFileSystem>(), dataDir.string()));
+    locator->Add<businesslogic::IJsonService>(std::make_shared<businesslogic::JsonService>());
+    locator->Add<data::IGameSettingsFactory>(std::make_shared<data::GameSettingsFactory>(content.gameSettings));
+    locator->Add<businesslogic::ISerializeService>(std::make_shared<businesslogic::SerializeService>(locator));
+    content.playerSettings->SetPersistentDataPath(dataDir.string());
+    PlayerProfileFactory factory(content.playerSettings, locator);
+    const auto profile = factory.Create();
+    auto passed = std::make_shared<std::vector<int>>();
+    for (const auto& step : content.tutorialSteps) {
+        passed->push_back(step->EntityID());
+    }
+    profile->SetTutorialPassedSteps(passed);
+    factory.Save(*profile);
+}
+
+} // namespace ov::main::testing
