@@ -185,7 +185,8 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
             TestAdNetworkFlag::Apply(content.adsSettings->TestAdNetwork(), ads), adView);
     }
     object.AddComponent<EngineOneShotTimers>();
-    ConsentTemplates::Register(engine.assets(), PictureLibrary::ForEngine(engine));
+    ConsentTemplates::Register(engine.assets(), PictureLibrary::ForEngine(engine),
+                               audio.FindSound(ButtonSoundController::CLICK_SOUND));
 
     // Created before the controller, so the audio controller's start finds the menu's sound switches.
     MainMenuController::Create(object, *PictureLibrary::ForEngine(engine),

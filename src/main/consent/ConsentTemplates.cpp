@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "main/audio/ButtonSoundController.h"
 #include "main/consent/AdConsentView.h"
 #include "main/consent/ConsentView.h"
 #include "main/menu/PictureLibrary.h"
@@ -87,12 +88,18 @@ engine::GameObject& BuildAdsConsent(engine::Engine& engine, PictureLibrary& pict
 
 } // namespace
 
-void ConsentTemplates::Register(engine::AssetLoader& loader, std::shared_ptr<PictureLibrary> pictures) {
-    loader.RegisterTemplate(PRIVACY_POLICY_TEMPLATE, [pictures](engine::Engine& engine) -> engine::GameObject& {
-        return BuildPrivacyPolicy(engine, *pictures);
-    });
-    loader.RegisterTemplate(ADS_CONSENT_TEMPLATE, [pictures](engine::Engine& engine) -> engine::GameObject& {
-        return BuildAdsConsent(engine, *pictures);
+void ConsentTemplates::Register(engine::AssetLoader& loader, std::shared_ptr<PictureLibrary> pictures,
+                                std::shared_ptr<audio::IAudioSound> clickSound) {
+    loader.RegisterTemplate(PRIVACY_POLICY_TEMPLATE,
+                            [pictures, clickSound](engine::Engine& engine) -> engine::GameObject& {
+                                engine::GameObject& panel = BuildPrivacyPolicy(engine, *pictures);
+                                ButtonSoundController::AddToButtons(panel, clickSound);
+                                return panel;
+                            });
+    loader.RegisterTemplate(ADS_CONSENT_TEMPLATE, [pictures, clickSound](engine::Engine& engine) -> engine::GameObject& {
+        engine::GameObject& panel = BuildAdsConsent(engine, *pictures);
+        ButtonSoundController::AddToButtons(panel, clickSound);
+        return panel;
     });
 }
 

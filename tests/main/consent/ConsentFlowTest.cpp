@@ -34,7 +34,7 @@ protected:
         return game.AppLocator()->Get<businesslogic::IPlayerProfileService>();
     }
 
-    LevelGame game;
+    LevelGame game{false};
 };
 
 TEST_F(ConsentFlowTest, TheNoticeShowsOnANewProfileAndClosingItRecordsItAsRead) {
