@@ -95,6 +95,9 @@ void TestAdNetwork::Show(data::AdType kind, const std::string& adUnitId) {
     }
     _showing = kind;
     const bool rewarded = kind == data::AdType::REWARDED;
+    engine::EngineLog::Info("Test ad network: showing {} ad {} (user consent {}, do not sell {}, muted {})",
+                            rewarded ? "a rewarded" : "an interstitial", adUnitId, _hasUserConsent, _doNotSell,
+                            _muted);
     _view->Show(
         rewarded, static_cast<double>(_settings.adSeconds), SmallPrint(),
         base::OwnerBound(*this,
