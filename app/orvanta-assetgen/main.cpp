@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
         }
         if (*icons) {
             for (const auto& bank : {ov::assetgen::IconBank::All(), ov::assetgen::EconomyIcons::All(),
-                                    ov::assetgen::TutorialIcons::All()}) {
+                                     ov::assetgen::TutorialIcons::All()}) {
                 for (const ov::assetgen::GeneratedIcon& icon : bank) {
                     ov::assetgen::PngWriter::Write(std::filesystem::path(iconsDir) / icon.file,
                                                    icon.canvas.Width(), icon.canvas.Height(),

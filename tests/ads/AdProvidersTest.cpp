@@ -19,9 +19,9 @@ public:
     explicit Settings(int maxRetry, std::string applicationId = APP) {
         adLoadingMaxRetry = maxRetry;
         sdkKey = "key";
-        androidAdUnitSettings = {{std::move(applicationId),
-                                  {{data::AdType::REWARDED, REWARDED_UNIT},
-                                   {data::AdType::INTERSTITIAL, INTERSTITIAL_UNIT}}}};
+        androidAdUnitSettings = {
+            {std::move(applicationId),
+             {{data::AdType::REWARDED, REWARDED_UNIT}, {data::AdType::INTERSTITIAL, INTERSTITIAL_UNIT}}}};
     }
 };
 
@@ -32,9 +32,10 @@ protected:
         AdTypeProviders providers;
         providers.Add(data::AdType::REWARDED, rewarded);
         providers.Add(data::AdType::INTERSTITIAL, interstitial);
-        provider = std::make_shared<MediationAdProvider>(std::make_shared<Settings>(maxRetry), std::move(providers),
-                                                         network, APP);
-        provider->AdLoadFailed().Add(common::Action<data::AdType>::From([this](data::AdType) { ++loadFailures; }));
+        provider = std::make_shared<MediationAdProvider>(std::make_shared<Settings>(maxRetry),
+                                                         std::move(providers), network, APP);
+        provider->AdLoadFailed().Add(
+            common::Action<data::AdType>::From([this](data::AdType) { ++loadFailures; }));
         provider->AdDisplayFailed().Add(
             common::Action<data::AdType>::From([this](data::AdType) { ++displayFailures; }));
     }
@@ -190,8 +191,9 @@ TEST(AdProviderUnits, TheUnitsOfAnotherApplicationGiveAnEmptyIdentifier) {
 
 TEST(AdProviderSettings, SettingsOfAnotherKindAreRefused) {
     class PlainSettings : public BaseAdProviderSettingsSO {};
-    EXPECT_THROW(MediationAdProvider(std::make_shared<PlainSettings>(), {}, std::make_shared<FakeNetwork>(), APP),
-                 std::bad_cast);
+    EXPECT_THROW(
+        MediationAdProvider(std::make_shared<PlainSettings>(), {}, std::make_shared<FakeNetwork>(), APP),
+        std::bad_cast);
 }
 
 TEST(DefaultAdProviderTest, CompletesEveryRequestAtOnce) {

@@ -24,7 +24,8 @@ public:
     const IAdProviderSettings& Settings() const override { return settings; }
     data::AdsTrackingConsentType AdsTrackingConsent() const override { return consent; }
     bool IsNativeAdsTrackingConsent() const override { return false; }
-    void Init(common::Action<> onComplete, data::AdsTrackingConsentType adTrackingConsent, bool isMuted) override {
+    void Init(common::Action<> onComplete, data::AdsTrackingConsentType adTrackingConsent,
+              bool isMuted) override {
         initCompletion = std::move(onComplete);
         consent = adTrackingConsent;
         muted = isMuted;
@@ -65,8 +66,8 @@ protected:
 
     // The player answers at once with `answer`, as the consent panel would.
     void AnswerConsentWith(data::AdsTrackingConsentType answer) {
-        service->AdsTrackingConsentRequired().Add(common::Action<common::Action<>>::From(
-            [this, answer](const common::Action<>& carryOn) {
+        service->AdsTrackingConsentRequired().Add(
+            common::Action<common::Action<>>::From([this, answer](const common::Action<>& carryOn) {
                 ++consentAsked;
                 pendingConsent = carryOn;
                 if (answer != data::AdsTrackingConsentType::UNDECLARED) {

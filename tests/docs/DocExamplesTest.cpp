@@ -180,9 +180,10 @@ void PrepareDataFolder(const std::vector<std::string>& words, const std::filesys
     if (dataDir == words.end() || dataDir + 1 == words.end() || *(dataDir + 1) != RETURNING_PLAYER_DIR) {
         return;
     }
-    const ProcessResult made = e2e::RunProcess({"bash", std::string(ORVANTA_SOURCE_DIR) + "/scripts/returning_player.sh",
-                                                ToolPath("orvanta"), (dir / RETURNING_PLAYER_DIR).string()},
-                                               dir / "returning-stderr.txt");
+    const ProcessResult made =
+        e2e::RunProcess({"bash", std::string(ORVANTA_SOURCE_DIR) + "/scripts/returning_player.sh",
+                         ToolPath("orvanta"), (dir / RETURNING_PLAYER_DIR).string()},
+                        dir / "returning-stderr.txt");
     ASSERT_EQ(made.exitCode, 0) << made.err;
 }
 

@@ -60,7 +60,8 @@ Json TutorialStepsOfTheContent() {
     return ids;
 }
 
-TEST(AdsAndConsentE2ETest, TheNoticeComesFirstThenTheAdAsksForConsentPlaysAndRegrowsTheBushOrFailsChangingNothing) {
+TEST(AdsAndConsentE2ETest,
+     TheNoticeComesFirstThenTheAdAsksForConsentPlaysAndRegrowsTheBushOrFailsChangingNothing) {
     OrvantaRun run("ads-consent");
 
     // A new player: the privacy notice until it is closed, and the tutorial after it.
@@ -78,12 +79,13 @@ TEST(AdsAndConsentE2ETest, TheNoticeComesFirstThenTheAdAsksForConsentPlaysAndReg
 
     // The bush is short of berries: its advertisement asks for tracking consent first, then plays.
     ShortenTheBush(run, TutorialStepsOfTheContent());
-    const std::int64_t before = run.DecodeSave().at("_bushesMetaData")[0].at("RestoringTime").get<std::int64_t>();
-    result = run.Run("wait 1.5\ntap-bush 0\nwait 0.3\nstate\n"               // 0: the card offers the ad
-                     "tap-object AdButton\nwait 0.5\nstate\n"                // 1: the consent panel over the wait
+    const std::int64_t before =
+        run.DecodeSave().at("_bushesMetaData")[0].at("RestoringTime").get<std::int64_t>();
+    result = run.Run("wait 1.5\ntap-bush 0\nwait 0.3\nstate\n" // 0: the card offers the ad
+                     "tap-object AdButton\nwait 0.5\nstate\n"  // 1: the consent panel over the wait
                      "tap-object AdsConsent/DeclineButton\nwait 0.5\nstate\n" // 2: the test ad plays
-                     "wait 6\nstate\n"                                       // 3: watched to the end
-                     "tap-object TestAd/CloseButton\nwait 0.5\nstate\n",     // 4: back in the garden
+                     "wait 6\nstate\n"                                        // 3: watched to the end
+                     "tap-object TestAd/CloseButton\nwait 0.5\nstate\n",      // 4: back in the garden
                      {"--ads", ADS_FOR_SURE});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     states = run.LinesOf("state");
@@ -94,8 +96,10 @@ TEST(AdsAndConsentE2ETest, TheNoticeComesFirstThenTheAdAsksForConsentPlaysAndReg
     EXPECT_EQ(states[2].at("consent").at("adsTracking"), -1) << "declined tracking is stored as -1";
     EXPECT_EQ(states[2].at("ads").at("initialised"), true);
     EXPECT_EQ(states[2].at("ads").at("showing"), "REWARDED");
-    EXPECT_NE(result.err.find("do not sell true"), std::string::npos) << "the network starts with do-not-sell";
-    EXPECT_EQ(states[3].at("garden").at("card").at("playable"), true) << "the reward came with the countdown's end";
+    EXPECT_NE(result.err.find("do not sell true"), std::string::npos)
+        << "the network starts with do-not-sell";
+    EXPECT_EQ(states[3].at("garden").at("card").at("playable"), true)
+        << "the reward came with the countdown's end";
     EXPECT_TRUE(states[4].at("ads").at("showing").is_null());
     EXPECT_TRUE(WindowNames(states[4]).empty());
     const Json saved = run.DecodeSave();

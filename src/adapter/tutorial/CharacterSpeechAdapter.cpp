@@ -8,7 +8,8 @@ namespace ov::adapter {
 
 CharacterSpeechAdapter::CharacterSpeechAdapter(std::shared_ptr<common::ILocator> locator,
                                                std::shared_ptr<data::ICharacterSpeechEntity> data,
-                                               common::Action<> onClickAction, bool isFirstStep, bool isLastStep)
+                                               common::Action<> onClickAction, bool isFirstStep,
+                                               bool isLastStep)
     : TutorialStepAdapter(std::move(locator), data, isFirstStep, isLastStep),
       _onClickAction(std::move(onClickAction)) {}
 

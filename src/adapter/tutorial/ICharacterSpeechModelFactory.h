@@ -8,7 +8,8 @@
 namespace ov::adapter {
 
 // Null for a step that is not a character speech of the content.
-class ICharacterSpeechModelFactory : public IModelFactory<ICharacterSpeechModel, data::ICharacterSpeechEntity>,
-                                     public virtual common::ILocatable {};
+class ICharacterSpeechModelFactory
+    : public IModelFactory<ICharacterSpeechModel, data::ICharacterSpeechEntity>,
+      public virtual common::ILocatable {};
 
 } // namespace ov::adapter

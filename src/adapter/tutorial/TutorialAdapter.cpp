@@ -34,8 +34,9 @@ void TutorialAdapter::BindStepTriggers() {
             continue;
         }
         const int stepID = id;
-        _registeredTriggers.emplace_back(step->step->TriggerID(),
-                                         common::Action<>::From(*this, [this, stepID] { ShowTutorialStep(stepID); }));
+        _registeredTriggers.emplace_back(
+            step->step->TriggerID(),
+            common::Action<>::From(*this, [this, stepID] { ShowTutorialStep(stepID); }));
         triggerService->RegisterTrigger(_registeredTriggers.back());
     }
 }
@@ -82,7 +83,8 @@ bool TutorialAdapter::ShowTutorialStep(std::optional<int> stepID) {
         const bool inSequence = !stepID.has_value();
         stepAdapter = std::make_shared<CharacterSpeechAdapter>(
             _locator, speech,
-            common::Action<>::From(*this, [this, step, inSequence] { ContinueAfterSpeech(step, inSequence); }),
+            common::Action<>::From(*this,
+                                   [this, step, inSequence] { ContinueAfterSpeech(step, inSequence); }),
             isFirst, isLast);
     } else {
         stepAdapter = std::make_shared<TutorialStepAdapter>(_locator, step->step, isFirst, isLast);

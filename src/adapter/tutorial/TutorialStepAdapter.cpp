@@ -39,11 +39,12 @@ void TutorialStepAdapter::OnViewCreated(std::shared_ptr<ITutorialStepView> view)
     }
     const auto triggerService = _locator->Get<businesslogic::ITriggerService>();
     ITutorialStepView* raw = view.get();
-    Subscription subscription{view, common::Action<>::From(*this,
-                                                           [triggerService, raw] {
-                                                               triggerService->UnregisterTrigger(
-                                                                   dynamic_cast<data::ITriggerListener*>(raw));
-                                                           }),
+    Subscription subscription{view,
+                              common::Action<>::From(*this,
+                                                     [triggerService, raw] {
+                                                         triggerService->UnregisterTrigger(
+                                                             dynamic_cast<data::ITriggerListener*>(raw));
+                                                     }),
                               common::Action<>::From(*this, [this, raw] {
                                   for (auto& slot : _views) {
                                       if (slot.get() == raw) {

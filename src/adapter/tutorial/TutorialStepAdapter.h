@@ -17,15 +17,17 @@ class TutorialStepAdapter : public virtual ITutorialStepAdapter,
                             public common::Receiver,
                             public std::enable_shared_from_this<TutorialStepAdapter> {
 public:
-    TutorialStepAdapter(std::shared_ptr<common::ILocator> locator, std::shared_ptr<data::ITutorialStepEntity> data,
-                        bool isFirstStep, bool isLastStep);
+    TutorialStepAdapter(std::shared_ptr<common::ILocator> locator,
+                        std::shared_ptr<data::ITutorialStepEntity> data, bool isFirstStep, bool isLastStep);
 
     // Asks the factory for the views; a view the factory holds already is shown before this returns.
     // Separate from the constructor so a subclass's InitView runs for such a view too. A view that arrives
     // after Destroy is still shown: a follow-up's hand outlives the sequence stopping right after it.
     void CreateViews();
 
-    std::shared_ptr<ITutorialStepView> View() const override { return _views.empty() ? nullptr : _views.front(); }
+    std::shared_ptr<ITutorialStepView> View() const override {
+        return _views.empty() ? nullptr : _views.front();
+    }
     std::shared_ptr<ITutorialStepModel> Model() const override { return nullptr; }
     std::shared_ptr<data::ITutorialStepEntity> StepEntity() const override { return _stepEntity; }
     void Destroy() override;

@@ -37,10 +37,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PosixFileSystem.h"
 #include "engine/core/Time.h"
-#include "main/app/DelayedTaskService.h"
-#include "main/app/SceneLoadingService.h"
 #include "main/ads/EngineOneShotTimers.h"
 #include "main/ads/TestAdNetwork.h"
+#include "main/app/DelayedTaskService.h"
+#include "main/app/SceneLoadingService.h"
 #include "main/app/TimerServiceRunner.h"
 #include "main/consent/ConsentViewFactory.h"
 #include "main/content/AdSettingsFactory.h"
@@ -222,12 +222,14 @@ void AppController::CreateConsentAndAds() {
     _adProvider = std::make_shared<ads::MediationAdProvider>(
         _content.adsSettings, _content.adsSettings->GetAdProviders(network, timers), network,
         object.engine().application().Identifier());
-    _adService = std::make_shared<ads::AdService>(_appLocator, _adProvider, _content.adsSettings->GetAdStrategy());
+    _adService =
+        std::make_shared<ads::AdService>(_appLocator, _adProvider, _content.adsSettings->GetAdStrategy());
     _adService->AdsTrackingConsentRequired().Add(common::Action<common::Action<>>::Bind(
         consentViewFactory, &adapter::IConsentViewFactory::CreateAdConsentView));
     _appLocator->Add<businesslogic::IAdService>(_adService);
     // 11. The rewarded-gold numbers.
-    _appLocator->Add<businesslogic::IAdSettingsFactory>(std::make_shared<AdSettingsFactory>(_content.adsSettings));
+    _appLocator->Add<businesslogic::IAdSettingsFactory>(
+        std::make_shared<AdSettingsFactory>(_content.adsSettings));
 }
 
 void AppController::FeedProfileIntoContexts() {
@@ -249,7 +251,8 @@ void AppController::InitTutorial() {
         _playerProfileService->IsTutorialPassed(*_content.tutorialSettings)) {
         return;
     }
-    _appLocator->Add<businesslogic::TutorialService>(std::make_shared<businesslogic::TutorialService>(_appLocator))
+    _appLocator
+        ->Add<businesslogic::TutorialService>(std::make_shared<businesslogic::TutorialService>(_appLocator))
         .Add<adapter::ICharacterSpeechModelFactory>(std::make_shared<CharacterSpeechModelFactory>())
         .Add<adapter::ITutorialModelFactory>(std::make_shared<adapter::TutorialModelFactory>(_appLocator))
         .Add<adapter::ITutorialViewFactory>(

@@ -168,7 +168,8 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
         content.tutorialSettings);
     GardenTemplates::Register(engine.assets(), GardenViewSettings::Load(engine.assets().Root()));
     TutorialTemplates::Register(engine.assets(), TutorialViewSettings::Load(engine.assets().Root()),
-                                PictureLibrary::ForEngine(engine), audio.FindSound(ButtonSoundController::CLICK_SOUND));
+                                PictureLibrary::ForEngine(engine),
+                                audio.FindSound(ButtonSoundController::CLICK_SOUND));
     MetaScene::Register(
         engine, [audio](const std::string& name) { return audio.FindSound(name); }, AppLocatorOf(engine),
         content.shopDatabase, content.tutorialSettings);
@@ -260,7 +261,8 @@ nlohmann::ordered_json GameBootstrap::DescribeState(engine::Engine& engine) {
     }
     state["bushes"] = std::move(bushes);
     state["recipes"] = metaContext->Recipes();
-    state[TutorialAutomation::STATE_KEY] = TutorialAutomation::DescribeState(locator, controller->TutorialSettings());
+    state[TutorialAutomation::STATE_KEY] =
+        TutorialAutomation::DescribeState(locator, controller->TutorialSettings());
     const auto* network = engine.FindObjectOfType<TestAdNetwork>(true);
     if (controller->AdService() != nullptr && network != nullptr) {
         state["ads"] = AdsState::Describe(*controller->AdService(), *controller->AdProvider(), *network);

@@ -17,8 +17,8 @@ struct TutorialTargetTags {
     static constexpr const char* RECIPE_CARD_CLOSE = "RecipeCardClose";
     static constexpr const char* RECIPE_CARD_COOK = "RecipeCardCook";
 
-    static constexpr std::array<const char*, 6> ALL = {GARDEN_BUSH,    STORAGE_BUTTON,    RECIPES_BUTTON,
-                                                        SHOP_BUTTON,    RECIPE_CARD_CLOSE, RECIPE_CARD_COOK};
+    static constexpr std::array<const char*, 6> ALL = {GARDEN_BUSH, STORAGE_BUTTON,    RECIPES_BUTTON,
+                                                       SHOP_BUTTON, RECIPE_CARD_CLOSE, RECIPE_CARD_COOK};
 };
 
 } // namespace ov::main

@@ -1,6 +1,5 @@
 #include "main/garden/GardenTemplates.h"
 
-#include "main/content/TutorialTargetTags.h"
 #include "engine/core/AssetLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
+#include "main/content/TutorialTargetTags.h"
 #include "main/garden/BushI18NReaderView.h"
 #include "main/garden/MeshBatch.h"
 

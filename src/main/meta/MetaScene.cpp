@@ -137,8 +137,8 @@ MetaController& MetaScene::Build(engine::Engine& engine, const SoundLookup& soun
     const GardenLook::Built garden = GardenLook::Build(engine, settings);
     CreateCameraRig(engine, settings, *garden.view);
 
-    BushCardView& card =
-        BushCardBuilder::Create(engine, pictures, CARD_OBJECT_NAME, PLAY_BUTTON, PLAY_TITLE_KEY, AD_BUTTON, AD_TITLE_KEY);
+    BushCardView& card = BushCardBuilder::Create(engine, pictures, CARD_OBJECT_NAME, PLAY_BUTTON,
+                                                 PLAY_TITLE_KEY, AD_BUTTON, AD_TITLE_KEY);
     card.openSound = sound(CARD_OPEN_SOUND);
     ButtonSoundController::AddToButtons(card.gameObject(), sound(ButtonSoundController::CLICK_SOUND));
 

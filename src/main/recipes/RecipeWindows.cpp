@@ -1,6 +1,5 @@
 #include "main/recipes/RecipeWindows.h"
 
-#include "main/content/TutorialTargetTags.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "main/content/TutorialTargetTags.h"
 #include "main/menu/PictureLibrary.h"
 #include "main/recipes/IngredientRecipeItemView.h"
 #include "main/recipes/RecipeCardView.h"

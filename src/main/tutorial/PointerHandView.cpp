@@ -31,7 +31,8 @@ void PointerHandView::LateUpdate() {
     const auto point = ScreenPlacement::OfWorldPoint({_target.x, _target.y, _target.z});
     handTransform->gameObject().SetActive(point.has_value());
     if (point.has_value()) {
-        const float bob = BOB_PIXELS * static_cast<float>(0.5 + 0.5 * std::sin(_seconds * BOB_PER_SECOND * 6.2831853));
+        const float bob =
+            BOB_PIXELS * static_cast<float>(0.5 + 0.5 * std::sin(_seconds * BOB_PER_SECOND * 6.2831853));
         ScreenPlacement::Place(*handTransform, *point + glm::vec2(0.0f, bob));
     }
 }

@@ -33,8 +33,9 @@ nlohmann::ordered_json Target(const TutorialStepView& view, const data::ITutoria
 
 } // namespace
 
-nlohmann::ordered_json TutorialAutomation::DescribeState(const common::ILocator& appLocator,
-                                                         const std::shared_ptr<data::ITutorialEntity>& tutorial) {
+nlohmann::ordered_json
+TutorialAutomation::DescribeState(const common::ILocator& appLocator,
+                                  const std::shared_ptr<data::ITutorialEntity>& tutorial) {
     const auto profile = appLocator.Get<businesslogic::IPlayerProfileService>();
     nlohmann::ordered_json state = {{"passed", tutorial == nullptr || profile->IsTutorialPassed(*tutorial)},
                                     {"shown", nlohmann::ordered_json::array()},
@@ -52,7 +53,8 @@ nlohmann::ordered_json TutorialAutomation::DescribeState(const common::ILocator&
         state["blocking"] = state["blocking"].get<bool>() || view->IsBlocking();
         const auto step = factory->StepOf(*view);
         if (state["step"].is_null() && step != nullptr) {
-            state["step"] = {{"id", step->EntityID()}, {"kind", view->Kind()}, {"target", Target(*view, *step)}};
+            state["step"] = {
+                {"id", step->EntityID()}, {"kind", view->Kind()}, {"target", Target(*view, *step)}};
         }
     }
     return state;

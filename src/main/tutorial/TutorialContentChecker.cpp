@@ -33,13 +33,15 @@ void TutorialContentChecker::Check(const GameContent& content, const TutorialVie
         const auto& assets = step->GetAssetReferences();
         for (std::size_t i = 0; i < assets.size(); ++i) {
             if (std::find(keys.begin(), keys.end(), assets[i]) == keys.end()) {
-                report.Add(ContentLoader::TUTORIAL_STEPS_FILE, step->Name() + "._assets[" + std::to_string(i) + "]",
+                report.Add(ContentLoader::TUTORIAL_STEPS_FILE,
+                           step->Name() + "._assets[" + std::to_string(i) + "]",
                            "\"" + assets[i] + "\" is no template of " + TutorialViewSettings::FILE);
             }
         }
         const std::string& tag = step->Focus().LookAtObjectTag();
         if (!tag.empty() && !IsSceneTag(tag)) {
-            report.Add(ContentLoader::TUTORIAL_STEPS_FILE, step->Name() + ".FocusSettings._tag", TagProblem(tag));
+            report.Add(ContentLoader::TUTORIAL_STEPS_FILE, step->Name() + ".FocusSettings._tag",
+                       TagProblem(tag));
         }
     }
     for (std::size_t i = 0; i < views.recipeHints.size(); ++i) {
@@ -61,7 +63,8 @@ void TutorialContentChecker::Check(const GameContent& content, const TutorialVie
     }
     for (const std::string& key : views.TextKeys()) {
         if (!key.empty() && known.count(key) == 0) {
-            report.Add(TutorialViewSettings::FILE, "", "text key \"" + key + "\" is missing from " + textFile);
+            report.Add(TutorialViewSettings::FILE, "",
+                       "text key \"" + key + "\" is missing from " + textFile);
         }
     }
 }

@@ -63,7 +63,8 @@ void TutorialStepRecipeCardView::PlaceHand() {
         return;
     }
     const auto cook = _cookButton.lock();
-    const auto rect = cook == nullptr || cook->IsDestroyed() ? std::nullopt : ScreenPlacement::OfElement(*cook);
+    const auto rect =
+        cook == nullptr || cook->IsDestroyed() ? std::nullopt : ScreenPlacement::OfElement(*cook);
     handTransform->gameObject().SetActive(rect.has_value());
     if (rect.has_value()) {
         ScreenPlacement::Place(*handTransform, {rect->x + rect->w * 0.5f, rect->y + rect->h * 0.5f});

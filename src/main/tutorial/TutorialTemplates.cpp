@@ -4,8 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/Tweener.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/tween/Tweener.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
@@ -40,7 +40,8 @@ constexpr float HAND_SIZE = 170.0f;
 constexpr double SHOW_SECONDS = 0.35;
 constexpr double HIDE_SECONDS = 0.3;
 
-engine::GameObject& Root(engine::Engine& engine, const TutorialViewSettings& settings, const std::string& key) {
+engine::GameObject& Root(engine::Engine& engine, const TutorialViewSettings& settings,
+                         const std::string& key) {
     engine::GameObject& root = engine.CreateObject(key.substr(key.find('/') + 1));
     root.AddComponent<engine::Canvas>().sortOrder = settings.sortOrder;
     return root;
@@ -58,7 +59,8 @@ engine::RectTransform& Picture(engine::GameObject& parent, const std::string& na
 }
 
 // A hand that lets taps through to what it points at.
-engine::RectTransform& Hand(engine::GameObject& parent, PictureLibrary& pictures, const std::string& picture) {
+engine::RectTransform& Hand(engine::GameObject& parent, PictureLibrary& pictures,
+                            const std::string& picture) {
     engine::RectTransform& hand = Picture(parent, "Hand", pictures.Load(picture), {HAND_SIZE, HAND_SIZE});
     // The fingertip is at the picture's top middle.
     hand.pivot = {0.42f, 0.0f};
@@ -80,7 +82,8 @@ void SpeechAnimations(engine::GameObject& root, engine::RectTransform& panel, en
         engine::Tweens::Kill(fade);
         panelTransform->SetLocalScale({0.85f, 0.85f, 1.0f});
         fade->alpha = 0.0f;
-        engine::Tweens::Scale(*panelTransform, {1.0f, 1.0f, 1.0f}, SHOW_SECONDS)->SetEase(engine::Ease::OUT_BACK);
+        engine::Tweens::Scale(*panelTransform, {1.0f, 1.0f, 1.0f}, SHOW_SECONDS)
+            ->SetEase(engine::Ease::OUT_BACK);
         engine::Tweens::To([fade] { return fade->alpha; }, [fade](const float& a) { fade->alpha = a; }, 1.0f,
                            SHOW_SECONDS)
             ->SetTarget(fade);
@@ -110,9 +113,10 @@ void TutorialTemplates::Register(engine::AssetLoader& loader, const TutorialView
                             [settings, pictures, clickSound](engine::Engine& engine) -> engine::GameObject& {
                                 return BuildSpeech(engine, settings, pictures, clickSound);
                             });
-    loader.RegisterTemplate(settings.hand.key, [settings, pictures](engine::Engine& engine) -> engine::GameObject& {
-        return BuildHand(engine, settings, *pictures);
-    });
+    loader.RegisterTemplate(settings.hand.key,
+                            [settings, pictures](engine::Engine& engine) -> engine::GameObject& {
+                                return BuildHand(engine, settings, *pictures);
+                            });
     loader.RegisterTemplate(settings.cutout.key, [settings](engine::Engine& engine) -> engine::GameObject& {
         return BuildCutout(engine, settings);
     });
@@ -123,13 +127,15 @@ void TutorialTemplates::Register(engine::AssetLoader& loader, const TutorialView
                                 });
     }
     for (const TutorialViewSettings::RecipeHint& hint : settings.recipeHints) {
-        loader.RegisterTemplate(hint.key, [settings, hint, pictures](engine::Engine& engine) -> engine::GameObject& {
-            return BuildRecipeHint(engine, settings, hint, *pictures);
-        });
+        loader.RegisterTemplate(hint.key,
+                                [settings, hint, pictures](engine::Engine& engine) -> engine::GameObject& {
+                                    return BuildRecipeHint(engine, settings, hint, *pictures);
+                                });
     }
 }
 
-engine::GameObject& TutorialTemplates::BuildSpeech(engine::Engine& engine, const TutorialViewSettings& settings,
+engine::GameObject& TutorialTemplates::BuildSpeech(engine::Engine& engine,
+                                                   const TutorialViewSettings& settings,
                                                    const std::shared_ptr<PictureLibrary>& pictures,
                                                    const std::shared_ptr<audio::IAudioSound>& clickSound) {
     engine::GameObject& root = Root(engine, settings, settings.speech.key);
@@ -147,8 +153,8 @@ engine::GameObject& TutorialTemplates::BuildSpeech(engine::Engine& engine, const
     auto& group = panel.gameObject().AddComponent<engine::CanvasGroup>();
     group.blocksRaycasts = false;
 
-    engine::RectTransform& bubble =
-        Picture(panel.gameObject(), "Bubble", pictures->Load(settings.speech.bubblePicture), {900.0f, 420.0f});
+    engine::RectTransform& bubble = Picture(panel.gameObject(), "Bubble",
+                                            pictures->Load(settings.speech.bubblePicture), {900.0f, 420.0f});
     bubble.gameObject().GetComponent<engine::Image>()->preserveAspect = false;
     bubble.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     bubble.pivot = {0.5f, 0.0f};
@@ -161,8 +167,7 @@ engine::GameObject& TutorialTemplates::BuildSpeech(engine::Engine& engine, const
     messageRect.anchoredPosition = {0.0f, 40.0f};
     message.wrap = true;
 
-    engine::RectTransform& character =
-        Picture(panel.gameObject(), "Character", nullptr, {380.0f, 380.0f});
+    engine::RectTransform& character = Picture(panel.gameObject(), "Character", nullptr, {380.0f, 380.0f});
     character.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     character.pivot = {0.0f, 1.0f};
     character.anchoredPosition = {-10.0f, 0.0f};
@@ -199,7 +204,8 @@ engine::GameObject& TutorialTemplates::BuildHand(engine::Engine& engine, const T
     return root;
 }
 
-engine::GameObject& TutorialTemplates::BuildCutout(engine::Engine& engine, const TutorialViewSettings& settings) {
+engine::GameObject& TutorialTemplates::BuildCutout(engine::Engine& engine,
+                                                   const TutorialViewSettings& settings) {
     engine::GameObject& root = Root(engine, settings, settings.cutout.key);
     engine::RectTransform& dim = MakeRect(root, DIM_LAYER);
     dim.Stretch();
@@ -215,7 +221,8 @@ engine::GameObject& TutorialTemplates::BuildCutout(engine::Engine& engine, const
     return root;
 }
 
-engine::GameObject& TutorialTemplates::BuildMessage(engine::Engine& engine, const TutorialViewSettings& settings,
+engine::GameObject& TutorialTemplates::BuildMessage(engine::Engine& engine,
+                                                    const TutorialViewSettings& settings,
                                                     const TutorialViewSettings::Message& message,
                                                     PictureLibrary& pictures) {
     engine::GameObject& root = Root(engine, settings, message.key);
@@ -229,8 +236,8 @@ engine::GameObject& TutorialTemplates::BuildMessage(engine::Engine& engine, cons
     banner.sizeDelta = {980.0f, 200.0f};
     banner.anchoredPosition = {0.0f, 250.0f};
     banner.gameObject().AddComponent<engine::Image>().SetColor(BANNER_COLOR);
-    engine::RectTransform& face = Picture(banner.gameObject(), "Character", pictures.Load(message.picture),
-                                          {180.0f, 180.0f});
+    engine::RectTransform& face =
+        Picture(banner.gameObject(), "Character", pictures.Load(message.picture), {180.0f, 180.0f});
     face.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
     face.pivot = {0.0f, 0.5f};
     face.anchoredPosition = {10.0f, 0.0f};

@@ -21,7 +21,8 @@ class TutorialTemplates {
 public:
     // clickSound is the sound of the speech's tap, as every button of the game has one.
     static void Register(engine::AssetLoader& loader, const TutorialViewSettings& settings,
-                         std::shared_ptr<PictureLibrary> pictures, std::shared_ptr<audio::IAudioSound> clickSound);
+                         std::shared_ptr<PictureLibrary> pictures,
+                         std::shared_ptr<audio::IAudioSound> clickSound);
 
     static engine::GameObject& BuildSpeech(engine::Engine& engine, const TutorialViewSettings& settings,
                                            const std::shared_ptr<PictureLibrary>& pictures,

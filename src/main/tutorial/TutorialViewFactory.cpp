@@ -12,11 +12,13 @@
 
 namespace ov::main {
 
-TutorialViewFactory::TutorialViewFactory(const std::shared_ptr<common::ILocator>& locator, engine::Engine& engine)
+TutorialViewFactory::TutorialViewFactory(const std::shared_ptr<common::ILocator>& locator,
+                                         engine::Engine& engine)
     : _locator(locator), _engine(engine) {}
 
-void TutorialViewFactory::CreateAsync(std::shared_ptr<data::ITutorialStepEntity> data,
-                                      common::Action<std::shared_ptr<adapter::ITutorialStepView>> onViewCreated) {
+void TutorialViewFactory::CreateAsync(
+    std::shared_ptr<data::ITutorialStepEntity> data,
+    common::Action<std::shared_ptr<adapter::ITutorialStepView>> onViewCreated) {
     if (data != nullptr) {
         _shownSteps.push_back(data->EntityID());
     }
@@ -42,9 +44,10 @@ void TutorialViewFactory::CreateAsync(std::shared_ptr<data::ITutorialStepEntity>
                     return;
                 }
                 auto* component = result.object->GetComponent<TutorialStepView>();
-                const auto view = component == nullptr
-                                      ? nullptr
-                                      : std::dynamic_pointer_cast<TutorialStepView>(component->shared_from_this());
+                const auto view =
+                    component == nullptr
+                        ? nullptr
+                        : std::dynamic_pointer_cast<TutorialStepView>(component->shared_from_this());
                 if (view != nullptr) {
                     if (const auto locator = _locator.lock()) {
                         view->SetDataSource(locator->Get<businesslogic::II18nService>());
@@ -56,9 +59,9 @@ void TutorialViewFactory::CreateAsync(std::shared_ptr<data::ITutorialStepEntity>
     }
 }
 
-void TutorialViewFactory::Report(const std::shared_ptr<TutorialStepView>& view,
-                                 const std::shared_ptr<data::ITutorialStepEntity>& data,
-                                 const common::Action<std::shared_ptr<adapter::ITutorialStepView>>& onViewCreated) {
+void TutorialViewFactory::Report(
+    const std::shared_ptr<TutorialStepView>& view, const std::shared_ptr<data::ITutorialStepEntity>& data,
+    const common::Action<std::shared_ptr<adapter::ITutorialStepView>>& onViewCreated) {
     if (view != nullptr) {
         _stepOfView[view.get()] = Given{data, ++_givenCount};
     }
@@ -122,7 +125,8 @@ std::vector<std::shared_ptr<TutorialStepView>> TutorialViewFactory::Views() cons
         const auto found = _stepOfView.find(view.get());
         return found == _stepOfView.end() ? 0 : found->second.order;
     };
-    std::sort(views.begin(), views.end(), [&order](const auto& a, const auto& b) { return order(a) > order(b); });
+    std::sort(views.begin(), views.end(),
+              [&order](const auto& a, const auto& b) { return order(a) > order(b); });
     return views;
 }
 

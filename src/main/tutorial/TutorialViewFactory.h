@@ -26,7 +26,8 @@ public:
     void CreateAsync(std::shared_ptr<data::ITutorialStepEntity> data,
                      common::Action<std::shared_ptr<adapter::ITutorialStepView>> onViewCreated) override;
     data::OVVector3 GetFocusPosition(const data::ITutorialStepEntity& data) const override;
-    bool SetViewTarget(adapter::ITutorialStepView& view, const data::ITutorialStepEntity& data) const override;
+    bool SetViewTarget(adapter::ITutorialStepView& view,
+                       const data::ITutorialStepEntity& data) const override;
 
     // The steps whose views were asked for in this run, in order: every step shown.
     const std::vector<int>& ShownSteps() const { return _shownSteps; }
@@ -36,7 +37,8 @@ public:
     std::vector<std::shared_ptr<TutorialStepView>> Views() const;
 
 private:
-    void Report(const std::shared_ptr<TutorialStepView>& view, const std::shared_ptr<data::ITutorialStepEntity>& data,
+    void Report(const std::shared_ptr<TutorialStepView>& view,
+                const std::shared_ptr<data::ITutorialStepEntity>& data,
                 const common::Action<std::shared_ptr<adapter::ITutorialStepView>>& onViewCreated);
 
     std::weak_ptr<common::ILocator> _locator;

@@ -165,13 +165,14 @@ TutorialViewSettings TutorialViewSettings::Parse(const std::string& text, Conten
         read.Number(*cutout, "padding", settings.cutout.padding, 0.0f);
         read.Number(*cutout, "cornerRadius", settings.cutout.cornerRadius, 0.0f);
     }
-    List(document, "messages", settings.messages, report, [](const json& item, const Reader& read, Message& m) {
-        read.Text(item, "key", m.key);
-        read.Text(item, "text", m.text);
-        read.Text(item, "picture", m.picture);
-        read.Trigger(item, "showOnTrigger", m.showOnTrigger);
-        read.Number(item, "seconds", m.seconds, 1.0f);
-    });
+    List(document, "messages", settings.messages, report,
+         [](const json& item, const Reader& read, Message& m) {
+             read.Text(item, "key", m.key);
+             read.Text(item, "text", m.text);
+             read.Text(item, "picture", m.picture);
+             read.Trigger(item, "showOnTrigger", m.showOnTrigger);
+             read.Number(item, "seconds", m.seconds, 1.0f);
+         });
     List(document, "recipeHints", settings.recipeHints, report,
          [](const json& item, const Reader& read, RecipeHint& hint) {
              read.Text(item, "key", hint.key);

@@ -241,7 +241,9 @@ public:
         common::Action<> onFail;
     };
 
-    data::AdsTrackingConsentType AdsTrackingConsent() override { return data::AdsTrackingConsentType::POSITIVE; }
+    data::AdsTrackingConsentType AdsTrackingConsent() override {
+        return data::AdsTrackingConsentType::POSITIVE;
+    }
     void SetAdsTrackingConsent(data::AdsTrackingConsentType) override {}
     common::IEvent<common::Action<>>& AdsTrackingConsentRequired() override { return _consentRequired; }
     common::IEvent<>& OnAdRequested() override { return _events; }

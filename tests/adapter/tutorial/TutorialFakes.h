@@ -101,7 +101,9 @@ public:
 
 // A step view that records what was done to it; a speech view hides on full-screen windows, any other on
 // ON_NEXT_STEP, as the game's views do.
-class FakeStepView : public virtual ITutorialStepView, public data::ITriggerListener, public common::Receiver {
+class FakeStepView : public virtual ITutorialStepView,
+                     public data::ITriggerListener,
+                     public common::Receiver {
 public:
     explicit FakeStepView(bool speech) : _speech(speech) {}
 
@@ -210,7 +212,8 @@ private:
 
 class FakeSpeechModelFactory : public ICharacterSpeechModelFactory {
 public:
-    std::shared_ptr<ICharacterSpeechModel> Create(std::shared_ptr<data::ICharacterSpeechEntity> data) override {
+    std::shared_ptr<ICharacterSpeechModel>
+    Create(std::shared_ptr<data::ICharacterSpeechEntity> data) override {
         return std::make_shared<CharacterSpeechModel>(nullptr, "speech." + std::to_string(data->EntityID()));
     }
 };
@@ -225,14 +228,15 @@ struct TutorialWorld {
         locator->Add<ITutorialModelFactory>(std::make_shared<TutorialModelFactory>(locator));
     }
 
-    std::shared_ptr<data::ITutorialStepEntity> Speech(data::GameStage stage, int id,
-                                                      std::shared_ptr<data::ITutorialStepEntity> next = nullptr,
-                                                      data::TriggerType trigger = data::TriggerType::NULL_) {
+    std::shared_ptr<data::ITutorialStepEntity>
+    Speech(data::GameStage stage, int id, std::shared_ptr<data::ITutorialStepEntity> next = nullptr,
+           data::TriggerType trigger = data::TriggerType::NULL_) {
         auto step = std::make_shared<FakeSpeech>(id, trigger, std::move(next));
         tutorial->Add(stage, step);
         return step;
     }
-    std::shared_ptr<data::ITutorialStepEntity> Step(data::GameStage stage, int id, data::TriggerType trigger) {
+    std::shared_ptr<data::ITutorialStepEntity> Step(data::GameStage stage, int id,
+                                                    data::TriggerType trigger) {
         auto step = std::make_shared<FakeStep>(id, trigger, nullptr);
         tutorial->Add(stage, step);
         return step;
@@ -242,7 +246,8 @@ struct TutorialWorld {
 
     std::shared_ptr<data::SimpleLocator> locator = std::make_shared<data::SimpleLocator>();
     std::shared_ptr<FakeProfileService> profile = std::make_shared<FakeProfileService>();
-    std::shared_ptr<businesslogic::TriggerService> triggers = std::make_shared<businesslogic::TriggerService>(locator);
+    std::shared_ptr<businesslogic::TriggerService> triggers =
+        std::make_shared<businesslogic::TriggerService>(locator);
     std::shared_ptr<FakeViewFactory> views = std::make_shared<FakeViewFactory>();
     std::shared_ptr<FakeTutorial> tutorial = std::make_shared<FakeTutorial>();
 };

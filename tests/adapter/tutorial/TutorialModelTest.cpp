@@ -9,8 +9,8 @@ namespace {
 
 using data::GameStage;
 
-std::shared_ptr<const data::OVTutorialStep> Record(GameStage stage, int id,
-                                                   std::shared_ptr<data::ITutorialStepEntity> next = nullptr) {
+std::shared_ptr<const data::OVTutorialStep>
+Record(GameStage stage, int id, std::shared_ptr<data::ITutorialStepEntity> next = nullptr) {
     return std::make_shared<const data::OVTutorialStep>(
         stage, std::make_shared<fakes::FakeSpeech>(id, data::TriggerType::NULL_, std::move(next)));
 }

@@ -13,7 +13,8 @@ protected:
     // A button-like image under a full-screen overlay with a hole over it.
     CutoutOverlayTest() {
         GameObject& low = MakeCanvas(0, "Low");
-        target = &MakeWidget(low, "Target", {100.0f, 200.0f}, {200.0f, 100.0f}).gameObject().AddComponent<Image>();
+        target =
+            &MakeWidget(low, "Target", {100.0f, 200.0f}, {200.0f, 100.0f}).gameObject().AddComponent<Image>();
         GameObject& high = MakeCanvas(10, "High");
         RectTransform& rect = RectTransform::Of(engine.CreateObject("Dim", &high.transform()));
         rect.Stretch();

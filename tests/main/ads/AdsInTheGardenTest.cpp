@@ -114,7 +114,8 @@ TEST(TestAdNetworkFlagTest, ReadsAnyOfTheThreeValuesAndRefusesTheRest) {
     const auto some = TestAdNetworkFlag::Parse("fail=0.5,fill=0");
     ASSERT_TRUE(some.has_value());
     EXPECT_FALSE(some->latencySeconds.has_value());
-    const TestAdNetworkSettings applied = TestAdNetworkFlag::Apply(TestAdNetworkSettings{2.0f, 0.9f, 0.1f, 5.0f}, *some);
+    const TestAdNetworkSettings applied =
+        TestAdNetworkFlag::Apply(TestAdNetworkSettings{2.0f, 0.9f, 0.1f, 5.0f}, *some);
     EXPECT_EQ(applied.latencySeconds, 2.0f);
     EXPECT_EQ(applied.fillRate, 0.0f);
     EXPECT_EQ(applied.failureRate, 0.5f);

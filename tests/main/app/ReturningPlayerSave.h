@@ -4,8 +4,8 @@
 #include "businesslogic/save/FileService.h"
 #include "businesslogic/save/JsonService.h"
 #include "businesslogic/save/SerializeService.h"
-#include "data/factory/GameSettingsFactory.h"
 #include "data/enums/AdsTrackingConsentType.h"
+#include "data/factory/GameSettingsFactory.h"
 #include "data/locator/SimpleLocator.h"
 #include "data/profile/PlayerProfileEntity.h"
 #include "engine/core/PosixFileSystem.h"
@@ -27,8 +27,10 @@ inline void WriteReturningPlayerSave(const GameContent& content, const std::file
     locator->Add<businesslogic::IFileService>(std::make_shared<businesslogic::FileService>(
         locator, std::make_shared<engine::PosixFileSystem>(), dataDir.string()));
     locator->Add<businesslogic::IJsonService>(std::make_shared<businesslogic::JsonService>());
-    locator->Add<data::IGameSettingsFactory>(std::make_shared<data::GameSettingsFactory>(content.gameSettings));
-    locator->Add<businesslogic::ISerializeService>(std::make_shared<businesslogic::SerializeService>(locator));
+    locator->Add<data::IGameSettingsFactory>(
+        std::make_shared<data::GameSettingsFactory>(content.gameSettings));
+    locator->Add<businesslogic::ISerializeService>(
+        std::make_shared<businesslogic::SerializeService>(locator));
     content.playerSettings->SetPersistentDataPath(dataDir.string());
     PlayerProfileFactory factory(content.playerSettings, locator);
     const auto profile = factory.Create();

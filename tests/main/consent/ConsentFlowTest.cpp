@@ -11,11 +11,11 @@
 #include "businesslogic/profile/IPlayerProfileService.h"
 #include "engine/core/ApplicationServices.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/PointerEvents.h"
-#include "main/ads/TestAdNetwork.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Text.h"
+#include "main/ads/TestAdNetwork.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,12 @@ namespace {
 using Json = nlohmann::json;
 
 Json Step(const std::string& name, const char* type, int id, const char* trigger, Json next = nullptr) {
-    Json step = {{"name", name},          {"type", type},
-                 {"_declaredId", id},     {"_assets", Json::array()},
-                 {"_triggerID", trigger}, {"_nextStep", std::move(next)},
+    Json step = {{"name", name},
+                 {"type", type},
+                 {"_declaredId", id},
+                 {"_assets", Json::array()},
+                 {"_triggerID", trigger},
+                 {"_nextStep", std::move(next)},
                  {"FocusSettings", {{"_tag", ""}, {"_position", {0, 0, 0}}, {"NoFocus", false}}}};
     if (std::string(type) == "speech") {
         step["_message"] = "tutorial." + name;

@@ -25,12 +25,11 @@ namespace ov::main {
 
 void LevelScene::Register(engine::Engine& engine, SoundLookup sounds, common::LocatorSource appLocator,
                           std::shared_ptr<data::ITutorialEntity> tutorialSettings) {
-    engine.scenes().RegisterScene(
-        businesslogic::ISceneLoadingService::LEVEL_SCENE, "level",
-        [sounds = std::move(sounds), appLocator = std::move(appLocator),
-         tutorialSettings = std::move(tutorialSettings)](engine::Engine& e) {
-            Build(e, sounds, appLocator, tutorialSettings);
-        });
+    engine.scenes().RegisterScene(businesslogic::ISceneLoadingService::LEVEL_SCENE, "level",
+                                  [sounds = std::move(sounds), appLocator = std::move(appLocator),
+                                   tutorialSettings = std::move(tutorialSettings)](engine::Engine& e) {
+                                      Build(e, sounds, appLocator, tutorialSettings);
+                                  });
 }
 
 LevelController& LevelScene::Build(engine::Engine& engine, const SoundLookup& sounds,
