@@ -1,6 +1,7 @@
 #include "icons/EconomyIcons.h"
 #include "icons/IconBank.h"
 #include "icons/PngWriter.h"
+#include "icons/TutorialIcons.h"
 #include "sounds/SoundBank.h"
 #include "sounds/WavWriter.h"
 
@@ -51,7 +52,8 @@ int main(int argc, char** argv) {
             }
         }
         if (*icons) {
-            for (const auto& bank : {ov::assetgen::IconBank::All(), ov::assetgen::EconomyIcons::All()}) {
+            for (const auto& bank : {ov::assetgen::IconBank::All(), ov::assetgen::EconomyIcons::All(),
+                                     ov::assetgen::TutorialIcons::All()}) {
                 for (const ov::assetgen::GeneratedIcon& icon : bank) {
                     ov::assetgen::PngWriter::Write(std::filesystem::path(iconsDir) / icon.file,
                                                    icon.canvas.Width(), icon.canvas.Height(),

@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
         app.add_option_function<std::string>(
                ov::main::TestAdNetworkFlag::FLAG,
                [&ads](const std::string& text) { ads = *ov::main::TestAdNetworkFlag::Parse(text); },
-               "the test ad network's fill rate, load latency in seconds and display failure rate, in place of "
+               "the test ad network's fill rate, load latency in seconds and display failure rate, in place "
+               "of "
                "the ads settings' (fill=1,latency=0.1,fail=0)")
             ->type_name(ov::main::TestAdNetworkFlag::VALUE_NAME)
             ->check(CLI::Validator(

@@ -50,8 +50,9 @@ void AdService::SetAdsTrackingConsent(data::AdsTrackingConsentType value) {
 bool AdService::IsMuted() const {
     try {
         const auto locator = _locator.lock();
-        const auto profile =
-            locator == nullptr ? nullptr : locator->Get<businesslogic::IPlayerProfileService>()->PlayerProfile();
+        const auto profile = locator == nullptr
+                                 ? nullptr
+                                 : locator->Get<businesslogic::IPlayerProfileService>()->PlayerProfile();
         return profile != nullptr && !profile->MusicOn();
     } catch (const std::exception&) {
         return false;
@@ -119,9 +120,8 @@ void AdService::ShowAd(data::AdType adType, common::Action<> onComplete, common:
         _adProvider->ShowAd(adType, std::move(onComplete), std::move(onFail));
         return;
     }
-    Init(common::Action<>::From(*this, [this, adType, onComplete, onFail] {
-        _adProvider->ShowAd(adType, onComplete, onFail);
-    }));
+    Init(common::Action<>::From(
+        *this, [this, adType, onComplete, onFail] { _adProvider->ShowAd(adType, onComplete, onFail); }));
 }
 
 bool AdService::NeedToShowAd(data::AdType adType) {

@@ -23,7 +23,9 @@ public:
 
     data::AdsTrackingConsentType AdsTrackingConsent() override;
     void SetAdsTrackingConsent(data::AdsTrackingConsentType value) override;
-    common::IEvent<common::Action<>>& AdsTrackingConsentRequired() override { return _adsTrackingConsentRequired; }
+    common::IEvent<common::Action<>>& AdsTrackingConsentRequired() override {
+        return _adsTrackingConsentRequired;
+    }
     common::IEvent<>& OnAdRequested() override { return _onAdRequested; }
     common::IEvent<>& OnAdDisplayed() override { return _onAdDisplayed; }
     common::IEvent<>& OnAdFailed() override { return _onAdFailed; }

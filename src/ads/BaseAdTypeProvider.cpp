@@ -31,9 +31,8 @@ void BaseAdTypeProvider::ShowAd(common::Action<> onComplete, common::Action<> on
     if (_isLoading) {
         common::Log::log("Ad is loading, postpone ShowAd to onLoadAdCompleted");
         _postponedShows.push_back({onComplete, onFail});
-        _onLoadAdCompleted.push_back(common::Action<>::From(*this, [this, onComplete, onFail] {
-            ShowAd(onComplete, onFail);
-        }));
+        _onLoadAdCompleted.push_back(
+            common::Action<>::From(*this, [this, onComplete, onFail] { ShowAd(onComplete, onFail); }));
         return;
     }
     _onShowAdCompleted = std::move(onComplete);

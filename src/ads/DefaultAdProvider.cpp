@@ -16,7 +16,8 @@ void DefaultAdProvider::Init(common::Action<> onComplete, data::AdsTrackingConse
     CompleteInit();
 }
 
-void DefaultAdProvider::ShowAd(data::AdType adType, common::Action<> onComplete, common::Action<> /*onFail*/) {
+void DefaultAdProvider::ShowAd(data::AdType adType, common::Action<> onComplete,
+                               common::Action<> /*onFail*/) {
     common::Log::log(common::Format("Default ad provider showed an ad {0}", data::ToString(adType)));
     if (onComplete) {
         onComplete();

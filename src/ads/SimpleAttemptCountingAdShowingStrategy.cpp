@@ -9,8 +9,8 @@ SimpleAttemptCountingAdShowingStrategy::SimpleAttemptCountingAdShowingStrategy(i
     : _attempts(attempts) {}
 
 bool SimpleAttemptCountingAdShowingStrategy::NeedToShowAd(data::AdType adType) {
-    common::Log::log(
-        common::Format("SimpleAttemptCountingAdShowingStrategy:NeedToShowAd, adType={0}", data::ToString(adType)));
+    common::Log::log(common::Format("SimpleAttemptCountingAdShowingStrategy:NeedToShowAd, adType={0}",
+                                    data::ToString(adType)));
     common::Log::log(common::Format("currentAttempt={0}", _currentAttempt));
     if (!IsRationed(adType) || _currentAttempt == _attempts) {
         return true;
@@ -20,8 +20,8 @@ bool SimpleAttemptCountingAdShowingStrategy::NeedToShowAd(data::AdType adType) {
 }
 
 void SimpleAttemptCountingAdShowingStrategy::OnAdShown(data::AdType adType) {
-    common::Log::log(
-        common::Format("SimpleAttemptCountingAdShowingStrategy:OnAdShown, adType={0}", data::ToString(adType)));
+    common::Log::log(common::Format("SimpleAttemptCountingAdShowingStrategy:OnAdShown, adType={0}",
+                                    data::ToString(adType)));
     if (IsRationed(adType)) {
         common::Log::log("Reset currentAttempt");
         _currentAttempt = 0;

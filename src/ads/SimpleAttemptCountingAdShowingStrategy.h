@@ -4,8 +4,8 @@
 
 namespace ov::ads {
 
-// Lets every (attempts + 1)-th rationed request through: with 1, interstitials alternate skip, show. A request
-// let through but never displayed leaves the counter, so the next one is let through too.
+// Lets every (attempts + 1)-th rationed request through: with 1, interstitials alternate skip, show. A
+// request let through but never displayed leaves the counter, so the next one is let through too.
 class SimpleAttemptCountingAdShowingStrategy final : public IAdShowingStrategy {
 public:
     explicit SimpleAttemptCountingAdShowingStrategy(int attempts);

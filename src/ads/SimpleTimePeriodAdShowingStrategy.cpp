@@ -19,8 +19,8 @@ SimpleTimePeriodAdShowingStrategy::SimpleTimePeriodAdShowingStrategy(common::Tim
 bool SimpleTimePeriodAdShowingStrategy::NeedToShowAd(data::AdType adType) {
     common::Log::log(
         common::Format("SimpleTimePeriodAdShowingStrategy:NeedToShowAd, adType={0}", data::ToString(adType)));
-    common::Log::log(common::Format("lastTimeAdShown={0}, period={1}", _lastTimeAdShown.ToString(),
-                                    _period.ToString()));
+    common::Log::log(
+        common::Format("lastTimeAdShown={0}, period={1}", _lastTimeAdShown.ToString(), _period.ToString()));
     if (!IsRationed(adType)) {
         return true;
     }

@@ -171,6 +171,22 @@ ProcessResult RunShown(const std::vector<std::string>& words, const std::filesys
 
 constexpr int STILL_RUNNING = 124;
 
+// The data folder the docs' examples that are not about the tutorial name: a returning player's, made as
+// AUTOMATION.md says.
+constexpr const char* RETURNING_PLAYER_DIR = "returning";
+
+void PrepareDataFolder(const std::vector<std::string>& words, const std::filesystem::path& dir) {
+    const auto dataDir = std::find(words.begin(), words.end(), "--data-dir");
+    if (dataDir == words.end() || dataDir + 1 == words.end() || *(dataDir + 1) != RETURNING_PLAYER_DIR) {
+        return;
+    }
+    const ProcessResult made =
+        e2e::RunProcess({"bash", std::string(ORVANTA_SOURCE_DIR) + "/scripts/returning_player.sh",
+                         ToolPath("orvanta"), (dir / RETURNING_PLAYER_DIR).string()},
+                        dir / "returning-stderr.txt");
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+}
+
 TEST(DocExamplesTest, EveryScriptExampleRunsWithoutAnErrorOrAMissedTarget) {
     int examples = 0;
     for (const Block& block : FencedBlocks()) {
@@ -188,6 +204,7 @@ TEST(DocExamplesTest, EveryScriptExampleRunsWithoutAnErrorOrAMissedTarget) {
             file << line << "\n";
         }
         file.close();
+        PrepareDataFolder(words, dir);
 
         const ProcessResult result = RunShown(words, dir, 300);
         EXPECT_EQ(result.exitCode, 0) << where << "\n" << result.err;

@@ -18,7 +18,8 @@ BaseMediationAdTypeProvider::BaseMediationAdTypeProvider(std::shared_ptr<IAdNetw
     }
 }
 
-void BaseMediationAdTypeProvider::Init(IAdProvider& adProvider, data::AdType adType, const std::string& adUnitId) {
+void BaseMediationAdTypeProvider::Init(IAdProvider& adProvider, data::AdType adType,
+                                       const std::string& adUnitId) {
     BaseAdTypeProvider::Init(adProvider, adType, adUnitId);
     try {
         Init();

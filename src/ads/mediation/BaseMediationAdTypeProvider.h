@@ -12,7 +12,8 @@ namespace ov::ads {
 // again after every hidden or failed ad.
 class BaseMediationAdTypeProvider : public BaseAdTypeProvider {
 public:
-    BaseMediationAdTypeProvider(std::shared_ptr<IAdNetwork> network, std::shared_ptr<IOneShotTimerFactory> timers);
+    BaseMediationAdTypeProvider(std::shared_ptr<IAdNetwork> network,
+                                std::shared_ptr<IOneShotTimerFactory> timers);
 
     void Init(IAdProvider& adProvider, data::AdType adType, const std::string& adUnitId) override;
     void OnAdDisplayFailed() override;
@@ -26,7 +27,8 @@ protected:
     IAdNetwork& Network() const { return *_network; }
 
     // The network's events name their ad unit; only this provider's unit counts.
-    template <typename Info> void OnAdEvent(const std::string& adUnitId, const Info&, void (BaseMediationAdTypeProvider::*action)()) {
+    template <typename Info>
+    void OnAdEvent(const std::string& adUnitId, const Info&, void (BaseMediationAdTypeProvider::*action)()) {
         if (adUnitId == AdUnitId() && action != nullptr) {
             (this->*action)();
         }

@@ -22,7 +22,8 @@ void MediationAdProvider::Init(common::Action<> onComplete, data::AdsTrackingCon
                                bool isMuted) {
     BaseAdProvider::Init(std::move(onComplete), adsTrackingConsent, isMuted);
     common::Log::log("MediationAdProvider:Init");
-    const auto onInitialized = common::Action<SdkConfiguration>::Bind(this, &MediationAdProvider::OnSdkInitialized);
+    const auto onInitialized =
+        common::Action<SdkConfiguration>::Bind(this, &MediationAdProvider::OnSdkInitialized);
     // Once, however often the provider is initialised.
     _network->OnSdkInitialized().Remove(onInitialized);
     _network->OnSdkInitialized().Add(onInitialized);

@@ -10,7 +10,8 @@ namespace ov::ads {
 
 // The game's provider: starts the ad network with the player's consent and gives every ad type its own
 // ad-type provider once the network is up.
-class MediationAdProvider final : public BaseAdProvider<MediationAdProviderSettingsSO>, public common::Receiver {
+class MediationAdProvider final : public BaseAdProvider<MediationAdProviderSettingsSO>,
+                                  public common::Receiver {
 public:
     MediationAdProvider(std::shared_ptr<IAdProviderSettings> settings, AdTypeProviders adTypeProviders,
                         std::shared_ptr<IAdNetwork> network, std::string applicationId);

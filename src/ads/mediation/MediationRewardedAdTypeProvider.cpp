@@ -8,8 +8,8 @@ namespace ov::ads {
 void MediationRewardedAdTypeProvider::Init() {
     AdNetworkEvents& events = Network().RewardedAdEvents();
     Subscribe(events);
-    events.OnAdReceivedReward.Add(common::Action<std::string, AdInfo>::From(
-        *this, [this](const std::string& unit, const AdInfo&) {
+    events.OnAdReceivedReward.Add(
+        common::Action<std::string, AdInfo>::From(*this, [this](const std::string& unit, const AdInfo&) {
             if (unit == AdUnitId()) {
                 OnAdReceivedReward();
             }

@@ -326,6 +326,15 @@ std::vector<GameObject*> Engine::FindObjectsWithTag(const std::string& tag) cons
     return result;
 }
 
+GameObject* Engine::FindObjectWithTag(const std::string& tag) const {
+    for (const auto& object : _impl->objects) {
+        if (!object->_destroyed && object->CompareTag(tag) && object->ActiveInHierarchy()) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
 void Engine::RunOneFrame() {
     Impl& impl = *_impl;
     impl.time.BeginFrame();

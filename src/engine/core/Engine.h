@@ -50,6 +50,8 @@ public:
     std::vector<GameObject*> AllObjects() const;
     GameObject* FindObjectByName(const std::string& name) const;
     std::vector<GameObject*> FindObjectsWithTag(const std::string& tag) const;
+    // The first active object carrying the tag, in creation order; nullptr when none does.
+    GameObject* FindObjectWithTag(const std::string& tag) const;
 
     template <typename T> T* FindObjectOfType(bool includeInactive = false) const {
         for (GameObject* object : AllObjects()) {

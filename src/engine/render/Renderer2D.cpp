@@ -82,9 +82,9 @@ void Renderer2D::DrawQuad(const ScreenRect& rect, const Texture* texture, const 
     const float sine = std::sin(rotation);
     for (int i = 0; i < 4; ++i) {
         const glm::vec2 offset = corners[i] - centre;
-        const glm::vec2 turned =
-            rotation == 0.0f ? corners[i]
-                             : centre + glm::vec2(offset.x * cosine - offset.y * sine, offset.x * sine + offset.y * cosine);
+        const glm::vec2 turned = rotation == 0.0f ? corners[i]
+                                                  : centre + glm::vec2(offset.x * cosine - offset.y * sine,
+                                                                       offset.x * sine + offset.y * cosine);
         _vertices.push_back({turned, uvs[i], tint});
     }
     ++_batches.back().quadCount;

@@ -30,6 +30,10 @@ public:
     // Enabled, active, a raycast target and not under a canvas group that lets the pointer through.
     bool IsRaycastable() const;
 
+    // Whether a point inside the rectangle hits this graphic; a graphic with a hole lets the pointer through
+    // there.
+    virtual bool IsRaycastLocationValid(const glm::vec2& /*screenPoint*/) const { return true; }
+
     // Adds the quads that draw this graphic now.
     virtual void Populate(std::vector<UiDrawItem>& out) = 0;
     // Size the graphic would like, in canvas units, given the width it is laid out in (for text wrapping);

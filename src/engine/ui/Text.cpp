@@ -121,8 +121,7 @@ void Text::Populate(std::vector<UiDrawItem>& out) {
     }
     const ScreenRect drawn = DrawnRect(texture->Width(), texture->Height());
     const glm::vec4 draw = DrawColor();
-    out.push_back(UiDrawItem{drawn, texture,
-                             glm::vec4(_stateTint.r, _stateTint.g, _stateTint.b, draw.a),
+    out.push_back(UiDrawItem{drawn, texture, glm::vec4(_stateTint.r, _stateTint.g, _stateTint.b, draw.a),
                              ScreenRect{0.0f, 0.0f, 1.0f, 1.0f}, std::nullopt, 0.0f});
 }
 

@@ -210,8 +210,8 @@ std::vector<TextLayout::LinkArea> TextLayout::LinkAreas(TextHorizontalAlign alig
         int x = LineStart(line, align);
         for (const Segment& segment : line.segments) {
             if (segment.run.link.has_value() && segment.width > 0) {
-                areas.push_back({*segment.run.link, x, static_cast<int>(index) * lineHeight, segment.width,
-                                 lineHeight});
+                areas.push_back(
+                    {*segment.run.link, x, static_cast<int>(index) * lineHeight, segment.width, lineHeight});
             }
             x += segment.width;
         }
@@ -268,7 +268,8 @@ std::vector<std::uint8_t> TextLayout::Rasterise(int pixelSize, TextHorizontalAli
                 const std::uint8_t rgb[3] = {sdlColor.r, sdlColor.g, sdlColor.b};
                 for (int row = underline; row < underline + thickness && row < height; ++row) {
                     for (int col = std::max(0, x); col < std::min(width, x + segment.width); ++col) {
-                        BlendOver(pixels.data() + (static_cast<std::size_t>(row) * width + col) * 4, rgb, alpha);
+                        BlendOver(pixels.data() + (static_cast<std::size_t>(row) * width + col) * 4, rgb,
+                                  alpha);
                     }
                 }
             }

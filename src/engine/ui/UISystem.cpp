@@ -139,7 +139,7 @@ Graphic* UISystem::RaycastGraphic(Engine& engine, const glm::vec2& screenPoint) 
         Graphic* graphic = it->graphic;
         if (graphic->raycastTarget && (!it->clip || it->clip->Contains(screenPoint.x, screenPoint.y)) &&
             graphic->rectTransform().GetScreenRect().Contains(screenPoint.x, screenPoint.y) &&
-            graphic->IsRaycastable()) {
+            graphic->IsRaycastable() && graphic->IsRaycastLocationValid(screenPoint)) {
             return graphic;
         }
     }

@@ -6,7 +6,8 @@
 
 namespace ov::main {
 
-nlohmann::ordered_json AdsState::Describe(const ads::AdService& service, const ads::MediationAdProvider& provider,
+nlohmann::ordered_json AdsState::Describe(const ads::AdService& service,
+                                          const ads::MediationAdProvider& provider,
                                           const TestAdNetwork& network) {
     nlohmann::ordered_json state = nlohmann::ordered_json::object();
     state["initialised"] = service.Initialized();

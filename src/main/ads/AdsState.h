@@ -12,7 +12,8 @@ namespace ov::main {
 // is loading, ready and how many retries its load has taken, and the type on screen.
 class AdsState {
 public:
-    static nlohmann::ordered_json Describe(const ads::AdService& service, const ads::MediationAdProvider& provider,
+    static nlohmann::ordered_json Describe(const ads::AdService& service,
+                                           const ads::MediationAdProvider& provider,
                                            const TestAdNetwork& network);
 };
 

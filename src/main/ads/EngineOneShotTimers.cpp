@@ -25,7 +25,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<ads::IOneShotTimer> EngineOneShotTimers::Start(int milliseconds, std::function<void()> onExpired) {
+std::unique_ptr<ads::IOneShotTimer> EngineOneShotTimers::Start(int milliseconds,
+                                                               std::function<void()> onExpired) {
     auto cancelled = std::make_shared<bool>(false);
     const double now = gameObject().engine().time().UnscaledTimeSeconds();
     _timers.push_back({now + std::max(0, milliseconds) / 1000.0, std::move(onExpired), cancelled});

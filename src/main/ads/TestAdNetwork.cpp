@@ -95,18 +95,20 @@ void TestAdNetwork::Show(data::AdType kind, const std::string& adUnitId) {
     }
     _showing = kind;
     const bool rewarded = kind == data::AdType::REWARDED;
-    _view->Show(
-        rewarded, static_cast<double>(_settings.adSeconds), SmallPrint(),
-        base::OwnerBound(*this,
-                               [this, rewarded, adUnitId] {
-                                   if (rewarded) {
-                                       _rewardedEvents.OnAdReceivedReward.Invoke(adUnitId, Info(adUnitId));
-                                   }
-                               }),
-        base::OwnerBound(*this, [this, kind, adUnitId] {
-            _showing.reset();
-            EventsOf(kind).OnAdHidden.Invoke(adUnitId, Info(adUnitId));
-        }));
+    engine::EngineLog::Info("Test ad network: showing {} ad {} (user consent {}, do not sell {}, muted {})",
+                            rewarded ? "a rewarded" : "an interstitial", adUnitId, _hasUserConsent,
+                            _doNotSell, _muted);
+    _view->Show(rewarded, static_cast<double>(_settings.adSeconds), SmallPrint(),
+                base::OwnerBound(*this,
+                                 [this, rewarded, adUnitId] {
+                                     if (rewarded) {
+                                         _rewardedEvents.OnAdReceivedReward.Invoke(adUnitId, Info(adUnitId));
+                                     }
+                                 }),
+                base::OwnerBound(*this, [this, kind, adUnitId] {
+                    _showing.reset();
+                    EventsOf(kind).OnAdHidden.Invoke(adUnitId, Info(adUnitId));
+                }));
     events.OnAdDisplayed.Invoke(adUnitId, Info(adUnitId));
     events.OnAdRevenuePaid.Invoke(adUnitId, Info(adUnitId));
 }

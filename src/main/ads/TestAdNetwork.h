@@ -43,11 +43,15 @@ public:
     void ShowRewardedAd(const std::string& adUnitId) override { Show(data::AdType::REWARDED, adUnitId); }
     ads::AdNetworkEvents& RewardedAdEvents() override { return _rewardedEvents; }
 
-    void LoadInterstitial(const std::string& adUnitId) override { Load(data::AdType::INTERSTITIAL, adUnitId); }
+    void LoadInterstitial(const std::string& adUnitId) override {
+        Load(data::AdType::INTERSTITIAL, adUnitId);
+    }
     bool IsInterstitialReady(const std::string& adUnitId) const override {
         return IsReady(data::AdType::INTERSTITIAL, adUnitId);
     }
-    void ShowInterstitial(const std::string& adUnitId) override { Show(data::AdType::INTERSTITIAL, adUnitId); }
+    void ShowInterstitial(const std::string& adUnitId) override {
+        Show(data::AdType::INTERSTITIAL, adUnitId);
+    }
     ads::AdNetworkEvents& InterstitialEvents() override { return _interstitialEvents; }
 
     bool SdkInitialized() const { return _initialized; }

@@ -1,5 +1,7 @@
 #include "main/ads/TestAdNetworkFlag.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -8,8 +10,13 @@ namespace ov::main {
 
 namespace {
 
+// A plain decimal number (digits with at most one point) from 0 to max.
 std::optional<float> Number(const std::string& text, float max) {
-    if (text.empty()) {
+    const auto points = std::count(text.begin(), text.end(), '.');
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        return c == '.' || std::isdigit(static_cast<unsigned char>(c));
+    });
+    if (!plain || points > 1 || static_cast<std::size_t>(points) == text.size()) {
         return std::nullopt;
     }
     char* end = nullptr;
@@ -23,7 +30,8 @@ std::optional<float> Number(const std::string& text, float max) {
 
 } // namespace
 
-std::optional<TestAdNetworkFlag::Override> TestAdNetworkFlag::Parse(const std::string& text, std::string* error) {
+std::optional<TestAdNetworkFlag::Override> TestAdNetworkFlag::Parse(const std::string& text,
+                                                                    std::string* error) {
     const auto fail = [&](const std::string& why) -> std::optional<Override> {
         if (error != nullptr) {
             *error = std::string("expected ") + VALUE_NAME +

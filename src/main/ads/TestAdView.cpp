@@ -68,7 +68,8 @@ TestAdView& TestAdView::Create(engine::Engine& engine, engine::GameObject& paren
     posterImage.raycastTarget = false;
     posterImage.SetTexture(pictures.Load(POSTER));
 
-    Line(stage.gameObject(), "NotAProduct", "Nothing is sold here: this picture only tests the game's ads.", 42.0f, GREY, 290.0f, 140.0f)
+    Line(stage.gameObject(), "NotAProduct", "Nothing is sold here: this picture only tests the game's ads.",
+         42.0f, GREY, 290.0f, 140.0f)
         .bold = false;
     view.parts.countdown = &Line(stage.gameObject(), "Countdown", "", 64.0f, STRIPE, 450.0f, 110.0f);
     view.parts.smallPrint = &Line(stage.gameObject(), "SmallPrint", "", 36.0f, GREY, 780.0f, 90.0f);

@@ -39,8 +39,8 @@ public:
 
     // `rewarded` names the ad a rewarded video; `onCountdownEnd` runs once the countdown ends, `onClose` when
     // the player closes it.
-    void Show(bool rewarded, double seconds, const std::string& smallPrint, std::function<void()> onCountdownEnd,
-              std::function<void()> onClose);
+    void Show(bool rewarded, double seconds, const std::string& smallPrint,
+              std::function<void()> onCountdownEnd, std::function<void()> onClose);
     bool IsShowing() const;
     // Whole seconds still to run, rounded up; 0 once the ad may be closed.
     int SecondsLeft() const;

@@ -50,6 +50,11 @@
 #include "main/content/AdSettingsFactory.h"
 #include "main/content/PlayerProfileFactory.h"
 #include "main/i18n/I18nFactory.h"
+#include "main/tutorial/CharacterSpeechModelFactory.h"
+#include "main/tutorial/TutorialViewFactory.h"
+
+#include "adapter/tutorial/TutorialModelFactory.h"
+#include "businesslogic/tutorial/TutorialService.h"
 
 #include <stdexcept>
 #include <string>
@@ -132,7 +137,8 @@ void AppController::StartUp() {
     CreateConsentAndAds();
     // 12. Fed before the save subscriptions, so start-up writes nothing.
     FeedProfileIntoContexts();
-    // 13: the tutorial services join here.
+    // 13. The tutorial.
+    InitTutorial();
     // 14, 15. The crash reporter and analytics; events reach the platform once it reports ready.
     CreateAnalytics();
     // 16. From here on every change of the recipes or the storage writes the save file.
@@ -259,6 +265,19 @@ void AppController::CreateAnalytics() {
             service->SetAnalyticsAvailable(true);
         }
     });
+}
+
+void AppController::InitTutorial() {
+    if (_content.tutorialSettings == nullptr ||
+        _playerProfileService->IsTutorialPassed(*_content.tutorialSettings)) {
+        return;
+    }
+    _appLocator
+        ->Add<businesslogic::TutorialService>(std::make_shared<businesslogic::TutorialService>(_appLocator))
+        .Add<adapter::ICharacterSpeechModelFactory>(std::make_shared<CharacterSpeechModelFactory>())
+        .Add<adapter::ITutorialModelFactory>(std::make_shared<adapter::TutorialModelFactory>(_appLocator))
+        .Add<adapter::ITutorialViewFactory>(
+            std::make_shared<TutorialViewFactory>(_appLocator, gameObject().engine()));
 }
 
 void AppController::SubscribeSaves() {

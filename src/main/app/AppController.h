@@ -48,6 +48,8 @@ private:
     void CreateLocalization();
     void CreateConsentAndAds();
     void FeedProfileIntoContexts();
+    // The tutorial's services, only while the profile has not passed the tutorial.
+    void InitTutorial();
     void CreateAnalytics();
     void SubscribeSaves();
     void SaveOnExit(const char* reason);

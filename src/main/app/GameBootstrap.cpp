@@ -47,6 +47,9 @@
 #include "main/level/view/LevelViewSettings.h"
 #include "main/level/view/LevelViewTemplates.h"
 #include "main/level/viewer/BushViewerScene.h"
+#include "main/tutorial/TutorialAutomation.h"
+#include "main/tutorial/TutorialTemplates.h"
+#include "main/tutorial/TutorialViewSettings.h"
 #include "main/ui/ToastView.h"
 #include "main/windows/WindowStack.h"
 
@@ -165,11 +168,15 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
                                      return audio.FindSound(name);
                                  });
     LevelScene::Register(
-        engine, [audio](const std::string& name) { return audio.FindSound(name); }, AppLocatorOf(engine));
+        engine, [audio](const std::string& name) { return audio.FindSound(name); }, AppLocatorOf(engine),
+        content.tutorialSettings);
     GardenTemplates::Register(engine.assets(), GardenViewSettings::Load(engine.assets().Root()));
+    TutorialTemplates::Register(engine.assets(), TutorialViewSettings::Load(engine.assets().Root()),
+                                PictureLibrary::ForEngine(engine),
+                                audio.FindSound(ButtonSoundController::CLICK_SOUND));
     MetaScene::Register(
         engine, [audio](const std::string& name) { return audio.FindSound(name); }, AppLocatorOf(engine),
-        content.shopDatabase);
+        content.shopDatabase, content.tutorialSettings);
     WindowGalleryScene::Register(engine, GalleryContentFrom(content, audio));
     DiagnosticsOverlay::Create(object);
     LoadingScreenView& loadingScreen = LoadingScreenView::Create(engine, object);
@@ -184,7 +191,8 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
             TestAdNetworkFlag::Apply(content.adsSettings->TestAdNetwork(), ads), adView);
     }
     object.AddComponent<EngineOneShotTimers>();
-    ConsentTemplates::Register(engine.assets(), PictureLibrary::ForEngine(engine));
+    ConsentTemplates::Register(engine.assets(), PictureLibrary::ForEngine(engine),
+                               audio.FindSound(ButtonSoundController::CLICK_SOUND));
 
     // Created before the controller, so the audio controller's start finds the menu's sound switches.
     const auto pictures = PictureLibrary::ForEngine(engine);
@@ -260,6 +268,8 @@ nlohmann::ordered_json GameBootstrap::DescribeState(engine::Engine& engine) {
     }
     state["bushes"] = std::move(bushes);
     state["recipes"] = metaContext->Recipes();
+    state[TutorialAutomation::STATE_KEY] =
+        TutorialAutomation::DescribeState(locator, controller->TutorialSettings());
     const auto* network = engine.FindObjectOfType<TestAdNetwork>(true);
     if (controller->AdService() != nullptr && network != nullptr) {
         state["ads"] = AdsState::Describe(*controller->AdService(), *controller->AdProvider(), *network);

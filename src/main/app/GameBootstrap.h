@@ -24,8 +24,8 @@ public:
     // The text of the message a failing save shows.
     static constexpr const char* SAVE_FAILED_KEY = "save.failed";
     // The game's fields of the "state" line, after the engine's frame, scene and time.
-    static constexpr const char* STATE_KEYS[] = {"loading", "gold",    "storage", "bushes",
-                                                 "recipes", "windows", "ads",     "consent"};
+    static constexpr const char* STATE_KEYS[] = {"loading", "gold",     "storage", "bushes", "recipes",
+                                                 "windows", "tutorial", "ads",     "consent"};
 
     // Checks every file the game reads under the asset root and loads the content; a problem throws
     // ContentError with the checker's report.
@@ -42,7 +42,8 @@ public:
 
     // All of the above, as the command line's composition step.
     static void Compose(engine::Engine& engine, engine::ScriptRunner& runner,
-                        std::optional<int> startLevel = std::nullopt, const TestAdNetworkFlag::Override& ads = {});
+                        std::optional<int> startLevel = std::nullopt,
+                        const TestAdNetworkFlag::Override& ads = {});
 };
 
 } // namespace ov::main

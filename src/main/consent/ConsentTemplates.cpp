@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "main/audio/ButtonSoundController.h"
 #include "main/consent/AdConsentView.h"
 #include "main/consent/ConsentView.h"
 #include "main/menu/PictureLibrary.h"
@@ -29,8 +30,9 @@ constexpr glm::vec2 TITLE_SIZE{820.0f, 130.0f};
 constexpr float ADS_CARD_HEIGHT = 1000.0f;
 constexpr glm::vec4 WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 
-template <typename View> View& Build(engine::Engine& engine, PictureLibrary& pictures, const char* windowName,
-                                     const char* actionName, engine::GameObject*& canvasObject) {
+template <typename View>
+View& Build(engine::Engine& engine, PictureLibrary& pictures, const char* windowName, const char* actionName,
+            engine::GameObject*& canvasObject) {
     canvasObject = &engine.CreateObject(std::string(windowName) + "Canvas");
     canvasObject->AddComponent<engine::Canvas>().sortOrder = ConsentTemplates::SORT_ORDER;
     const CardFrame frame = WindowFrames::Card(*canvasObject, pictures, windowName, actionName);
@@ -55,14 +57,15 @@ template <typename View> View& Build(engine::Engine& engine, PictureLibrary& pic
 
 engine::GameObject& BuildPrivacyPolicy(engine::Engine& engine, PictureLibrary& pictures) {
     engine::GameObject* canvas = nullptr;
-    Build<ConsentView>(engine, pictures, ConsentTemplates::PRIVACY_WINDOW, ConsentTemplates::OK_BUTTON, canvas);
+    Build<ConsentView>(engine, pictures, ConsentTemplates::PRIVACY_WINDOW, ConsentTemplates::OK_BUTTON,
+                       canvas);
     return *canvas;
 }
 
 engine::GameObject& BuildAdsConsent(engine::Engine& engine, PictureLibrary& pictures) {
     engine::GameObject* canvas = nullptr;
-    AdConsentView& view =
-        Build<AdConsentView>(engine, pictures, ConsentTemplates::ADS_WINDOW, ConsentTemplates::ACCEPT_BUTTON, canvas);
+    AdConsentView& view = Build<AdConsentView>(engine, pictures, ConsentTemplates::ADS_WINDOW,
+                                               ConsentTemplates::ACCEPT_BUTTON, canvas);
     // A taller card, so accept and decline stand one above the other, the same size and look.
     engine::RectTransform& card = engine::RectTransform::Of(view.window->gameObject());
     card.sizeDelta = {WindowFrames::CARD_SIZE.x, ADS_CARD_HEIGHT};
@@ -87,13 +90,20 @@ engine::GameObject& BuildAdsConsent(engine::Engine& engine, PictureLibrary& pict
 
 } // namespace
 
-void ConsentTemplates::Register(engine::AssetLoader& loader, std::shared_ptr<PictureLibrary> pictures) {
-    loader.RegisterTemplate(PRIVACY_POLICY_TEMPLATE, [pictures](engine::Engine& engine) -> engine::GameObject& {
-        return BuildPrivacyPolicy(engine, *pictures);
-    });
-    loader.RegisterTemplate(ADS_CONSENT_TEMPLATE, [pictures](engine::Engine& engine) -> engine::GameObject& {
-        return BuildAdsConsent(engine, *pictures);
-    });
+void ConsentTemplates::Register(engine::AssetLoader& loader, std::shared_ptr<PictureLibrary> pictures,
+                                std::shared_ptr<audio::IAudioSound> clickSound) {
+    loader.RegisterTemplate(PRIVACY_POLICY_TEMPLATE,
+                            [pictures, clickSound](engine::Engine& engine) -> engine::GameObject& {
+                                engine::GameObject& panel = BuildPrivacyPolicy(engine, *pictures);
+                                ButtonSoundController::AddToButtons(panel, clickSound);
+                                return panel;
+                            });
+    loader.RegisterTemplate(ADS_CONSENT_TEMPLATE,
+                            [pictures, clickSound](engine::Engine& engine) -> engine::GameObject& {
+                                engine::GameObject& panel = BuildAdsConsent(engine, *pictures);
+                                ButtonSoundController::AddToButtons(panel, clickSound);
+                                return panel;
+                            });
 }
 
 } // namespace ov::main

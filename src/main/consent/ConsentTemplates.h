@@ -1,5 +1,7 @@
 #pragma once
 
+#include "audio/IAudioSound.h"
+
 #include <memory>
 
 namespace engine {
@@ -25,7 +27,9 @@ public:
     // Over the garden's windows and the menu, under a playing advertisement.
     static constexpr int SORT_ORDER = 600;
 
-    static void Register(engine::AssetLoader& loader, std::shared_ptr<PictureLibrary> pictures);
+    // The panels' buttons click with `clickSound`.
+    static void Register(engine::AssetLoader& loader, std::shared_ptr<PictureLibrary> pictures,
+                         std::shared_ptr<audio::IAudioSound> clickSound);
 };
 
 } // namespace ov::main

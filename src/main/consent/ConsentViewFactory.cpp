@@ -31,7 +31,8 @@ std::shared_ptr<common::ILocator> Require(const std::weak_ptr<common::ILocator>&
 
 ConsentViewFactory::ConsentViewFactory(std::shared_ptr<common::ILocator> locator,
                                        std::shared_ptr<OVAdsSettingsSO> adSettings,
-                                       std::shared_ptr<PlayerSettingsSO> playerSettings, engine::AssetLoader& assets)
+                                       std::shared_ptr<PlayerSettingsSO> playerSettings,
+                                       engine::AssetLoader& assets)
     : _locator(locator), _adSettings(std::move(adSettings)), _playerSettings(std::move(playerSettings)),
       _assets(assets) {
     if (_adSettings == nullptr || _playerSettings == nullptr) {
@@ -46,21 +47,23 @@ void ConsentViewFactory::CreateAsync(const std::optional<std::string>& assetRefe
                                    assetReference.value_or(""));
         return;
     }
-    _assets.InstantiateAsync(*assetReference, [locator = _locator, onViewCreated](const engine::InstantiateResult& result) {
-        if (!result.Succeeded()) {
-            return;
-        }
-        auto* component = result.object->GetComponentInChildren<ConsentView>(true);
-        if (component == nullptr) {
-            engine::EngineLog::Warning("The template \"{}\" has no consent panel; nothing is shown", result.key);
-            return;
-        }
-        const auto view = std::dynamic_pointer_cast<ConsentView>(component->shared_from_this());
-        view->SetDataSource(Require(locator)->Get<businesslogic::II18nService>());
-        if (onViewCreated) {
-            onViewCreated(view);
-        }
-    });
+    _assets.InstantiateAsync(
+        *assetReference, [locator = _locator, onViewCreated](const engine::InstantiateResult& result) {
+            if (!result.Succeeded()) {
+                return;
+            }
+            auto* component = result.object->GetComponentInChildren<ConsentView>(true);
+            if (component == nullptr) {
+                engine::EngineLog::Warning("The template \"{}\" has no consent panel; nothing is shown",
+                                           result.key);
+                return;
+            }
+            const auto view = std::dynamic_pointer_cast<ConsentView>(component->shared_from_this());
+            view->SetDataSource(Require(locator)->Get<businesslogic::II18nService>());
+            if (onViewCreated) {
+                onViewCreated(view);
+            }
+        });
 }
 
 void ConsentViewFactory::CreatePrivacyPolicyConsentView(common::Action<> onComplete) {
@@ -72,43 +75,47 @@ void ConsentViewFactory::CreatePrivacyPolicyConsentView(common::Action<> onCompl
         return;
     }
     using Created = common::Action<std::shared_ptr<adapter::IConsentView>>;
-    CreateAsync(_playerSettings->PrivacyPolicyConsentView(),
-                Created::From([locator = _locator, onComplete](const std::shared_ptr<adapter::IConsentView>& created) {
-                    const auto view = std::dynamic_pointer_cast<ConsentView>(created);
-                    if (view == nullptr) {
-                        return;
-                    }
-                    ConsentView* panel = view.get();
-                    view->OnShow().Add(common::Action<>::From(*panel, [panel] { panel->UpdateMessage(PRIVACY_POLICY_KEY); }));
-                    // Closing the notice is reading it.
-                    view->OnHide().Add(common::Action<>::From(*panel, [locator, onComplete] {
-                        Require(locator)->Get<businesslogic::IPlayerProfileService>()->SetPrivacyPolicyConsent(true);
-                        if (onComplete) {
-                            onComplete();
-                        }
-                    }));
-                    view->Show();
-                }));
+    CreateAsync(
+        _playerSettings->PrivacyPolicyConsentView(),
+        Created::From([locator = _locator,
+                       onComplete](const std::shared_ptr<adapter::IConsentView>& created) {
+            const auto view = std::dynamic_pointer_cast<ConsentView>(created);
+            if (view == nullptr) {
+                return;
+            }
+            ConsentView* panel = view.get();
+            view->OnShow().Add(
+                common::Action<>::From(*panel, [panel] { panel->UpdateMessage(PRIVACY_POLICY_KEY); }));
+            // Closing the notice is reading it.
+            view->OnHide().Add(common::Action<>::From(*panel, [locator, onComplete] {
+                Require(locator)->Get<businesslogic::IPlayerProfileService>()->SetPrivacyPolicyConsent(true);
+                if (onComplete) {
+                    onComplete();
+                }
+            }));
+            view->Show();
+        }));
 }
 
 void ConsentViewFactory::CreateAdConsentView(common::Action<> onComplete) {
     using Created = common::Action<std::shared_ptr<adapter::IConsentView>>;
     CreateAsync(_adSettings->ConsentPanel(),
-                Created::From([locator = _locator, onComplete](const std::shared_ptr<adapter::IConsentView>& created) {
-                    const auto view = std::dynamic_pointer_cast<AdConsentView>(created);
-                    if (view == nullptr) {
-                        return;
-                    }
-                    AdConsentView* panel = view.get();
-                    view->OnHide().Add(common::Action<>::From(*panel, [panel, locator, onComplete] {
-                        Require(locator)->Get<businesslogic::IAdService>()->SetAdsTrackingConsent(
-                            panel->ConsentResult());
-                        if (onComplete) {
-                            onComplete();
+                Created::From(
+                    [locator = _locator, onComplete](const std::shared_ptr<adapter::IConsentView>& created) {
+                        const auto view = std::dynamic_pointer_cast<AdConsentView>(created);
+                        if (view == nullptr) {
+                            return;
                         }
+                        AdConsentView* panel = view.get();
+                        view->OnHide().Add(common::Action<>::From(*panel, [panel, locator, onComplete] {
+                            Require(locator)->Get<businesslogic::IAdService>()->SetAdsTrackingConsent(
+                                panel->ConsentResult());
+                            if (onComplete) {
+                                onComplete();
+                            }
+                        }));
+                        view->Show();
                     }));
-                    view->Show();
-                }));
 }
 
 } // namespace ov::main

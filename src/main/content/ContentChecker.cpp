@@ -395,23 +395,29 @@ ContentReport ContentChecker::CheckFolder(const std::filesystem::path& assetsRoo
     ContentReport report;
     ContentLoader loader(ContentLoader::DirectorySource(assetsRoot / "content"));
     GameContent content = loader.Load(report);
-    std::optional<data::I18nData> texts;
     std::string textFile;
-    if (content.i18nDatabase != nullptr) {
-        const AssetReference asset = content.i18nDatabase->GetI18nAsset(LOCALE);
-        if (asset.has_value()) {
-            textFile = *asset;
-            texts = ReadTextTable(assetsRoot / *asset, textFile, report);
-        } else {
-            report.Add(ContentLoader::I18N_DATABASE_FILE, content.i18nDatabase->Name() + ".i18nAssets",
-                       std::string("no text table for locale \"") + LOCALE + "\"");
-        }
-    }
+    const std::optional<data::I18nData> texts = LoadTextTable(assetsRoot, content, textFile, report);
     Check(content, texts, textFile, report);
     if (loaded != nullptr) {
         *loaded = std::move(content);
     }
     return report;
+}
+
+std::optional<data::I18nData> ContentChecker::LoadTextTable(const std::filesystem::path& assetsRoot,
+                                                            const GameContent& content, std::string& textFile,
+                                                            ContentReport& report) {
+    if (content.i18nDatabase == nullptr) {
+        return std::nullopt;
+    }
+    const AssetReference asset = content.i18nDatabase->GetI18nAsset(LOCALE);
+    if (!asset.has_value()) {
+        report.Add(ContentLoader::I18N_DATABASE_FILE, content.i18nDatabase->Name() + ".i18nAssets",
+                   std::string("no text table for locale \"") + LOCALE + "\"");
+        return std::nullopt;
+    }
+    textFile = *asset;
+    return ReadTextTable(assetsRoot / *asset, textFile, report);
 }
 
 void ContentChecker::Check(const GameContent& content, const std::optional<data::I18nData>& texts,

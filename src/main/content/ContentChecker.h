@@ -22,6 +22,12 @@ public:
     // given, receives the content as read.
     static ContentReport CheckFolder(const std::filesystem::path& assetsRoot, GameContent* loaded = nullptr);
 
+    // The text table of LOCALE that the content's text database names, with the file it came from; none
+    // (and a problem in the report) when it cannot be read.
+    static std::optional<data::I18nData> LoadTextTable(const std::filesystem::path& assetsRoot,
+                                                       const GameContent& content, std::string& textFile,
+                                                       ContentReport& report);
+
     // `texts` is the table of LOCALE read from `textFile`; none when it could not be read.
     static void Check(const GameContent& content, const std::optional<data::I18nData>& texts,
                       const std::string& textFile, ContentReport& report);

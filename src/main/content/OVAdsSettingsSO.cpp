@@ -12,9 +12,10 @@ namespace ov::main {
 namespace {
 
 const FieldTable<ads::AdUnitSettings>& AdUnitFields() {
-    static const FieldTable<ads::AdUnitSettings> table = FieldTable<ads::AdUnitSettings>()
-                                                             .Enum("adType", &ads::AdUnitSettings::adType)
-                                                             .Text("adUnitId", &ads::AdUnitSettings::adUnitId);
+    static const FieldTable<ads::AdUnitSettings> table =
+        FieldTable<ads::AdUnitSettings>()
+            .Enum("adType", &ads::AdUnitSettings::adType)
+            .Text("adUnitId", &ads::AdUnitSettings::adUnitId);
     return table;
 }
 
@@ -57,8 +58,8 @@ const FieldTable<OVAdsSettingsSO>& OVAdsSettingsSO::Fields() {
             .Text("sdkKey", &OVAdsSettingsSO::sdkKey)
             .Objects<ads::ApplicationAdUnits>("iosAdUnitSettings", &OVAdsSettingsSO::iosAdUnitSettings,
                                               ApplicationFields())
-            .Objects<ads::ApplicationAdUnits>("androidAdUnitSettings", &OVAdsSettingsSO::androidAdUnitSettings,
-                                              ApplicationFields())
+            .Objects<ads::ApplicationAdUnits>("androidAdUnitSettings",
+                                              &OVAdsSettingsSO::androidAdUnitSettings, ApplicationFields())
             .Asset("_consentPanel", &OVAdsSettingsSO::_consentPanel)
             .Float("_goldRewardedAdDelayInSeconds", &OVAdsSettingsSO::_goldRewardedAdDelayInSeconds, {0.0f})
             .Int("_rewardedGoldAmount", &OVAdsSettingsSO::_rewardedGoldAmount, 0)
@@ -74,7 +75,8 @@ ads::AdTypeProviders
 OVAdsSettingsSO::GetAdProviders(const std::shared_ptr<ads::IAdNetwork>& network,
                                 const std::shared_ptr<ads::IOneShotTimerFactory>& timers) const {
     ads::AdTypeProviders providers;
-    providers.Add(data::AdType::REWARDED, std::make_shared<ads::MediationRewardedAdTypeProvider>(network, timers));
+    providers.Add(data::AdType::REWARDED,
+                  std::make_shared<ads::MediationRewardedAdTypeProvider>(network, timers));
     providers.Add(data::AdType::INTERSTITIAL,
                   std::make_shared<ads::MediationInterstitialAdTypeProvider>(network, timers));
     return providers;

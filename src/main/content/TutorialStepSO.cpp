@@ -26,7 +26,8 @@ const FieldTable<TutorialStepSO>& TutorialStepSO::Fields() {
                         }
                     })
             .Enum("_triggerID", &TutorialStepSO::_triggerID)
-            .Reference("_nextStep", &TutorialStepSO::_nextStep, "tutorial step", true);
+            .Reference("_nextStep", &TutorialStepSO::_nextStep, "tutorial step", true)
+            .Object("FocusSettings", &TutorialStepSO::_focusSettings, FocusSettings::Fields());
     return table;
 }
 

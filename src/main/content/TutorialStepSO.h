@@ -2,6 +2,7 @@
 
 #include "data/entity/ITutorialStepEntity.h"
 #include "main/content/BaseEntitySO.h"
+#include "main/content/FocusSettings.h"
 
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@ public:
     // One view is created per reference.
     const std::vector<std::string>& GetAssetReferences() const { return _assets; }
     std::shared_ptr<TutorialStepSO> NextStepAsset() const { return _nextStep; }
+    const FocusSettings& Focus() const { return _focusSettings; }
     // Ends the chain here; the loader cuts a chain that comes back to itself.
     void ClearNextStep() { _nextStep = nullptr; }
 
@@ -33,6 +35,7 @@ private:
     std::vector<std::string> _assets;
     data::TriggerType _triggerID = data::TriggerType::NULL_;
     std::shared_ptr<TutorialStepSO> _nextStep;
+    FocusSettings _focusSettings;
 };
 
 } // namespace ov::main

@@ -65,9 +65,8 @@ engine::Slider& MakeSlider(engine::GameObject& parent, const glm::vec2& position
 } // namespace
 
 BushCardView& BushCardBuilder::Create(engine::Engine& engine, const std::shared_ptr<PictureLibrary>& pictures,
-                                      const char* name, const char* playButtonName,
-                                      const char* playTitleKey, const char* adButtonName,
-                                      const char* adTitleKey) {
+                                      const char* name, const char* playButtonName, const char* playTitleKey,
+                                      const char* adButtonName, const char* adTitleKey) {
     engine::GameObject& root = engine.CreateObject(name);
     engine::GameObject& cardObject = engine.CreateObject("Card", &root.transform());
     cardObject.transform().SetLocalPosition({0.0f, HEIGHT_OVER_SLOT, 0.0f});

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
+#include "main/content/TutorialTargetTags.h"
 #include "main/garden/BushI18NReaderView.h"
 #include "main/garden/MeshBatch.h"
 
@@ -63,6 +64,7 @@ engine::GameObject& GardenTemplates::BuildBush(engine::Engine& engine, const Gar
                                                const GardenViewSettings::BushLook& look,
                                                std::shared_ptr<engine::Mesh> mesh) {
     engine::GameObject& root = engine.CreateObject(look.key.substr(look.key.find('/') + 1));
+    root.SetTag(TutorialTargetTags::GARDEN_BUSH);
     root.AddComponent<BushI18NReaderView>();
     // One box for the whole bush, so a tap anywhere on it counts.
     auto& tapBox = root.AddComponent<engine::BoxCollider>();

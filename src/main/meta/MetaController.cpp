@@ -11,6 +11,7 @@
 #include "adapter/storage/IngredientModelFactory.h"
 #include "adapter/storage/StorageAdapter.h"
 #include "adapter/storage/StorageModelFactory.h"
+#include "adapter/tutorial/TutorialAdapter.h"
 #include "adapter/window/ILoadingAdView.h"
 #include "businesslogic/ads/IAdService.h"
 #include "businesslogic/i18n/II18nService.h"
@@ -55,8 +56,10 @@ using GardenHandler = common::Action<>;
 } // namespace
 
 MetaController::MetaController(common::LocatorSource appLocator,
-                               std::shared_ptr<data::IShopEntity> shopDatabase)
-    : _appLocatorSource(std::move(appLocator)), _shopDatabase(std::move(shopDatabase)) {}
+                               std::shared_ptr<data::IShopEntity> shopDatabase,
+                               std::shared_ptr<data::ITutorialEntity> tutorialSettings)
+    : _appLocatorSource(std::move(appLocator)), _shopDatabase(std::move(shopDatabase)),
+      _tutorialSettings(std::move(tutorialSettings)) {}
 
 void MetaController::Awake() {
     const std::shared_ptr<common::ILocator> appLocator = _appLocatorSource ? _appLocatorSource() : nullptr;
@@ -81,6 +84,8 @@ void MetaController::Awake() {
     _locator->Add<adapter::IMetaViewFactory>(_metaViewFactory)
         .Add<adapter::IGardenViewFactory>(Shared(gardenViewFactory));
     _locator->Get<businesslogic::ISceneLoadingService>()->UpdateProcesses(*_locator);
+    _tutorialAdapter =
+        std::make_shared<adapter::TutorialAdapter>(_locator, _tutorialSettings, data::GameStage::META);
 }
 
 void MetaController::OnEnable() {
@@ -107,7 +112,15 @@ void MetaController::OnEnable() {
     AddAdapter<adapter::GardenAdapter>(std::make_shared<adapter::GardenAdapter>(_locator));
     AddEconomyAdapters();
     InitUI();
-    _locator->Get<adapter::IConsentViewFactory>()->CreatePrivacyPolicyConsentView({});
+    // The tutorial starts once the privacy notice has been closed (at once when it was before).
+    _locator->Get<adapter::IConsentViewFactory>()->CreatePrivacyPolicyConsentView(
+        common::Action<>::Bind(this, &MetaController::InitTutorial));
+}
+
+void MetaController::InitTutorial() {
+    if (_tutorialAdapter != nullptr) {
+        _tutorialAdapter->StartTutorial({}, {});
+    }
 }
 
 void MetaController::AddEconomyAdapters() {
@@ -196,6 +209,9 @@ void MetaController::OnDestroy() {
         entry.second->Destroy();
     }
     _adapters.clear();
+    if (_tutorialAdapter != nullptr) {
+        _tutorialAdapter->Destroy();
+    }
     if (_ui != nullptr) {
         UpdateLoadingAdViewState(false);
     }

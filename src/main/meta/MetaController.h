@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adapter/contract/IAdapter.h"
+#include "adapter/tutorial/ITutorialAdapter.h"
 #include "adapter/window/IMetaViewFactory.h"
 #include "businesslogic/context/IAppContext.h"
 #include "businesslogic/context/IMetaContext.h"
@@ -9,6 +10,7 @@
 #include "common/locator/ILocator.h"
 #include "common/locator/LocatorSource.h"
 #include "data/entity/IShopEntity.h"
+#include "data/entity/ITutorialEntity.h"
 #include "data/factory/IGameSettingsFactory.h"
 #include "data/structure/OVVector3.h"
 #include "data/structure/OrderedMap.h"
@@ -33,7 +35,9 @@ class UIMainMenu;
 // bar. Its object also carries the meta view factory, the garden view factory and the bottom bar.
 class MetaController : public engine::Component {
 public:
-    MetaController(common::LocatorSource appLocator, std::shared_ptr<data::IShopEntity> shopDatabase);
+    // Without tutorial settings the garden runs as for a player who has passed the tutorial.
+    MetaController(common::LocatorSource appLocator, std::shared_ptr<data::IShopEntity> shopDatabase,
+                   std::shared_ptr<data::ITutorialEntity> tutorialSettings = nullptr);
 
     const std::shared_ptr<common::ILocator>& Locator() const { return _locator; }
 
@@ -65,6 +69,8 @@ private:
     // Shows the loading-ad window while an ad is requested, hides it once the ad is on screen and turns it
     // to its error when the ad fails; disabling undoes the three subscriptions.
     void UpdateLoadingAdViewState(bool isEnabled);
+    // Starts the garden's tutorial.
+    void InitTutorial();
     void UpdateBushPositions();
     // A bush without a slot of this garden (the first bush of a new profile has none) takes the first free
     // one, so it stands on a bed and no bought bush is ever planted where it stands.
@@ -86,6 +92,8 @@ private:
     std::shared_ptr<data::IGameSettingsFactory> _gameSettingsFactory;
     std::shared_ptr<businesslogic::IMetaPositioningFactory> _metaPositioningFactory;
     std::shared_ptr<adapter::IMetaViewFactory> _metaViewFactory;
+    std::shared_ptr<data::ITutorialEntity> _tutorialSettings;
+    std::shared_ptr<adapter::ITutorialAdapter> _tutorialAdapter;
     bool _enabledOnce = false;
 };
 

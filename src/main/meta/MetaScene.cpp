@@ -119,17 +119,20 @@ engine::GameObject& MetaScene::BuildEconomyWindows(engine::Engine& engine, engin
 }
 
 void MetaScene::Register(engine::Engine& engine, SoundLookup sounds, common::LocatorSource appLocator,
-                         std::shared_ptr<data::IShopEntity> shopDatabase) {
+                         std::shared_ptr<data::IShopEntity> shopDatabase,
+                         std::shared_ptr<data::ITutorialEntity> tutorialSettings) {
     engine.scenes().RegisterScene(businesslogic::ISceneLoadingService::MAIN_MENU_SCENE, "garden",
                                   [sounds = std::move(sounds), appLocator = std::move(appLocator),
-                                   shopDatabase = std::move(shopDatabase)](engine::Engine& e) {
-                                      Build(e, sounds, appLocator, shopDatabase);
+                                   shopDatabase = std::move(shopDatabase),
+                                   tutorialSettings = std::move(tutorialSettings)](engine::Engine& e) {
+                                      Build(e, sounds, appLocator, shopDatabase, tutorialSettings);
                                   });
 }
 
 MetaController& MetaScene::Build(engine::Engine& engine, const SoundLookup& sounds,
                                  const common::LocatorSource& appLocator,
-                                 const std::shared_ptr<data::IShopEntity>& shopDatabase) {
+                                 const std::shared_ptr<data::IShopEntity>& shopDatabase,
+                                 const std::shared_ptr<data::ITutorialEntity>& tutorialSettings) {
     const GardenViewSettings settings = GardenViewSettings::Load(engine.assets().Root());
     const auto sound = [&sounds](const char* name) { return sounds ? sounds(name) : nullptr; };
     const auto pictures = PictureLibrary::ForEngine(engine);
@@ -161,7 +164,7 @@ MetaController& MetaScene::Build(engine::Engine& engine, const SoundLookup& soun
     object.AddComponent<SceneMusicAutoPlayController>().sceneMusic =
         std::dynamic_pointer_cast<AudioSoundSO>(sound(MUSIC));
     // Last: its creation and first enabling find everything above.
-    return object.AddComponent<MetaController>(appLocator, shopDatabase);
+    return object.AddComponent<MetaController>(appLocator, shopDatabase, tutorialSettings);
 }
 
 MetaController* MetaScene::Find(const engine::Engine& engine) {

@@ -3,6 +3,7 @@
 #include "audio/IAudioSound.h"
 #include "common/locator/LocatorSource.h"
 #include "data/entity/IShopEntity.h"
+#include "data/entity/ITutorialEntity.h"
 
 #include <functional>
 #include <memory>
@@ -40,10 +41,12 @@ public:
     static constexpr int WINDOWS_SORT_ORDER = 200;
 
     static void Register(engine::Engine& engine, SoundLookup sounds, common::LocatorSource appLocator,
-                         std::shared_ptr<data::IShopEntity> shopDatabase);
+                         std::shared_ptr<data::IShopEntity> shopDatabase,
+                         std::shared_ptr<data::ITutorialEntity> tutorialSettings = nullptr);
     static MetaController& Build(engine::Engine& engine, const SoundLookup& sounds,
                                  const common::LocatorSource& appLocator,
-                                 const std::shared_ptr<data::IShopEntity>& shopDatabase);
+                                 const std::shared_ptr<data::IShopEntity>& shopDatabase,
+                                 const std::shared_ptr<data::ITutorialEntity>& tutorialSettings = nullptr);
     // The storage, recipe and shop windows with their card and warning, their templates and view factories;
     // returns the windows' root.
     static engine::GameObject& BuildEconomyWindows(engine::Engine& engine, engine::GameObject& controller,

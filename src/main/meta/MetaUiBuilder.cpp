@@ -30,6 +30,7 @@ constexpr glm::vec4 PRESSED_TINT{0.86f, 0.80f, 0.86f, 1.0f};
 engine::Button& MakeBarButton(engine::GameObject& bar, PictureLibrary& pictures, const std::string& name,
                               const char* titleKey, const char* picture, float x) {
     engine::RectTransform& rect = MakeRect(bar, name);
+    rect.gameObject().SetTag(name);
     rect.SetAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
     rect.sizeDelta = {BUTTON_SIZE, BUTTON_SIZE};
     rect.anchoredPosition = {x, -20.0f};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main/content/TutorialTargetTags.h"
+
 #include <memory>
 
 namespace engine {
@@ -18,9 +20,10 @@ class MetaUiBuilder {
 public:
     static constexpr const char* COIN_PICTURE = "icons/ui/coin.png";
     static constexpr const char* BAR_PICTURE = "icons/ui/bar.png";
-    static constexpr const char* STORAGE_BUTTON = "StorageButton";
-    static constexpr const char* SHOP_BUTTON = "ShopButton";
-    static constexpr const char* RECIPES_BUTTON = "RecipesButton";
+    // The buttons' names are also their tags, by which the tutorial finds them.
+    static constexpr const char* STORAGE_BUTTON = TutorialTargetTags::STORAGE_BUTTON;
+    static constexpr const char* SHOP_BUTTON = TutorialTargetTags::SHOP_BUTTON;
+    static constexpr const char* RECIPES_BUTTON = TutorialTargetTags::RECIPES_BUTTON;
     static constexpr const char* STORAGE_TITLE_KEY = "menu.storage.button";
     static constexpr const char* SHOP_TITLE_KEY = "menu.shop.button";
     static constexpr const char* RECIPES_TITLE_KEY = "menu.recipes.button";

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "main/content/TutorialTargetTags.h"
 #include "main/menu/PictureLibrary.h"
 #include "main/recipes/IngredientRecipeItemView.h"
 #include "main/recipes/RecipeCardView.h"
@@ -136,6 +137,8 @@ RecipeCardView& BuildCard(engine::GameObject& canvas, const std::shared_ptr<Pict
                                     WindowFrames::BUTTON_FONT_SIZE, {1.0f, 1.0f, 1.0f, 1.0f});
     engine::RectTransform::Of(label.gameObject()).sizeDelta = WindowFrames::BUTTON_SIZE;
     view.cookButton = &cook;
+    cook.gameObject().SetTag(TutorialTargetTags::RECIPE_CARD_COOK);
+    frame.closeButton->gameObject().SetTag(TutorialTargetTags::RECIPE_CARD_CLOSE);
     view.fx = &RewardEffect(content, {0.0f, buttonAt.y - 140.0f});
     CloseOnTap(*frame.closeButton, view);
     return view;

@@ -35,8 +35,8 @@ bool HyperlinkOpener::IsOpenable(const std::string& url) {
         return false;
     }
     const std::size_t hostEnd = url.find_first_of("/?#", hostStart);
-    const std::string host = url.substr(hostStart, hostEnd == std::string::npos ? std::string::npos
-                                                                                : hostEnd - hostStart);
+    const std::string host =
+        url.substr(hostStart, hostEnd == std::string::npos ? std::string::npos : hostEnd - hostStart);
     // A host of its own: no user part to disguise it, no blanks or control characters.
     return !host.empty() && host.find('@') == std::string::npos &&
            std::none_of(url.begin(), url.end(), [](unsigned char c) { return std::isspace(c) || c < 0x20; });
@@ -59,8 +59,8 @@ void HyperlinkOpener::OnPointerClick(engine::PointerEventData& eventData) {
         return;
     }
     if (!IsOpenable(*link)) {
-        engine::EngineLog::Warning("Refused to open the link '{}': only http and https links with a host open",
-                                   *link);
+        engine::EngineLog::Warning(
+            "Refused to open the link '{}': only http and https links with a host open", *link);
         return;
     }
     engine::EngineLog::Info("Opening the link {}", *link);

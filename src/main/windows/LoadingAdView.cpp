@@ -11,7 +11,8 @@
 
 namespace ov::main {
 
-LoadingAdView::LoadingAdView(Parts parts, engine::Transform* spinner) : WarningView(parts), _iconTransform(spinner) {
+LoadingAdView::LoadingAdView(Parts parts, engine::Transform* spinner)
+    : WarningView(parts), _iconTransform(spinner) {
     if (_iconTransform == nullptr) {
         throw std::invalid_argument("LoadingAdView: a spinner must be given");
     }

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "main/menu/PictureLibrary.h"
 #include "main/ui/UiWidgets.h"
 #include "main/windows/I18NReaderViewFactory.h"
@@ -15,6 +16,8 @@ namespace ov::main {
 namespace {
 
 constexpr float SPINNER_SIZE = 170.0f;
+// Its title on one line.
+constexpr glm::vec2 TITLE_SIZE{820.0f, 130.0f};
 
 } // namespace
 
@@ -23,6 +26,7 @@ LoadingAdView& LoadingAdWindow::Build(engine::GameObject& canvas, PictureLibrary
     const CardFrame frame = WindowFrames::Card(canvas, pictures, NAME, ACTION_BUTTON);
     // The button is the way out of the error; the corner badge would only repeat it.
     frame.closeButton->gameObject().SetActive(false);
+    engine::RectTransform::Of(frame.title->gameObject()).sizeDelta = TITLE_SIZE;
     // The spinner turns where the button appears after a failure.
     engine::RectTransform& spinner = MakeRect(frame.card->gameObject(), SPINNER);
     spinner.sizeDelta = {SPINNER_SIZE, SPINNER_SIZE};

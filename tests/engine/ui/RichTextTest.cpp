@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RichTextParse,
     ::testing::Values(
         ParseCase{"plain", "Hello", {{"Hello", false, {}, {}}}},
-        ParseCase{"bold", "a <b>b</b> c", {{"a ", false, {}, {}}, {"b", true, {}, {}}, {" c", false, {}, {}}}},
+        ParseCase{
+            "bold", "a <b>b</b> c", {{"a ", false, {}, {}}, {"b", true, {}, {}}, {" c", false, {}, {}}}},
         ParseCase{"color", "<color=#FF0000>hot</color>!", {{"hot", false, RED, {}}, {"!", false, {}, {}}}},
         ParseCase{"colorWithAlpha", "<color=#00ff0080>x</color>", {{"x", false, GREEN_HALF, {}}}},
         ParseCase{"nested", "<b><color=#FF0000>A</color>B</b>", {{"A", true, RED, {}}, {"B", true, {}, {}}}},

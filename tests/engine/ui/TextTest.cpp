@@ -150,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AlignCase{TextHorizontalAlign::RIGHT, TextVerticalAlign::BOTTOM, 1.0f, 1.0f}));
 
 TEST_F(TextTest, ALinkIsFoundByItsGlyphRectanglesAndNotBesideThem) {
-    Text& text = MakeText("Read our <link=\"https://a.example/p\">privacy policy</link> now", {900.0f, 200.0f});
+    Text& text =
+        MakeText("Read our <link=\"https://a.example/p\">privacy policy</link> now", {900.0f, 200.0f});
     text.horizontalAlign = TextHorizontalAlign::CENTER;
     text.verticalAlign = TextVerticalAlign::MIDDLE;
     const auto links = text.LinkRects();

@@ -1,5 +1,8 @@
 #include "adapter/consent/IConsentViewFactory.h"
 #include "adapter/level/ITouchEventsObserver.h"
+#include "adapter/tutorial/ICharacterSpeechModelFactory.h"
+#include "adapter/tutorial/ITutorialModelFactory.h"
+#include "adapter/tutorial/ITutorialViewFactory.h"
 #include "businesslogic/ads/IAdService.h"
 #include "businesslogic/ads/IAdSettingsFactory.h"
 #include "businesslogic/analytics/IAnalyticsService.h"
@@ -24,6 +27,8 @@
 #include "businesslogic/service/IStorageService.h"
 #include "businesslogic/service/ITimerService.h"
 #include "businesslogic/trigger/ITriggerService.h"
+#include "businesslogic/tutorial/TutorialService.h"
+#include "common/locator/LocatorErrors.h"
 #include "data/factory/GameSettingsFactory.h"
 #include "data/locator/SimpleLocator.h"
 #include "data/profile/PlayerProfileEntity.h"
@@ -32,9 +37,13 @@
 #include "engine/core/PosixFileSystem.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/Button.h"
 #include "main/app/AppController.h"
 #include "main/app/GameBootstrap.h"
 #include "main/app/LoadingScreenView.h"
+#include "main/app/ReturningPlayerSave.h"
+#include "main/consent/ConsentView.h"
 #include "main/content/PlayerProfileFactory.h"
 #include "main/ui/ToastView.h"
 
@@ -69,6 +78,8 @@ protected:
         fs::create_directories(dataDir);
         engine.time().SetClock([this] { return clockMicros; });
         engine.application().SetDataPath(dataDir.string());
+        // The consent panels grow in with a tween.
+        engine.AddSystem(std::make_unique<engine::TweenSystem>());
         content = GameBootstrap::LoadContent(engine);
     }
 
@@ -99,6 +110,20 @@ protected:
     fs::path SavePath() const { return dataDir / "orvanta_save_1"; }
 
     static void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+    // A new profile meets the privacy notice when the garden opens; the player reads it and closes it.
+    void ClosePrivacyNotice() {
+        ConsentView* notice = nullptr;
+        for (int frame = 0; frame < 60 && notice == nullptr; ++frame) {
+            for (ConsentView* view : engine.FindObjectsOfType<ConsentView>(false)) {
+                notice = view->IsHidden() ? notice : view;
+            }
+            RunFrame();
+        }
+        ASSERT_NE(notice, nullptr) << "the privacy notice never showed";
+        notice->actionButton->onClick.Invoke();
+        RunFrame();
+    }
     static std::string ReadAll(const fs::path& path) {
         std::ifstream file(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -167,6 +192,11 @@ TEST_F(AppStartUpTest, RegistersTheServicesInTheirFixedOrder) {
         {"IConsentViewFactory", is((adapter::IConsentViewFactory*)nullptr)},
         {"IAdService", is((businesslogic::IAdService*)nullptr)},
         {"IAdSettingsFactory", is((businesslogic::IAdSettingsFactory*)nullptr)},
+        // A new player has not passed the tutorial.
+        {"TutorialService", is((businesslogic::TutorialService*)nullptr)},
+        {"ICharacterSpeechModelFactory", is((adapter::ICharacterSpeechModelFactory*)nullptr)},
+        {"ITutorialModelFactory", is((adapter::ITutorialModelFactory*)nullptr)},
+        {"ITutorialViewFactory", is((adapter::ITutorialViewFactory*)nullptr)},
         {"ICrashReportService", is((businesslogic::ICrashReportService*)nullptr)},
         {"IAnalyticsService", is((businesslogic::IAnalyticsService*)nullptr)},
         {"ISaveStatusService", is((businesslogic::ISaveStatusService*)nullptr)},
@@ -196,9 +226,43 @@ TEST_F(AppStartUpTest, FirstRunTakesTheDefaultProfileAndWritesNothingUpToTheGard
     ASSERT_EQ(metaContext->Recipes().size(), profileAsset.DefaultRecipes().size());
     EXPECT_EQ(metaContext->Recipes().front(), profileAsset.DefaultRecipes().front()->EntityID());
 
-    RunUntilGardenOpens();
+    // Start-up and the loading screen write nothing; the first save is the privacy notice being closed, and
+    // the garden's tutorial shows its first step after it.
+    for (int frame = 0; frame < 120 && engine.scenes().ActiveSceneIndex() != engine::BuildIndex::GARDEN;
+         ++frame) {
+        EXPECT_FALSE(fs::exists(SavePath())) << "frame " << frame;
+        RunFrame();
+    }
+    ASSERT_EQ(engine.scenes().ActiveSceneIndex(), engine::BuildIndex::GARDEN);
+    // The privacy notice waits for the player and the tutorial waits for it: nothing is saved yet.
+    RunFrame();
     EXPECT_FALSE(fs::exists(SavePath()));
+    ClosePrivacyNotice();
+    for (int frame = 0; frame < 10; ++frame) {
+        RunFrame();
+    }
+    EXPECT_TRUE(Saved()->PrivacyPolicyConsent());
+    EXPECT_EQ(*Saved()->TutorialPassedSteps(), std::vector<int>{0});
     EXPECT_EQ(engine.application().TargetFrameRate(), 60);
+}
+
+TEST_F(AppStartUpTest, PlayerWhoPassedTheTutorialGetsNoTutorialRegistration) {
+    testing::WriteReturningPlayerSave(content, dataDir);
+    Start();
+    try {
+        Get<businesslogic::TutorialService>();
+        ADD_FAILURE() << "the tutorial service was registered";
+    } catch (const common::NotImplementedError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Locatable object is not available: ov::businesslogic::TutorialService");
+    }
+    for (const auto& locatable : controller->AppLocator()->GetAll()) {
+        EXPECT_EQ(std::dynamic_pointer_cast<adapter::ITutorialViewFactory>(locatable), nullptr);
+    }
+    const std::string written = ReadAll(SavePath());
+    RunUntilGardenOpens();
+    RunFrame();
+    EXPECT_EQ(ReadAll(SavePath()), written) << "the garden shows no step and saves nothing";
 }
 
 TEST_F(AppStartUpTest, GardenStartsLoadingOnlyInTheFrameAfterTheTextTableIsReady) {
@@ -241,8 +305,10 @@ TEST_F(AppStartUpTest, LoadingScreenShowsTheLocalizedTitleUntilTheGardenOpens) {
 }
 
 TEST_F(AppStartUpTest, UnlockingARecipeWritesTheSaveFile) {
+    testing::WriteReturningPlayerSave(content, dataDir);
     Start();
     RunUntilGardenOpens();
+    fs::remove(SavePath());
     const auto& recipes = content.gameSettings ? Get<data::IGameSettingsFactory>()->Recipes()
                                                : std::vector<std::shared_ptr<data::IRecipeEntity>>{};
     ASSERT_FALSE(recipes.empty());
@@ -327,14 +393,16 @@ TEST_F(AppStartUpTest, FailingSavesTellThePlayerOncePerStreakAndTheGameGoesOn) {
     RunUntilGardenOpens();
     auto* toast = engine.FindObjectOfType<ToastView>(true);
     ASSERT_NE(toast, nullptr);
-    EXPECT_FALSE(toast->Visible());
+    // Closing the privacy notice is the first save, and it fails.
+    ClosePrivacyNotice();
+    EXPECT_TRUE(toast->Visible());
 
     const auto storage = Get<businesslogic::IStorageService>();
     storage->AddGold(1);
     storage->AddGold(1);
     RunFrame();
     EXPECT_TRUE(toast->Visible());
-    EXPECT_EQ(toast->ShownCount(), 1) << "two failed saves in a row tell the player once";
+    EXPECT_EQ(toast->ShownCount(), 1) << "failed saves in a row tell the player once";
     EXPECT_EQ(toast->Text(), Get<businesslogic::II18nService>()->GetLocalizedTextByKey("save.failed"));
     EXPECT_EQ(toast->Text().find("save.failed"), std::string::npos) << "the text, not the key";
 

@@ -78,7 +78,7 @@ TEST(ContentLoader, ShippedContentCoversTheWholeGame) {
     const auto profile = FindAsset(content.profiles, "DefaultProfile");
     EXPECT_EQ(profile->DefaultBush()->BushType(), data::BushTypeID::BLUE0);
     EXPECT_EQ(content.playerSettings->SecurityKey().size(), 32u);
-    EXPECT_TRUE(content.tutorialSettings->Steps().Empty());
+    EXPECT_EQ(content.tutorialSettings->Steps().Count(), content.tutorialSteps.size());
 }
 
 struct LoadBreakage {

@@ -1,14 +1,21 @@
 #include "ContentTestSupport.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace ov::main::test {
 namespace {
 
 using Json = nlohmann::json;
 
 Json Step(const std::string& name, const char* type, int id, const char* trigger, Json next = nullptr) {
-    Json step = {{"name", name},          {"type", type},
-                 {"_declaredId", id},     {"_assets", Json::array()},
-                 {"_triggerID", trigger}, {"_nextStep", std::move(next)}};
+    Json step = {{"name", name},
+                 {"type", type},
+                 {"_declaredId", id},
+                 {"_assets", Json::array()},
+                 {"_triggerID", trigger},
+                 {"_nextStep", std::move(next)},
+                 {"FocusSettings", {{"_tag", ""}, {"_position", {0, 0, 0}}, {"NoFocus", false}}}};
     if (std::string(type) == "speech") {
         step["_message"] = "tutorial." + name;
         step["_icon"] = "icons/guide.png";
@@ -34,9 +41,24 @@ ContentFiles TutorialFiles() {
     return files;
 }
 
-TEST(TutorialSettings, ShippedTutorialHasNoSteps) {
+// A new player opens the garden first: its first speech leads, the level's speeches follow, and every
+// authored step is in the map, so the tutorial is passed only once each was shown.
+TEST(TutorialSettings, ShippedTutorialStartsInTheGardenAndHoldsEveryStep) {
     const GameContent content = ContentLoader(ContentFiles().Source()).Load();
-    EXPECT_EQ(content.tutorialSettings->Steps().Count(), 0u);
+    const auto& steps = content.tutorialSettings->Steps();
+    EXPECT_EQ(steps.Count(), content.tutorialSteps.size());
+    int first = std::numeric_limits<int>::max();
+    int firstLevel = std::numeric_limits<int>::max();
+    for (const auto& [id, step] : steps) {
+        if (id >= 0) {
+            first = std::min(first, id);
+            if (step.stage == data::GameStage::CORE) {
+                firstLevel = std::min(firstLevel, id);
+            }
+        }
+    }
+    ASSERT_NE(firstLevel, std::numeric_limits<int>::max()) << "the level has sequence steps";
+    EXPECT_EQ(steps.At(first).stage, data::GameStage::META);
 }
 
 TEST(TutorialSettings, StepMapTakesSequenceStepsFirstAndEventStepsWhoseIDsAreFree) {

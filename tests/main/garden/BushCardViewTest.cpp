@@ -59,7 +59,8 @@ TEST_F(BushCardViewTest, ACountdownShowsTheAdvertisementInPlaceOfPlayAndNoneShow
     EXPECT_FALSE(card->playButton->gameObject().ActiveSelf());
     ASSERT_NE(card->adButton, nullptr);
     EXPECT_TRUE(card->adButton->gameObject().ActiveSelf());
-    EXPECT_EQ(card->adButton->gameObject().GetComponentInChildren<engine::Text>(true)->GetText(), "Regrow now");
+    EXPECT_EQ(card->adButton->gameObject().GetComponentInChildren<engine::Text>(true)->GetText(),
+              "Regrow now");
     // Both buttons run the card's one action; which one shows decides what the player sees.
     card->adButton->onClick.Invoke();
     EXPECT_EQ(clicks, 1);

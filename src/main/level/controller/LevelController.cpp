@@ -1,6 +1,7 @@
 #include "main/level/controller/LevelController.h"
 
 #include "adapter/bush/BushAdapter.h"
+#include "adapter/tutorial/TutorialAdapter.h"
 #include "audio/IAudioService.h"
 #include "businesslogic/emitter/BerryCounterService.h"
 #include "businesslogic/emitter/BerryEmitterService.h"
@@ -45,8 +46,10 @@ template <typename T> T& RequireComponent(engine::GameObject& object, const char
 
 } // namespace
 
-LevelController::LevelController(engine::GameObject& uiLocator, common::LocatorSource appLocator)
-    : _appLocatorSource(std::move(appLocator)), _uiLocator(&uiLocator) {}
+LevelController::LevelController(engine::GameObject& uiLocator, common::LocatorSource appLocator,
+                                 std::shared_ptr<data::ITutorialEntity> tutorialSettings)
+    : _appLocatorSource(std::move(appLocator)), _tutorialSettings(std::move(tutorialSettings)),
+      _uiLocator(&uiLocator) {}
 
 void LevelController::Awake() {
     _loadingState->SetLoadingState(data::LoadingState::LOADING);
@@ -146,8 +149,11 @@ void LevelController::UpdateLoadingState(std::shared_ptr<businesslogic::IContext
 }
 
 void LevelController::InitLevel(std::shared_ptr<businesslogic::IContextData>) {
-    // The level tutorial joins here; until it exists the level runs as for a player who has passed it.
-    LaunchLevel();
+    _tutorialAdapter =
+        std::make_shared<adapter::TutorialAdapter>(_locator, _tutorialSettings, data::GameStage::CORE);
+    if (!_tutorialAdapter->StartTutorial({}, common::Action<>::Bind(this, &LevelController::LaunchLevel))) {
+        LaunchLevel();
+    }
 }
 
 void LevelController::LaunchLevel() {
@@ -234,6 +240,9 @@ void LevelController::OnDestroy() {
     }
     if (_bushAdapter != nullptr) {
         _bushAdapter->Destroy();
+    }
+    if (_tutorialAdapter != nullptr) {
+        _tutorialAdapter->Destroy();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adapter/bush/IBushAdapter.h"
+#include "adapter/tutorial/ITutorialAdapter.h"
 #include "businesslogic/context/IContextData.h"
 #include "businesslogic/context/LevelContext.h"
 #include "businesslogic/emitter/ICounterService.h"
@@ -9,6 +10,7 @@
 #include "common/locator/ILocator.h"
 #include "common/locator/LocatorSource.h"
 #include "data/entity/IBushMetaData.h"
+#include "data/entity/ITutorialEntity.h"
 #include "engine/core/Component.h"
 #include "main/level/controller/LevelLoadingState.h"
 
@@ -36,8 +38,10 @@ public:
     enum class Phase { LOADING, COUNTDOWN, PICKING, RESULT };
 
     // uiLocator carries UILevel, UIBerriesCounter and UIGameOver; this object carries a CameraController.
-    // appLocator gives the started application's locator.
-    LevelController(engine::GameObject& uiLocator, common::LocatorSource appLocator);
+    // appLocator gives the started application's locator. Without tutorial settings the level starts as for
+    // a player who has passed the tutorial.
+    LevelController(engine::GameObject& uiLocator, common::LocatorSource appLocator,
+                    std::shared_ptr<data::ITutorialEntity> tutorialSettings = nullptr);
 
     const std::shared_ptr<common::ILocator>& Locator() const { return _locator; }
 
@@ -69,6 +73,8 @@ private:
     std::shared_ptr<common::ILocator> _appLocator;
     std::shared_ptr<data::IBushMetaData> _bushData;
     std::shared_ptr<adapter::IBushAdapter> _bushAdapter;
+    std::shared_ptr<data::ITutorialEntity> _tutorialSettings;
+    std::shared_ptr<adapter::ITutorialAdapter> _tutorialAdapter;
     std::shared_ptr<common::ILocator> _locator;
     std::shared_ptr<businesslogic::ICounterService> _berryCounterService;
     std::shared_ptr<businesslogic::IEmittingService> _emittingService;

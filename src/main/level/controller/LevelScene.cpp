@@ -23,14 +23,18 @@
 
 namespace ov::main {
 
-void LevelScene::Register(engine::Engine& engine, SoundLookup sounds, common::LocatorSource appLocator) {
+void LevelScene::Register(engine::Engine& engine, SoundLookup sounds, common::LocatorSource appLocator,
+                          std::shared_ptr<data::ITutorialEntity> tutorialSettings) {
     engine.scenes().RegisterScene(businesslogic::ISceneLoadingService::LEVEL_SCENE, "level",
-                                  [sounds = std::move(sounds), appLocator = std::move(appLocator)](
-                                      engine::Engine& e) { Build(e, sounds, appLocator); });
+                                  [sounds = std::move(sounds), appLocator = std::move(appLocator),
+                                   tutorialSettings = std::move(tutorialSettings)](engine::Engine& e) {
+                                      Build(e, sounds, appLocator, tutorialSettings);
+                                  });
 }
 
 LevelController& LevelScene::Build(engine::Engine& engine, const SoundLookup& sounds,
-                                   const common::LocatorSource& appLocator) {
+                                   const common::LocatorSource& appLocator,
+                                   const std::shared_ptr<data::ITutorialEntity>& tutorialSettings) {
     // The level's view templates are registered by the start-up; the ground is one of them.
     const LevelViewSettings settings = LevelViewSettings::Load(engine.assets().Root());
 
@@ -48,7 +52,7 @@ LevelController& LevelScene::Build(engine::Engine& engine, const SoundLookup& so
     engine::GameObject& object = engine.CreateObject(CONTROLLER_OBJECT_NAME);
     object.AddComponent<DragThresholdTweaker>();
     object.AddComponent<CameraController>().mainCamera = &camera;
-    LevelController& controller = object.AddComponent<LevelController>(ui, appLocator);
+    LevelController& controller = object.AddComponent<LevelController>(ui, appLocator, tutorialSettings);
     object.AddComponent<SceneMusicAutoPlayController>().sceneMusic =
         std::dynamic_pointer_cast<AudioSoundSO>(sound(MUSIC));
 

@@ -2,6 +2,7 @@
 
 #include "audio/IAudioSound.h"
 #include "common/locator/LocatorSource.h"
+#include "data/entity/ITutorialEntity.h"
 
 #include <functional>
 #include <memory>
@@ -30,10 +31,13 @@ public:
     using SoundLookup = std::function<std::shared_ptr<audio::IAudioSound>(const std::string& name)>;
 
     // appLocator gives the started application's locator to each level.
-    static void Register(engine::Engine& engine, SoundLookup sounds, common::LocatorSource appLocator = {});
+    // Without tutorial settings the level runs as for a player who has passed the tutorial.
+    static void Register(engine::Engine& engine, SoundLookup sounds, common::LocatorSource appLocator = {},
+                         std::shared_ptr<data::ITutorialEntity> tutorialSettings = nullptr);
     // Builds the scene's objects on the templates the start-up registered.
     static LevelController& Build(engine::Engine& engine, const SoundLookup& sounds,
-                                  const common::LocatorSource& appLocator);
+                                  const common::LocatorSource& appLocator,
+                                  const std::shared_ptr<data::ITutorialEntity>& tutorialSettings = nullptr);
     // The level of the loaded scene, or null.
     static LevelController* Find(const engine::Engine& engine);
 };

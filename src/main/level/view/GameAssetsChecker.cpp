@@ -2,6 +2,8 @@
 
 #include "main/content/ContentChecker.h"
 #include "main/content/ContentLoader.h"
+#include "main/tutorial/TutorialContentChecker.h"
+#include "main/tutorial/TutorialViewSettings.h"
 
 #include <fstream>
 #include <sstream>
@@ -54,6 +56,18 @@ ContentReport GameAssetsChecker::CheckFolder(const std::filesystem::path& assets
                            AudioContentLoader::SearchRoots({assetsRoot, ORVANTA_GENERATED_ASSETS_DIR}))
             .Load(report);
     CheckReferences(game, views, audio, report);
+
+    if (const std::optional<std::string> text =
+            ContentLoader::DirectorySource(content)(TutorialViewSettings::FILE)) {
+        const TutorialViewSettings tutorialViews = TutorialViewSettings::Parse(*text, report);
+        // The table's own problems are reported by the content checker already.
+        ContentReport textProblems;
+        std::string textFile;
+        const auto texts = ContentChecker::LoadTextTable(assetsRoot, game, textFile, textProblems);
+        TutorialContentChecker::Check(game, tutorialViews, texts, textFile, report);
+    } else {
+        report.Add(TutorialViewSettings::FILE, "", "the file is missing");
+    }
     if (loaded != nullptr) {
         *loaded = std::move(game);
     }

@@ -10,8 +10,8 @@
 namespace ov::main {
 
 // Checks every file the game reads under an assets folder: the content and its text table, the level's
-// view settings and the audio content, and what they name of each other (view templates, effects,
-// sounds). The game starts only on assets that pass.
+// and the tutorial's view settings and the audio content, and what they name of each other (view
+// templates, effects, sounds, tags). The game starts only on assets that pass.
 class GameAssetsChecker {
 public:
     // Files of the level's view settings, as the report names them: relative to assets/content.

@@ -14,6 +14,7 @@
 #include "engine/ui/UISystem.h"
 #include "main/app/AppController.h"
 #include "main/app/GameBootstrap.h"
+#include "main/app/ReturningPlayerSave.h"
 #include "main/app/SceneLoadingService.h"
 #include "main/level/controller/LevelController.h"
 #include "main/level/controller/LevelScene.h"
@@ -34,13 +35,15 @@
 namespace ov::main::testing {
 
 // The real game on an engine with the platform's systems but no video: the clock steps 1/60 s per frame,
-// the data folder is a fresh temporary one, and the first scene load (the garden) is waited out.
+// the data folder is a fresh temporary one holding a returning player's save (the tutorial passed, the
+// consents given), and the first scene load (the garden) is waited out.
 class LevelGame {
 public:
     static constexpr std::int64_t FRAME_MICROS = 16667;
     static constexpr int BLUEBERRY_BUSH = 101;
 
-    LevelGame() {
+    // A test about the tutorial or the consents starts from a new player's first run instead.
+    explicit LevelGame(bool returningPlayer = true) {
         static std::atomic<int> counter{0};
         _dataDir = std::filesystem::temp_directory_path() /
                    ("orvanta-level-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -57,7 +60,11 @@ public:
 
         GameBootstrap::RegisterScenes(engine);
         LevelScene::Register(engine, {});
-        app = &GameBootstrap::CreateApplication(engine, GameBootstrap::LoadContent(engine));
+        GameContent content = GameBootstrap::LoadContent(engine);
+        if (returningPlayer) {
+            WriteReturningPlayerSave(content, _dataDir);
+        }
+        app = &GameBootstrap::CreateApplication(engine, std::move(content));
         menu = app->gameObject().GetComponent<MainMenuController>();
         if (menu == nullptr) {
             menu = &MainMenuController::Create(app->gameObject(), *PictureLibrary::ForEngine(engine));
