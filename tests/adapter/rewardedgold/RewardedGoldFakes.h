@@ -83,7 +83,7 @@ protected:
 };
 
 // Holds each ad request until the test completes or fails it.
-class FakeAdService : public businesslogic::IAdService {
+class FakeRewardedAdService : public businesslogic::IAdService {
 public:
     data::AdsTrackingConsentType AdsTrackingConsent() override {
         return data::AdsTrackingConsentType::POSITIVE;
@@ -117,7 +117,7 @@ public:
     common::Event<> failed;
 };
 
-class FakeAdSettings : public businesslogic::IAdSettingsFactory {
+class FakeRewardedGoldSettings : public businesslogic::IAdSettingsFactory {
 public:
     int GetRewardedGoldAmount() const override { return 50; }
     float GetRewardedGoldDelay() const override { return 300.0f; }
@@ -174,8 +174,8 @@ struct FakeRewardedGold {
         std::make_shared<businesslogic::DateTimeService>([this] { return now; });
     std::shared_ptr<businesslogic::TimerService> timers = std::make_shared<businesslogic::TimerService>();
     std::shared_ptr<FakeRewardedGoldProfile> profile = std::make_shared<FakeRewardedGoldProfile>();
-    std::shared_ptr<FakeAdSettings> settings = std::make_shared<FakeAdSettings>();
-    std::shared_ptr<FakeAdService> ads = std::make_shared<FakeAdService>();
+    std::shared_ptr<FakeRewardedGoldSettings> settings = std::make_shared<FakeRewardedGoldSettings>();
+    std::shared_ptr<FakeRewardedAdService> ads = std::make_shared<FakeRewardedAdService>();
     std::shared_ptr<FakeRewardedGoldViews> views = std::make_shared<FakeRewardedGoldViews>();
 };
 
