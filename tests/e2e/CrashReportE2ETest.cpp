@@ -18,6 +18,9 @@ std::string ReadAll(const std::filesystem::path& path) {
 // The running game is struck by a fatal signal in the garden: it dies of it, leaves a report with its
 // stack in the data folder, and the player's save is untouched.
 TEST(CrashReportE2ETest, ACrashingGameLeavesAReportAndTheSaveAsItWas) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "a game built with the address sanitizer reports SIGSEGV through the sanitizer";
+#endif
     OrvantaRun run("crash");
     run.StartAsReturningPlayer();
     const std::filesystem::path save = run.DataDir() / "orvanta_save_1";

@@ -36,6 +36,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Under the address sanitizer its own handler keeps SIGSEGV and reports it itself.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SANITIZER_KEEPS_SEGV = true;
+#else
+constexpr bool SANITIZER_KEEPS_SEGV = false;
+#endif
+
 std::string ReadAll(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -108,6 +115,9 @@ TEST_F(CrashHandlerTest, AFatalCrashLeavesOneSymbolisedReportAndTheSaveUnchanged
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (SANITIZER_KEEPS_SEGV && c.signal == SIGSEGV) {
+            continue;
+        }
         for (const fs::path& old : Reports()) {
             fs::remove(old);
         }
@@ -132,6 +142,9 @@ TEST_F(CrashHandlerTest, AFatalCrashLeavesOneSymbolisedReportAndTheSaveUnchanged
 }
 
 TEST_F(CrashHandlerTest, TheCrashingFrameComesFirstAfterTheSignal) {
+    if (SANITIZER_KEEPS_SEGV) {
+        GTEST_SKIP() << "the address sanitizer reports SIGSEGV itself";
+    }
     CrashInChild(CrashByNullWrite);
     const std::vector<fs::path> reports = Reports();
     ASSERT_EQ(reports.size(), 1u);
@@ -144,6 +157,9 @@ TEST_F(CrashHandlerTest, TheCrashingFrameComesFirstAfterTheSignal) {
 }
 
 TEST_F(CrashHandlerTest, AnUnwritableFolderWritesNoReportAndStillEndsTheProcessByItsSignal) {
+    if (SANITIZER_KEEPS_SEGV) {
+        GTEST_SKIP() << "the address sanitizer reports SIGSEGV itself";
+    }
     const fs::path missing = folder / "missing";
     const pid_t child = ::fork();
     if (child == 0) {
