@@ -12,7 +12,9 @@ namespace {
 
 // The starter blueberry bush regrows a berry in 20 s; its advertisement restores the whole bush of 36.
 constexpr std::int64_t TICKS_PER_SECOND = 10'000'000;
-constexpr std::int64_t AD_REGROWTH_TICKS = 36 * 20 * TICKS_PER_SECOND;
+constexpr std::int64_t BERRIES_RESTORED = 36;
+constexpr std::int64_t SECONDS_PER_BERRY = 20;
+constexpr std::int64_t AD_REGROWTH_TICKS = BERRIES_RESTORED * SECONDS_PER_BERRY * TICKS_PER_SECOND;
 // A bush this far from full is short of a level's berries (12 of 36 take 240 s), so its card offers the ad.
 constexpr std::int64_t SHORT_BUSH_SECONDS = 600;
 constexpr const char* ADS_FOR_SURE = "fill=1,latency=0.1,fail=0";

@@ -43,18 +43,18 @@ bool HyperlinkOpener::IsOpenable(const std::string& url) {
 }
 
 void HyperlinkOpener::Awake() {
-    m_textWidget = gameObject().GetComponent<engine::Text>();
+    _textWidget = gameObject().GetComponent<engine::Text>();
     // The text catches the taps that look for its links.
-    if (m_textWidget != nullptr) {
-        m_textWidget->raycastTarget = true;
+    if (_textWidget != nullptr) {
+        _textWidget->raycastTarget = true;
     }
 }
 
 void HyperlinkOpener::OnPointerClick(engine::PointerEventData& eventData) {
-    if (m_textWidget == nullptr) {
+    if (_textWidget == nullptr) {
         return;
     }
-    const std::optional<std::string> link = m_textWidget->FindLinkAt(eventData.position);
+    const std::optional<std::string> link = _textWidget->FindLinkAt(eventData.position);
     if (!link.has_value()) {
         return;
     }

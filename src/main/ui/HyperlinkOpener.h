@@ -22,10 +22,10 @@ public:
     void Awake() override;
     void OnPointerClick(engine::PointerEventData& eventData) override;
 
-    engine::Text* TextWidget() const { return m_textWidget; }
+    engine::Text* TextWidget() const { return _textWidget; }
 
 private:
-    engine::Text* m_textWidget = nullptr;
+    engine::Text* _textWidget = nullptr;
 };
 
 } // namespace ov::main
