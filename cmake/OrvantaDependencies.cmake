@@ -13,6 +13,7 @@ find_package(SDL2_image REQUIRED)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(LIBUNWIND REQUIRED IMPORTED_TARGET libunwind)
 find_package(OpenAL REQUIRED)
 find_package(Bullet REQUIRED)
 

@@ -29,7 +29,8 @@ import sys
 
 steps_file, new_file, out_file = sys.argv[1:]
 with open(steps_file) as f:
-    steps = sorted({step["_declaredId"] for step in json.load(f)["steps"]})
+    # One entry per step: the tutorial counts as passed when the profile holds as many as the content has.
+    steps = [step["_declaredId"] for step in json.load(f)["steps"]]
 with open(new_file) as f:
     profile = json.load(f)
 profile["_tutorialPassedSteps"] = steps

@@ -14,6 +14,7 @@
 
 int main(int argc, char** argv) {
     std::optional<int> startLevel;
+    ov::main::TestAdNetworkFlag::Override ads;
     bool unknownBush = false;
     engine::CommandLine::Hooks hooks;
     hooks.seed = [](std::uint64_t seed) { ov::util::Random::Seed(seed); };
@@ -23,12 +24,27 @@ int main(int argc, char** argv) {
                "start in the level of the garden's first bush of this content identity (101 is BLUE0)")
             ->type_name("BUSHID")
             ->check(ov::cli::CommandLineStyle::WholeNumber(0, std::numeric_limits<int>::max()));
+        app.add_option_function<std::string>(
+               ov::main::TestAdNetworkFlag::FLAG,
+               [&ads](const std::string& text) { ads = *ov::main::TestAdNetworkFlag::Parse(text); },
+               "the test ad network's fill rate, load latency in seconds and display failure rate, in place "
+               "of "
+               "the ads settings' (fill=1,latency=0.1,fail=0)")
+            ->type_name(ov::main::TestAdNetworkFlag::VALUE_NAME)
+            ->check(CLI::Validator(
+                [](std::string& text) {
+                    std::string error;
+                    return ov::main::TestAdNetworkFlag::Parse(text, &error).has_value()
+                               ? std::string()
+                               : error + ", got " + ov::cli::CommandLineStyle::Quote(text);
+                },
+                ""));
     };
     hooks.compose = [&](engine::Engine& engine, engine::ScriptRunner& runner, const engine::LaunchOptions&) {
         // The renderer test scene keeps build index 4 beside the game's scenes; the game never loads it.
         ov::app::RegisterDemoScene(engine, runner);
         try {
-            ov::main::GameBootstrap::Compose(engine, runner, startLevel);
+            ov::main::GameBootstrap::Compose(engine, runner, startLevel, ads);
         } catch (const ov::main::StartLevelError&) {
             unknownBush = true;
             throw;

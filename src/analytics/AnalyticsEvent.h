@@ -9,8 +9,10 @@ namespace ov::analytics {
 
 // One event as the platform receives it: text parameters, absent where the value was not a text.
 struct AnalyticsEvent {
+    using ParameterList = std::vector<std::pair<std::string, std::optional<std::string>>>;
+
     std::string name;
-    std::vector<std::pair<std::string, std::optional<std::string>>> parameters;
+    ParameterList parameters;
 
     // "purchase success=Sugar", an absent value as "-".
     std::string ToText() const;

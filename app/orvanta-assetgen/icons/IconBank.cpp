@@ -332,6 +332,16 @@ IconCanvas IconBank::AppIcon() {
     return canvas;
 }
 
+IconCanvas IconBank::About() {
+    IconCanvas canvas(ICON_SIZE);
+    Badge(canvas);
+    canvas.Fill(Circle({0.5f, 0.33f}, 0.05f), GLYPH);
+    canvas.Fill(Capsule({0.5f, 0.46f}, {0.5f, 0.68f}, 0.042f), GLYPH);
+    canvas.Fill(Capsule({0.43f, 0.46f}, {0.5f, 0.46f}, 0.032f), GLYPH);
+    canvas.Fill(Capsule({0.42f, 0.69f}, {0.58f, 0.69f}, 0.03f), GLYPH);
+    return canvas;
+}
+
 IconCanvas IconBank::Card() {
     IconCanvas canvas(CARD_SIZE);
     canvas.Fill(RoundedBox({0.5f, 0.515f}, {0.46f, 0.46f}, 0.09f), BADGE_SHADOW, 10.0f);
@@ -356,6 +366,21 @@ IconCanvas IconBank::Close() {
     Badge(canvas);
     canvas.Fill(Capsule({0.37f, 0.37f}, {0.63f, 0.63f}, 0.045f), GLYPH);
     canvas.Fill(Capsule({0.37f, 0.63f}, {0.63f, 0.37f}, 0.045f), GLYPH);
+    return canvas;
+}
+
+IconCanvas IconBank::Spinner() {
+    IconCanvas canvas(ICON_SIZE);
+    constexpr int DOTS = 8;
+    constexpr float PI = 3.14159265f;
+    for (int i = 0; i < DOTS; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(DOTS - 1);
+        const float angle = 2.0f * PI * static_cast<float>(i) / static_cast<float>(DOTS);
+        const Vec2 centre{0.5f + 0.34f * std::cos(angle), 0.5f + 0.34f * std::sin(angle)};
+        const float radius = 0.045f + 0.04f * t;
+        const Rgba color = Mix(Mix(ACCENT, {1.0f, 1.0f, 1.0f, 1.0f}, 0.55f), ACCENT, t);
+        canvas.Fill(Circle(centre, radius), paints::Ball(centre, radius, color));
+    }
     return canvas;
 }
 
@@ -387,9 +412,11 @@ std::vector<GeneratedIcon> IconBank::All() {
     icons.push_back({"icons/ui/music_off.png", Music(false)});
     icons.push_back({"icons/ui/exit.png", Exit()});
     icons.push_back({"icons/ui/language.png", Language()});
+    icons.push_back({"icons/ui/about.png", About()});
     icons.push_back({"icons/ui/card.png", Card()});
     icons.push_back({"icons/ui/button.png", ButtonFace()});
     icons.push_back({"icons/ui/close.png", Close()});
+    icons.push_back({"icons/ui/spinner.png", Spinner()});
     icons.push_back({"icons/ui/card_panel.png", Panel(CARD_PANEL_WIDTH, CARD_PANEL_HEIGHT)});
     icons.push_back({"icons/ui/screen_panel.png", Panel(SCREEN_PANEL_WIDTH, SCREEN_PANEL_HEIGHT)});
     GardenIcons::AddTo(icons);

@@ -34,11 +34,15 @@ public:
     static IconCanvas Exit();
     // The language switch: a globe in the badge's upper half, the language's code is written below it.
     static IconCanvas Language();
+    // An "i" on the badge: the about window.
+    static IconCanvas About();
     // The result panel's card and its wide button face.
     static IconCanvas Card();
     static IconCanvas ButtonFace();
     // The close badge of the windows: a cross on the cream badge.
     static IconCanvas Close();
+    // The loading window's spinner: a ring of berries growing and darkening around it, so a turn reads.
+    static IconCanvas Spinner();
     // A window's card in the result card's style, at the proportions of the window that shows it.
     static IconCanvas Panel(int width, int height);
 

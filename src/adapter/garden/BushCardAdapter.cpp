@@ -1,6 +1,7 @@
 #include "adapter/garden/BushCardAdapter.h"
 
 #include "adapter/window/IMetaViewFactory.h"
+#include "businesslogic/ads/IAdService.h"
 #include "businesslogic/service/ISceneLoadingService.h"
 
 #include <stdexcept>
@@ -47,8 +48,13 @@ void BushCardAdapter::UpdateCard(std::shared_ptr<IBushMetaModel> bush) {
 void BushCardAdapter::Play() {
     if (_model->BerriesLeft() >= _model->BushEntity()->BerriesCountLevel()) {
         _locator->Get<businesslogic::ISceneLoadingService>()->LoadLevel(_model->MetaData());
+        return;
     }
-    // Short of a level's berries the card shows its countdown in place of play: there is nothing to start.
+    // Short of a level's berries the card offers an advertisement that regrows the bush sooner; the model
+    // is the one shown when the ad was asked for, even if the card moved on to another bush meanwhile.
+    const std::shared_ptr<IBushMetaModel> model = _model;
+    _locator->Get<businesslogic::IAdService>()->ShowAd(
+        data::AdType::REWARDED, common::Action<>::Bind(model, &IBushMetaModel::RestoreTimer), {});
 }
 
 void BushCardAdapter::UpdateRestoringTime(double timerData) {

@@ -1,5 +1,6 @@
 #include "adapter/shop/ShopAdapter.h"
 
+#include "adapter/rewardedgold/RewardedGoldAdapter.h"
 #include "adapter/shop/IShopModelFactory.h"
 #include "adapter/shop/ProductAdapter.h"
 #include "adapter/window/IMetaViewFactory.h"
@@ -24,6 +25,7 @@ ShopAdapter::ShopAdapter(std::shared_ptr<common::ILocator> locator)
     }
     _view->UpdateData(_metaContext->Gold().Field());
     _view->RefreshView();
+    _view->OnRestoreGoldClick().Add(common::Action<>::Bind(this, &ShopAdapter::RestoreGoldByRewardingAd));
     _metaContext->Gold().OnSet().Add(common::Action<int>::Bind(this, &ShopAdapter::UpdateGold));
 }
 
@@ -47,8 +49,25 @@ void ShopAdapter::UpdateGold(int gold) {
     _view->UpdateData(gold);
 }
 
+void ShopAdapter::RestoreGoldByRewardingAd() {
+    if (_rewardedGoldAdapter == nullptr) {
+        const std::weak_ptr<IShopView> view = _view;
+        _rewardedGoldAdapter =
+            std::make_shared<adapter::RewardedGoldAdapter>(_locator, common::Action<>::From(*this, [view] {
+                                                               if (const auto shop = view.lock()) {
+                                                                   shop->RewardedGoldSucceed();
+                                                               }
+                                                           }));
+    }
+    _rewardedGoldAdapter->Show();
+}
+
 void ShopAdapter::Destroy() {
     _metaContext->Gold().OnSet().Remove(common::Action<int>::Bind(this, &ShopAdapter::UpdateGold));
+    _view->OnRestoreGoldClick().Remove(common::Action<>::Bind(this, &ShopAdapter::RestoreGoldByRewardingAd));
+    if (_rewardedGoldAdapter != nullptr) {
+        _rewardedGoldAdapter->Destroy();
+    }
 }
 
 } // namespace ov::adapter

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adapter/rewardedgold/IRewardedGoldAdapter.h"
 #include "adapter/shop/IProductAdapter.h"
 #include "adapter/shop/IShopAdapter.h"
 #include "adapter/trigger/TriggeredAdapter.h"
@@ -27,6 +28,8 @@ public:
     const std::vector<std::shared_ptr<IProductAdapter>>& BushProductAdapters() const {
         return _bushProductAdapters;
     }
+    // Made on the first tap of the restore-gold button.
+    const std::shared_ptr<IRewardedGoldAdapter>& RewardedGoldAdapter() const { return _rewardedGoldAdapter; }
 
 protected:
     std::vector<data::TriggerType> ShowTriggerTypes() const override;
@@ -34,8 +37,10 @@ protected:
 
 private:
     void UpdateGold(int gold);
+    void RestoreGoldByRewardingAd();
 
     std::shared_ptr<businesslogic::IMetaContext> _metaContext;
+    std::shared_ptr<IRewardedGoldAdapter> _rewardedGoldAdapter;
     std::shared_ptr<IShopModel> _model;
     std::vector<std::shared_ptr<IProductAdapter>> _ingredientProductAdapters;
     std::vector<std::shared_ptr<IProductAdapter>> _bushProductAdapters;

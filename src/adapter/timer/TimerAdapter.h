@@ -20,7 +20,7 @@ namespace ov::adapter {
 // that moment and the wall clock, so a shifted clock shows at the next tick and the stored moment is never
 // moved by the countdown itself.
 template <typename ViewType, typename ModelType>
-class TimerAdapter : public IAdapter<ViewType, ModelType>, public common::Receiver {
+class TimerAdapter : public virtual IAdapter<ViewType, ModelType>, public common::Receiver {
 public:
     static constexpr const char* TIMER_FORMAT = "mm\\:ss";
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
@@ -275,9 +276,31 @@ bool ScrollObjectIntoView(Engine& engine, GameObject& object) {
     return !scroll->IsFullyVisible(*rect) && scroll->ScrollToVisible(*rect);
 }
 
+std::optional<glm::vec2> ScreenPointOfLink(Engine& engine, const std::string& name) {
+    if (name.compare(0, LINK_PREFIX.size(), LINK_PREFIX) != 0) {
+        return std::nullopt;
+    }
+    const std::string link = name.substr(LINK_PREFIX.size());
+    for (GameObject* object : engine.AllObjects()) {
+        auto* text = object->GetComponent<Text>();
+        if (text == nullptr || object->IsDestroyed() || !object->ActiveInHierarchy()) {
+            continue;
+        }
+        for (const Text::LinkRect& area : text->LinkRects()) {
+            if (area.link == link) {
+                return glm::vec2(area.rect.x + area.rect.w * 0.5f, area.rect.y + area.rect.h * 0.5f);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 glm::vec2 ScreenPointOfObject(Engine& engine, const std::string& name) {
     GameObject* object = FindScriptObject(engine, name);
     if (object == nullptr) {
+        if (const std::optional<glm::vec2> link = ScreenPointOfLink(engine, name)) {
+            return *link;
+        }
         throw ScriptError("no active object named " + Token(name));
     }
     if (auto* rect = object->GetComponent<RectTransform>()) {

@@ -5,7 +5,9 @@
 
 #include <glm/glm.hpp>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,8 +23,13 @@ glm::vec2 ReferenceToScreen(const ScreenInfo& screen, const glm::vec2& reference
 // active object called Name below (at any depth) an active object called Scope, trying each Scope in turn,
 // and "A/B/C" narrows step by step. nullptr when there is none.
 GameObject* FindScriptObject(Engine& engine, const std::string& path);
+// A link of a text is named "Link." and its identifier (which may hold slashes, so it is not a path).
+inline constexpr std::string_view LINK_PREFIX = "Link.";
+// The centre of the first glyph rectangle of that link among the active texts; none without one.
+std::optional<glm::vec2> ScreenPointOfLink(Engine& engine, const std::string& name);
 // The screen point of a named active object: the centre of its UI rectangle, else its position through the
-// main camera. Throws ScriptError when there is no such object or it is behind the camera.
+// main camera, else the link of that name. Throws ScriptError when there is no such object or link or it is
+// behind the camera.
 glm::vec2 ScreenPointOfObject(Engine& engine, const std::string& name);
 // When the named UI object lies in a scroll view but not wholly inside its viewport, scrolls the list so it
 // is; true when the list moved.

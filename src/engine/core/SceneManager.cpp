@@ -83,6 +83,11 @@ void SceneManager::CompletePendingLoad() {
     } catch (...) {
         EngineLog::Error("Exception in builder of scene {} '{}': unknown exception", index, it->second.name);
     }
+    try {
+        _activeSceneChanged.Invoke(index);
+    } catch (const std::exception& e) {
+        EngineLog::Error("Exception in a listener of the scene change to {}: {}", index, e.what());
+    }
     operation->Complete(built);
 }
 

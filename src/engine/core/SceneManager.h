@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/event/Signal.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -66,6 +68,9 @@ public:
     // Called by the engine at its scene-load step.
     void CompletePendingLoad();
 
+    // Raised with the new scene's build index once a load has replaced the scene and built the new one.
+    ov::base::Signal<int>& OnActiveSceneChanged() { return _activeSceneChanged; }
+
 private:
     struct Scene {
         std::string name;
@@ -76,6 +81,7 @@ private:
     std::map<int, Scene> _scenes;
     std::vector<std::shared_ptr<SceneLoadOperation>> _pending;
     int _activeIndex = BuildIndex::BOOTSTRAP;
+    ov::base::Signal<int> _activeSceneChanged;
 };
 
 } // namespace engine

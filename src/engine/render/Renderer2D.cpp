@@ -63,7 +63,7 @@ void Renderer2D::Begin(int pixelWidth, int pixelHeight) {
 }
 
 void Renderer2D::DrawQuad(const ScreenRect& rect, const Texture* texture, const glm::vec4& tint,
-                          const ScreenRect& uv) {
+                          const ScreenRect& uv, float rotation) {
     if (rect.w <= 0.0f || rect.h <= 0.0f || tint.a <= 0.0f) {
         return;
     }
@@ -75,10 +75,18 @@ void Renderer2D::DrawQuad(const ScreenRect& rect, const Texture* texture, const 
     float y1 = rect.y + rect.h;
     float u1 = uv.x + uv.w;
     float v1 = uv.y + uv.h;
-    _vertices.push_back({{rect.x, rect.y}, {uv.x, uv.y}, tint});
-    _vertices.push_back({{x1, rect.y}, {u1, uv.y}, tint});
-    _vertices.push_back({{x1, y1}, {u1, v1}, tint});
-    _vertices.push_back({{rect.x, y1}, {uv.x, v1}, tint});
+    const glm::vec2 corners[4] = {{rect.x, rect.y}, {x1, rect.y}, {x1, y1}, {rect.x, y1}};
+    const glm::vec2 uvs[4] = {{uv.x, uv.y}, {u1, uv.y}, {u1, v1}, {uv.x, v1}};
+    const glm::vec2 centre{rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f};
+    const float cosine = std::cos(rotation);
+    const float sine = std::sin(rotation);
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec2 offset = corners[i] - centre;
+        const glm::vec2 turned = rotation == 0.0f ? corners[i]
+                                                  : centre + glm::vec2(offset.x * cosine - offset.y * sine,
+                                                                       offset.x * sine + offset.y * cosine);
+        _vertices.push_back({turned, uvs[i], tint});
+    }
     ++_batches.back().quadCount;
     ++_quadCount;
 }

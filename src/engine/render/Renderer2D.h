@@ -31,9 +31,10 @@ public:
     Renderer2D(const Renderer2D&) = delete;
     Renderer2D& operator=(const Renderer2D&) = delete;
 
-    // texture nullptr draws a solid quad in the tint colour; uv (0,0) is the picture's top-left.
+    // texture nullptr draws a solid quad in the tint colour; uv (0,0) is the picture's top-left. The quad
+    // turns by `rotation` radians about its centre, clockwise on screen.
     void DrawQuad(const ScreenRect& rect, const Texture* texture, const glm::vec4& tint = glm::vec4(1.0f),
-                  const ScreenRect& uv = ScreenRect{0.0f, 0.0f, 1.0f, 1.0f});
+                  const ScreenRect& uv = ScreenRect{0.0f, 0.0f, 1.0f, 1.0f}, float rotation = 0.0f);
     // Quads submitted afterwards are clipped to the rectangle until ClearScissor.
     void SetScissor(const ScreenRect& rect);
     void ClearScissor();

@@ -1,9 +1,13 @@
 #include "engine/ui/Image.h"
 
+#include "engine/core/Transform.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -53,7 +57,10 @@ void Image::Populate(std::vector<UiDrawItem>& out) {
     if (rect.w <= 0.0f || rect.h <= 0.0f) {
         return;
     }
-    out.push_back(UiDrawItem{rect, _texture.get(), DrawColor(), uv, std::nullopt});
+    // A turn about the screen's axis (a spinner) is drawn; the rectangle itself stays upright.
+    const glm::quat turn = transform().LocalRotation();
+    const float rotation = 2.0f * std::atan2(turn.z, turn.w);
+    out.push_back(UiDrawItem{rect, _texture.get(), DrawColor(), uv, std::nullopt, rotation});
 }
 
 std::optional<glm::vec2> Image::PreferredSize(float /*width*/) {

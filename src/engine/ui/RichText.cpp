@@ -41,6 +41,28 @@ std::size_t ReadColorTag(const std::string& s, std::size_t pos, glm::vec4& color
     return end + 1 - pos;
 }
 
+// Reads "<link=\"id\">" or "<link=id>" at pos; returns the tag length, 0 if it is not one.
+std::size_t ReadLinkTag(const std::string& s, std::size_t pos, std::string& id) {
+    static const std::string prefix = "<link=";
+    if (s.compare(pos, prefix.size(), prefix) != 0) {
+        return 0;
+    }
+    std::size_t start = pos + prefix.size();
+    const bool quoted = start < s.size() && s[start] == '"';
+    if (quoted) {
+        ++start;
+    }
+    const std::size_t end = s.find(quoted ? "\">" : ">", start);
+    if (end == std::string::npos || end == start) {
+        return 0;
+    }
+    id = s.substr(start, end - start);
+    if (id.find_first_of(quoted ? "\"<>" : "\"<> ") != std::string::npos) {
+        return 0;
+    }
+    return end + (quoted ? 2 : 1) - pos;
+}
+
 bool StartsWith(const std::string& s, std::size_t pos, const char* tag) {
     return s.compare(pos, std::char_traits<char>::length(tag), tag) == 0;
 }
@@ -51,6 +73,7 @@ std::vector<TextRun> ParseRichText(const std::string& source, bool baseBold) {
     std::vector<TextRun> runs;
     int boldDepth = 0;
     std::vector<glm::vec4> colors;
+    std::vector<std::string> links;
     std::string current;
 
     auto flush = [&] {
@@ -58,8 +81,9 @@ std::vector<TextRun> ParseRichText(const std::string& source, bool baseBold) {
             return;
         }
         TextRun run{current, baseBold || boldDepth > 0,
-                    colors.empty() ? std::nullopt : std::optional<glm::vec4>(colors.back())};
-        if (!runs.empty() && runs.back().bold == run.bold && runs.back().color == run.color) {
+                    colors.empty() ? std::nullopt : std::optional<glm::vec4>(colors.back()),
+                    links.empty() ? std::nullopt : std::optional<std::string>(links.back())};
+        if (!runs.empty() && runs.back().SameStyle(run)) {
             runs.back().text += run.text;
         } else {
             runs.push_back(std::move(run));
@@ -93,6 +117,19 @@ std::vector<TextRun> ParseRichText(const std::string& source, bool baseBold) {
                 flush();
                 colors.pop_back();
                 pos += 8;
+                continue;
+            }
+            std::string link;
+            if (std::size_t length = ReadLinkTag(source, pos, link)) {
+                flush();
+                links.push_back(std::move(link));
+                pos += length;
+                continue;
+            }
+            if (StartsWith(source, pos, "</link>") && !links.empty()) {
+                flush();
+                links.pop_back();
+                pos += 7;
                 continue;
             }
         }

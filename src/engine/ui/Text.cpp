@@ -24,7 +24,7 @@ const TextLayout& Text::LayoutFor(const Key& key, CachedLayout& cache) {
     if (!cache.valid || !(cache.key == key)) {
         const std::vector<TextRun> runs = key.richText
                                               ? ParseRichText(key.text, key.bold)
-                                              : std::vector<TextRun>{TextRun{key.text, key.bold, {}}};
+                                              : std::vector<TextRun>{TextRun{key.text, key.bold, {}, {}}};
         cache.layout = TextLayout::Build(runs, key.pixelSize, key.maxWidth, key.lineSpacing);
         cache.key = key;
         cache.valid = true;
@@ -111,18 +111,14 @@ glm::ivec2 Text::RasterSize() {
     return {layout.width, layout.height};
 }
 
-void Text::Populate(std::vector<UiDrawItem>& out) {
-    const Texture* texture = Rasterise();
-    if (!texture) {
-        return;
-    }
+ScreenRect Text::DrawnRect(int width, int height) const {
     RectTransform& rt = rectTransform();
     const ScreenRect rect = rt.GetScreenRect();
     // The texture is made at the canvas scale; the Transform's own scale (a growing window) only stretches
     // it.
     const glm::vec2 stretch = rt.LocalToScreen().scale / rt.CanvasScale();
-    const float w = static_cast<float>(texture->Width()) * stretch.x;
-    const float h = static_cast<float>(texture->Height()) * stretch.y;
+    const float w = static_cast<float>(width) * stretch.x;
+    const float h = static_cast<float>(height) * stretch.y;
     float x = rect.x;
     if (horizontalAlign == TextHorizontalAlign::CENTER) {
         x += (rect.w - w) * 0.5f;
@@ -135,10 +131,43 @@ void Text::Populate(std::vector<UiDrawItem>& out) {
     } else if (verticalAlign == TextVerticalAlign::BOTTOM) {
         y += rect.h - h;
     }
+    return ScreenRect{std::round(x), std::round(y), w, h};
+}
+
+std::vector<Text::LinkRect> Text::LinkRects() {
+    const Key key = MakeKey(rectTransform().Size().x, wrap);
+    const TextLayout& layout = LayoutFor(key, _layout);
+    const ScreenRect drawn = DrawnRect(layout.width, layout.height);
+    const float scaleX = layout.width > 0 ? drawn.w / static_cast<float>(layout.width) : 0.0f;
+    const float scaleY = layout.height > 0 ? drawn.h / static_cast<float>(layout.height) : 0.0f;
+    std::vector<LinkRect> rects;
+    for (const TextLayout::LinkArea& area : layout.LinkAreas(horizontalAlign)) {
+        rects.push_back({area.link, ScreenRect{drawn.x + static_cast<float>(area.x) * scaleX,
+                                               drawn.y + static_cast<float>(area.y) * scaleY,
+                                               static_cast<float>(area.width) * scaleX,
+                                               static_cast<float>(area.height) * scaleY}});
+    }
+    return rects;
+}
+
+std::optional<std::string> Text::FindLinkAt(const glm::vec2& screenPoint) {
+    for (const LinkRect& link : LinkRects()) {
+        if (link.rect.Contains(screenPoint.x, screenPoint.y)) {
+            return link.link;
+        }
+    }
+    return std::nullopt;
+}
+
+void Text::Populate(std::vector<UiDrawItem>& out) {
+    const Texture* texture = Rasterise();
+    if (!texture) {
+        return;
+    }
+    const ScreenRect drawn = DrawnRect(texture->Width(), texture->Height());
     const glm::vec4 draw = DrawColor();
-    out.push_back(UiDrawItem{ScreenRect{std::round(x), std::round(y), w, h}, texture,
-                             glm::vec4(_stateTint.r, _stateTint.g, _stateTint.b, draw.a),
-                             ScreenRect{0.0f, 0.0f, 1.0f, 1.0f}, std::nullopt});
+    out.push_back(UiDrawItem{drawn, texture, glm::vec4(_stateTint.r, _stateTint.g, _stateTint.b, draw.a),
+                             ScreenRect{0.0f, 0.0f, 1.0f, 1.0f}, std::nullopt, 0.0f});
 }
 
 std::optional<glm::vec2> Text::PreferredSize(float width) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -27,7 +28,7 @@ public:
     TextVerticalAlign verticalAlign = TextVerticalAlign::TOP;
     // Breaks lines to fit the rectangle's width; otherwise only at newlines.
     bool wrap = true;
-    // Reads <b> and <color> tags; otherwise shows them as written.
+    // Reads <b>, <color> and <link> tags; otherwise shows them as written.
     bool richText = true;
     float lineSpacing = 1.0f;
     // Above 0: a text that does not fit its rectangle at fontSize (more lines than the height holds, or a
@@ -49,6 +50,16 @@ public:
     bool Fits();
     // Canvas units of the size the text is drawn at: fontSize, or less when it was shrunk to fit.
     float DrawnFontSize();
+
+    // A stretch of a link on screen, in screen pixels.
+    struct LinkRect {
+        std::string link;
+        ScreenRect rect;
+    };
+    // Every link's glyph rectangles where the text is drawn now, one per stretch of a line.
+    std::vector<LinkRect> LinkRects();
+    // The link whose glyph rectangle holds the screen point; none beside every link.
+    std::optional<std::string> FindLinkAt(const glm::vec2& screenPoint);
 
     void Populate(std::vector<UiDrawItem>& out) override;
     // Width: the widest line without wrapping; height: the lines when wrapped to `width`.
@@ -83,6 +94,8 @@ private:
     Key DrawnKey();
     glm::ivec2 RectPixels() const;
     static bool FitsIn(const TextLayout& layout, const glm::ivec2& rectPixels, bool wrapped);
+    // Where a layout of that pixel size is drawn in the rectangle, by the alignments.
+    ScreenRect DrawnRect(int width, int height) const;
     static const TextLayout& LayoutFor(const Key& key, CachedLayout& cache);
 
     std::string _text;

@@ -69,8 +69,7 @@ public:
     void EndLine() {
         TextLayout::Line line;
         for (const TextRun& piece : _pieces) {
-            if (!line.segments.empty() && line.segments.back().run.bold == piece.bold &&
-                line.segments.back().run.color == piece.color) {
+            if (!line.segments.empty() && line.segments.back().run.SameStyle(piece)) {
                 line.segments.back().run.text += piece.text;
             } else {
                 line.segments.push_back({piece, 0});
@@ -110,7 +109,7 @@ private:
             std::size_t pos = 0;
             while (pos < piece.text.size()) {
                 const std::size_t length = CodepointLength(static_cast<unsigned char>(piece.text[pos]));
-                TextRun character{piece.text.substr(pos, length), piece.bold, piece.color};
+                TextRun character{piece.text.substr(pos, length), piece.bold, piece.color, piece.link};
                 const int w = Measure(character, _pixelSize);
                 if (!_pieces.empty() && _width + w > _maxWidth) {
                     EndLine();
@@ -130,6 +129,21 @@ private:
     bool _brokeWord = false;
 };
 
+// Composites one straight-alpha pixel over the RGBA8 pixel at d.
+void BlendOver(std::uint8_t* d, const std::uint8_t rgb[3], float sa) {
+    const float da = static_cast<float>(d[3]) / 255.0f;
+    const float outA = sa + da * (1.0f - sa);
+    if (outA <= 0.0f) {
+        return;
+    }
+    for (int ch = 0; ch < 3; ++ch) {
+        const float blended =
+            (static_cast<float>(rgb[ch]) * sa + static_cast<float>(d[ch]) * da * (1.0f - sa)) / outA;
+        d[ch] = static_cast<std::uint8_t>(std::lround(std::clamp(blended, 0.0f, 255.0f)));
+    }
+    d[3] = static_cast<std::uint8_t>(std::lround(outA * 255.0f));
+}
+
 } // namespace
 
 TextLayout TextLayout::Build(const std::vector<TextRun>& runs, int pixelSize, int maxWidth,
@@ -146,8 +160,8 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, int pixelSize, in
         }
     };
     auto add = [](Word& target, const TextRun& style, char c) {
-        if (target.empty() || target.back().bold != style.bold || target.back().color != style.color) {
-            target.push_back({std::string(), style.bold, style.color});
+        if (target.empty() || !target.back().SameStyle(style)) {
+            target.push_back({std::string(), style.bold, style.color, style.link});
         }
         target.back().text += c;
     };
@@ -187,17 +201,38 @@ TextLayout TextLayout::Build(const std::vector<TextRun>& runs, int pixelSize, in
     return layout;
 }
 
+int TextLayout::LineStart(const Line& line, TextHorizontalAlign align) const {
+    if (align == TextHorizontalAlign::CENTER) {
+        return (width - line.width) / 2;
+    }
+    if (align == TextHorizontalAlign::RIGHT) {
+        return width - line.width;
+    }
+    return 0;
+}
+
+std::vector<TextLayout::LinkArea> TextLayout::LinkAreas(TextHorizontalAlign align) const {
+    std::vector<LinkArea> areas;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const Line& line = lines[index];
+        int x = LineStart(line, align);
+        for (const Segment& segment : line.segments) {
+            if (segment.run.link.has_value() && segment.width > 0) {
+                areas.push_back(
+                    {*segment.run.link, x, static_cast<int>(index) * lineHeight, segment.width, lineHeight});
+            }
+            x += segment.width;
+        }
+    }
+    return areas;
+}
+
 std::vector<std::uint8_t> TextLayout::Rasterise(int pixelSize, TextHorizontalAlign align,
                                                 const glm::vec4& baseColor) const {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4, 0);
     for (std::size_t index = 0; index < lines.size(); ++index) {
         const Line& line = lines[index];
-        int x = 0;
-        if (align == TextHorizontalAlign::CENTER) {
-            x = (width - line.width) / 2;
-        } else if (align == TextHorizontalAlign::RIGHT) {
-            x = width - line.width;
-        }
+        int x = LineStart(line, align);
         const int top = static_cast<int>(index) * lineHeight;
         for (const Segment& segment : line.segments) {
             const glm::vec4 color = segment.run.color.value_or(baseColor);
@@ -228,23 +263,24 @@ std::vector<std::uint8_t> TextLayout::Rasterise(int pixelSize, TextHorizontalAli
                     const std::uint8_t* s = source + static_cast<std::ptrdiff_t>(col) * 4;
                     std::uint8_t* d =
                         pixels.data() + (static_cast<std::size_t>(top + row) * width + x + col) * 4;
-                    const float sa = static_cast<float>(s[3]) / 255.0f * alpha;
-                    const float da = static_cast<float>(d[3]) / 255.0f;
-                    const float outA = sa + da * (1.0f - sa);
-                    if (outA <= 0.0f) {
-                        continue;
-                    }
-                    for (int ch = 0; ch < 3; ++ch) {
-                        const float blended =
-                            (static_cast<float>(s[ch]) * sa + static_cast<float>(d[ch]) * da * (1.0f - sa)) /
-                            outA;
-                        d[ch] = static_cast<std::uint8_t>(std::lround(std::clamp(blended, 0.0f, 255.0f)));
-                    }
-                    d[3] = static_cast<std::uint8_t>(std::lround(outA * 255.0f));
+                    BlendOver(d, s, static_cast<float>(s[3]) / 255.0f * alpha);
                 }
             }
             SDL_UnlockSurface(rgba);
             SDL_FreeSurface(rgba);
+            if (segment.run.link.has_value()) {
+                // Under the baseline, thick enough to read as a link at every size.
+                TTF_Font* font = FontCache::Get(segment.run.bold, pixelSize);
+                const int thickness = std::max(1, pixelSize / 14);
+                const int underline = top + TTF_FontAscent(font) + std::max(1, pixelSize / 12);
+                const std::uint8_t rgb[3] = {sdlColor.r, sdlColor.g, sdlColor.b};
+                for (int row = underline; row < underline + thickness && row < height; ++row) {
+                    for (int col = std::max(0, x); col < std::min(width, x + segment.width); ++col) {
+                        BlendOver(pixels.data() + (static_cast<std::size_t>(row) * width + col) * 4, rgb,
+                                  alpha);
+                    }
+                }
+            }
             x += segment.width;
         }
     }

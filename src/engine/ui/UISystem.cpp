@@ -166,7 +166,7 @@ void UISystem::BeginFrame(Engine& engine) {
                 scissor = item.clip;
                 scissor ? renderer.SetScissor(*scissor) : renderer.ClearScissor();
             }
-            renderer.DrawQuad(item.rect, item.texture, item.tint, item.uv);
+            renderer.DrawQuad(item.rect, item.texture, item.tint, item.uv, item.rotation);
         }
         renderer.ClearScissor();
     });

@@ -18,6 +18,8 @@ struct UiDrawItem {
     ScreenRect uv{0.0f, 0.0f, 1.0f, 1.0f};
     // The scissor of the masks above the graphic, if any.
     std::optional<ScreenRect> clip;
+    // Radians about the quad's centre, clockwise on screen; only the drawing turns, never the hit area.
+    float rotation = 0.0f;
 };
 
 } // namespace engine

@@ -7,7 +7,8 @@
 #include "main/level/touch/FingerUpdate.h"
 #include "main/level/touch/TouchEventsObserver.h"
 
-#include "analytics/RecordingAnalyticsService.h"
+#include "analytics/CrashReportService.h"
+#include "analytics/PlatformAnalyticsService.h"
 #include "businesslogic/context/AppContext.h"
 #include "businesslogic/context/MetaContext.h"
 #include "businesslogic/debug/DebugService.h"
@@ -37,11 +38,18 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineLog.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/PosixFileSystem.h"
 #include "engine/core/Time.h"
+#include "main/ads/EngineOneShotTimers.h"
+#include "main/ads/TestAdNetwork.h"
+#include "main/analytics/AnalyticsPlatformStarter.h"
+#include "main/analytics/LocalAnalyticsPlatform.h"
 #include "main/app/DelayedTaskService.h"
 #include "main/app/SceneLoadingService.h"
 #include "main/app/TimerServiceRunner.h"
+#include "main/consent/ConsentViewFactory.h"
+#include "main/content/AdSettingsFactory.h"
 #include "main/content/PlayerProfileFactory.h"
 #include "main/i18n/I18nFactory.h"
 #include "main/tutorial/CharacterSpeechModelFactory.h"
@@ -96,6 +104,7 @@ void AppController::StartUp() {
     Required(_content.playerSettings, "player settings");
     Required(_content.gameSettings, "game settings");
     Required(_content.i18nDatabase, "i18n database");
+    Required(_content.adsSettings, "ads settings");
 
     // 1. The game's log goes into the engine log.
     businesslogic::DebugService::SetSink([](businesslogic::LogLevel level, const std::string& message) {
@@ -128,15 +137,14 @@ void AppController::StartUp() {
     CreateProfileService();
     // 8. The text table starts loading; the first scene load waits for it.
     CreateLocalization();
-    // 9-11: the consent view factory and the ad service with its settings join here.
+    // 9-11. The consent view factory, the ad service that asks it for consent, and the ads settings.
+    CreateConsentAndAds();
     // 12. Fed before the save subscriptions, so start-up writes nothing.
     FeedProfileIntoContexts();
     // 13. The tutorial.
     InitTutorial();
-    // 14. Analytics: events are recorded and logged until a platform reports them (15 joins with it).
-    const auto analyticsService = std::make_shared<analytics::RecordingAnalyticsService>();
-    analyticsService->SetLocator(_appLocator);
-    _appLocator->Add<businesslogic::IAnalyticsService>(analyticsService);
+    // 14, 15. The crash reporter and analytics; events reach the platform once it reports ready.
+    CreateAnalytics();
     // 16. From here on every change of the recipes or the storage writes the save file.
     SubscribeSaves();
     // Not one of the fixed registrations: the outcome of the saves, for telling the player of failures.
@@ -224,6 +232,28 @@ void AppController::CreateLocalization() {
         std::make_shared<businesslogic::LocaleService>(texts, locales, locale, settings));
 }
 
+void AppController::CreateConsentAndAds() {
+    engine::GameObject& object = gameObject();
+    // 9. The consent panels.
+    const auto consentViewFactory = std::make_shared<ConsentViewFactory>(
+        _appLocator, _content.adsSettings, _content.playerSettings, object.engine().assets());
+    _appLocator->Add<adapter::IConsentViewFactory>(consentViewFactory);
+    // 10. The ad service over the game's ad network; it asks for tracking consent through the factory.
+    const auto network = SiblingService<TestAdNetwork>(object);
+    const auto timers = SiblingService<EngineOneShotTimers>(object);
+    _adProvider = std::make_shared<ads::MediationAdProvider>(
+        _content.adsSettings, _content.adsSettings->GetAdProviders(network, timers), network,
+        object.engine().application().Identifier());
+    _adService =
+        std::make_shared<ads::AdService>(_appLocator, _adProvider, _content.adsSettings->GetAdStrategy());
+    _adService->AdsTrackingConsentRequired().Add(common::Action<common::Action<>>::Bind(
+        consentViewFactory, &adapter::IConsentViewFactory::CreateAdConsentView));
+    _appLocator->Add<businesslogic::IAdService>(_adService);
+    // 11. The rewarded-gold numbers.
+    _appLocator->Add<businesslogic::IAdSettingsFactory>(
+        std::make_shared<AdSettingsFactory>(_content.adsSettings));
+}
+
 void AppController::FeedProfileIntoContexts() {
     const auto metaContext = _appContext->GetMetaContext();
     metaContext->UpdateGoldContext(*_playerProfileService->PlayerProfile());
@@ -236,6 +266,25 @@ void AppController::FeedProfileIntoContexts() {
     const auto gardenService = _appLocator->Get<businesslogic::IGardenService>();
     gardenService->KeepUnknownBushes(_playerProfileService->GetUnknownBushes());
     gardenService->UpdateGarden(*_playerProfileService->GetGardenData());
+}
+
+void AppController::CreateAnalytics() {
+    engine::Engine& engine = gameObject().engine();
+    engine::Time* time = &engine.time();
+    const auto platform = std::make_shared<LocalAnalyticsPlatform>(engine.application().DataPath(),
+                                                                   engine.application().Version(),
+                                                                   [time] { return time->UtcNowTicks(); });
+    const auto analyticsService =
+        std::make_shared<analytics::PlatformAnalyticsService>(_appLocator, platform);
+    _appLocator->Add<businesslogic::ICrashReportService>(
+        std::make_shared<analytics::CrashReportService>(_appLocator));
+    _appLocator->Add<businesslogic::IAnalyticsService>(analyticsService);
+    const std::weak_ptr<analytics::PlatformAnalyticsService> weakService = analyticsService;
+    AnalyticsPlatformStarter::InitAnalyticsPlatform(engine.mainThread(), platform, [weakService] {
+        if (const auto service = weakService.lock()) {
+            service->SetAnalyticsAvailable(true);
+        }
+    });
 }
 
 void AppController::InitTutorial() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ads/AdService.h"
+#include "ads/mediation/MediationAdProvider.h"
 #include "businesslogic/context/IAppContext.h"
 #include "businesslogic/profile/IPlayerProfileService.h"
 #include "businesslogic/save/SaveStatusService.h"
@@ -26,6 +28,9 @@ public:
     const std::shared_ptr<businesslogic::IAppContext>& AppContext() const { return _appContext; }
     const GameContent& Content() const { return _content; }
     std::shared_ptr<data::ITutorialEntity> TutorialSettings() const { return _content.tutorialSettings; }
+    // The ad service, its provider and the network it shows ads from; null before start-up got to them.
+    const std::shared_ptr<ads::AdService>& AdService() const { return _adService; }
+    const std::shared_ptr<ads::MediationAdProvider>& AdProvider() const { return _adProvider; }
     // Set when start-up threw; the error also went to the engine log.
     std::exception_ptr StartUpError() const { return _startUpError; }
 
@@ -41,9 +46,11 @@ private:
     void RegisterServices(const std::shared_ptr<SceneLoadingService>& sceneLoadingService);
     void CreateProfileService();
     void CreateLocalization();
+    void CreateConsentAndAds();
     void FeedProfileIntoContexts();
     // The tutorial's services, only while the profile has not passed the tutorial.
     void InitTutorial();
+    void CreateAnalytics();
     void SubscribeSaves();
     void SaveOnExit(const char* reason);
 
@@ -52,6 +59,8 @@ private:
     std::shared_ptr<common::ILocator> _appLocator;
     std::shared_ptr<businesslogic::IAppContext> _appContext;
     std::shared_ptr<businesslogic::IPlayerProfileService> _playerProfileService;
+    std::shared_ptr<ads::AdService> _adService;
+    std::shared_ptr<ads::MediationAdProvider> _adProvider;
     std::shared_ptr<businesslogic::ISaveStatusService> _saveStatus =
         std::make_shared<businesslogic::SaveStatusService>();
     std::exception_ptr _startUpError;

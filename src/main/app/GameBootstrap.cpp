@@ -9,10 +9,12 @@
 #include "main/menu/PictureLibrary.h"
 #include "main/meta/MetaAutomation.h"
 #include "main/meta/MetaScene.h"
+#include "main/meta/RewardedGoldAutomation.h"
 #include <cmath>
 
 #include "businesslogic/i18n/II18nFactory.h"
 #include "businesslogic/i18n/II18nService.h"
+#include "businesslogic/profile/IPlayerProfileService.h"
 #include "businesslogic/save/ISaveStatusService.h"
 #include "businesslogic/service/IStorageService.h"
 #include "common/time/DateTime.h"
@@ -22,6 +24,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/ScriptRunner.h"
+#include "main/about/AboutWindow.h"
+#include "main/ads/AdsState.h"
+#include "main/ads/EngineOneShotTimers.h"
+#include "main/ads/TestAdNetwork.h"
+#include "main/ads/TestAdView.h"
+#include "main/analytics/AnalyticsAutomation.h"
+#include "main/analytics/DiagnosticsOverlay.h"
 #include "main/app/AppController.h"
 #include "main/app/DelayedTaskService.h"
 #include "main/app/LoadingScreenView.h"
@@ -31,6 +40,7 @@
 #include "main/audio/AudioController.h"
 #include "main/audio/AudioSoundPlayer.h"
 #include "main/audio/ButtonSoundController.h"
+#include "main/consent/ConsentTemplates.h"
 #include "main/gallery/WindowGalleryScene.h"
 #include "main/level/touch/FingerUpdate.h"
 #include "main/level/view/GameAssetsChecker.h"
@@ -143,7 +153,8 @@ void GameBootstrap::RegisterScenes(engine::Engine& engine) {
 }
 
 AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameContent content,
-                                                std::optional<int> startLevel) {
+                                                std::optional<int> startLevel,
+                                                const TestAdNetworkFlag::Override& ads) {
     engine::GameObject& object = engine.CreateObject(APP_OBJECT_NAME);
     SceneLoadingService& sceneLoading = object.AddComponent<SceneLoadingService>();
     object.AddComponent<DelayedTaskService>();
@@ -167,16 +178,30 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
         engine, [audio](const std::string& name) { return audio.FindSound(name); }, AppLocatorOf(engine),
         content.shopDatabase, content.tutorialSettings);
     WindowGalleryScene::Register(engine, GalleryContentFrom(content, audio));
+    DiagnosticsOverlay::Create(object);
     LoadingScreenView& loadingScreen = LoadingScreenView::Create(engine, object);
     loadingScreen.gameObject().SetActive(false);
     sceneLoading.SetLoadingScreen(loadingScreen.gameObject());
 
+    // The ad network and the retry timers the ad service finds beside it; the test ad and the consent panels
+    // stand over every scene.
+    if (content.adsSettings != nullptr) {
+        TestAdView& adView = TestAdView::Create(engine, object, *PictureLibrary::ForEngine(engine));
+        object.AddComponent<TestAdNetwork>().Configure(
+            TestAdNetworkFlag::Apply(content.adsSettings->TestAdNetwork(), ads), adView);
+    }
+    object.AddComponent<EngineOneShotTimers>();
+    ConsentTemplates::Register(engine.assets(), PictureLibrary::ForEngine(engine),
+                               audio.FindSound(ButtonSoundController::CLICK_SOUND));
+
     // Created before the controller, so the audio controller's start finds the menu's sound switches.
-    MainMenuController::Create(object, *PictureLibrary::ForEngine(engine),
-                               [&object]() -> std::shared_ptr<common::ILocator> {
-                                   const auto* app = object.GetComponent<AppController>();
-                                   return app == nullptr ? nullptr : app->AppLocator();
-                               });
+    const auto pictures = PictureLibrary::ForEngine(engine);
+    MainMenuController& menu =
+        MainMenuController::Create(object, *pictures, [&object]() -> std::shared_ptr<common::ILocator> {
+            const auto* app = object.GetComponent<AppController>();
+            return app == nullptr ? nullptr : app->AppLocator();
+        });
+    AboutWindow::Build(object, *pictures, menu);
     ButtonSoundController::AddToButtons(object, audio.FindSound(ButtonSoundController::CLICK_SOUND));
     AppController& controller = object.AddComponent<AppController>(std::move(content), startLevel);
     if (const std::exception_ptr error = controller.StartUpError()) {
@@ -245,17 +270,26 @@ nlohmann::ordered_json GameBootstrap::DescribeState(engine::Engine& engine) {
     state["recipes"] = metaContext->Recipes();
     state[TutorialAutomation::STATE_KEY] =
         TutorialAutomation::DescribeState(locator, controller->TutorialSettings());
+    const auto* network = engine.FindObjectOfType<TestAdNetwork>(true);
+    if (controller->AdService() != nullptr && network != nullptr) {
+        state["ads"] = AdsState::Describe(*controller->AdService(), *controller->AdProvider(), *network);
+    }
+    const auto profile = locator.Get<businesslogic::IPlayerProfileService>();
+    state["consent"] = {{"privacyPolicy", profile->PrivacyPolicyConsent()},
+                        {"adsTracking", static_cast<int>(profile->AdsTrackingConsent())}};
     return state;
 }
 
 void GameBootstrap::Compose(engine::Engine& engine, engine::ScriptRunner& runner,
-                            std::optional<int> startLevel) {
+                            std::optional<int> startLevel, const TestAdNetworkFlag::Override& ads) {
     GameContent content = LoadContent(engine);
     RegisterScenes(engine);
     RegisterState(runner);
     LevelAutomation::Register(runner);
     MetaAutomation::Register(runner);
-    CreateApplication(engine, std::move(content), startLevel);
+    AnalyticsAutomation::Register(runner, AppLocatorOf(engine));
+    RewardedGoldAutomation::Register(runner, AppLocatorOf(engine));
+    CreateApplication(engine, std::move(content), startLevel, ads);
 }
 
 } // namespace ov::main

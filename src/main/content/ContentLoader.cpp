@@ -137,6 +137,7 @@ GameContent ContentLoader::Load(ContentReport& report) {
     content.playerSettings = ReadSingle<PlayerSettingsSO>(state, PLAYER_SETTINGS_FILE);
     content.tutorialSettings = ReadSingle<TutorialSettingsSO>(state, TUTORIAL_SETTINGS_FILE);
     content.i18nDatabase = ReadSingle<I18nDatabaseSO>(state, I18N_DATABASE_FILE);
+    content.adsSettings = ReadSingle<OVAdsSettingsSO>(state, ADS_SETTINGS_FILE);
     CutEndlessChains(state);
     for (const std::shared_ptr<ProductSO>& product : content.products) {
         product->OnEnable();

@@ -35,6 +35,7 @@ public:
     static constexpr const char* PLAYER_SETTINGS_FILE = "player_settings.json";
     static constexpr const char* TUTORIAL_SETTINGS_FILE = "tutorial_settings.json";
     static constexpr const char* I18N_DATABASE_FILE = "i18n_database.json";
+    static constexpr const char* ADS_SETTINGS_FILE = "ads_settings.json";
 
     // Files of a folder such as assets/content.
     static FileSource DirectorySource(const std::filesystem::path& contentFolder);

@@ -7,6 +7,7 @@
 #include "main/content/GameSettingsSO.h"
 #include "main/content/I18nDatabaseSO.h"
 #include "main/content/IngredientSO.h"
+#include "main/content/OVAdsSettingsSO.h"
 #include "main/content/PlayerProfileSO.h"
 #include "main/content/PlayerSettingsSO.h"
 #include "main/content/ProductSO.h"
@@ -38,6 +39,7 @@ struct GameContent {
     std::shared_ptr<PlayerSettingsSO> playerSettings;
     std::shared_ptr<TutorialSettingsSO> tutorialSettings;
     std::shared_ptr<I18nDatabaseSO> i18nDatabase;
+    std::shared_ptr<OVAdsSettingsSO> adsSettings;
 };
 
 } // namespace ov::main

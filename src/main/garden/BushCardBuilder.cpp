@@ -19,6 +19,8 @@ namespace {
 constexpr glm::vec2 CARD_SIZE{620.0f, 440.0f};
 constexpr float UNITS_PER_PIXEL = 0.0052f;
 constexpr glm::vec2 BUTTON_SIZE{500.0f, 150.0f};
+constexpr glm::vec2 TIMER_SIZE{200.0f, 150.0f};
+constexpr glm::vec2 AD_BUTTON_SIZE{370.0f, 150.0f};
 constexpr glm::vec4 INK{0.36f, 0.24f, 0.42f, 1.0f};
 constexpr glm::vec4 ACCENT{0.91f, 0.40f, 0.42f, 1.0f};
 constexpr glm::vec4 WHITE{1.0f, 1.0f, 1.0f, 1.0f};
@@ -63,8 +65,8 @@ engine::Slider& MakeSlider(engine::GameObject& parent, const glm::vec2& position
 } // namespace
 
 BushCardView& BushCardBuilder::Create(engine::Engine& engine, const std::shared_ptr<PictureLibrary>& pictures,
-                                      const char* name, const char* playButtonName,
-                                      const char* playTitleKey) {
+                                      const char* name, const char* playButtonName, const char* playTitleKey,
+                                      const char* adButtonName, const char* adTitleKey) {
     engine::GameObject& root = engine.CreateObject(name);
     engine::GameObject& cardObject = engine.CreateObject("Card", &root.transform());
     cardObject.transform().SetLocalPosition({0.0f, HEIGHT_OVER_SLOT, 0.0f});
@@ -101,9 +103,22 @@ BushCardView& BushCardBuilder::Create(engine::Engine& engine, const std::shared_
     engine::RectTransform::Of(label.gameObject()).Stretch();
     engine::RectTransform::Of(label.gameObject()).anchoredPosition = {0.0f, -6.0f};
 
-    view.timerText = &MakeLabel(content, "TimerText", "", 96.0f, ACCENT);
-    Place(engine::RectTransform::Of(view.timerText->gameObject()), {60.0f, 244.0f}, BUTTON_SIZE);
+    // While the bush regrows, the countdown and the advertisement that shortens it share the button's row.
+    view.timerText = &MakeLabel(content, "TimerText", "", 64.0f, ACCENT);
+    view.timerText->wrap = false;
+    Place(engine::RectTransform::Of(view.timerText->gameObject()), {24.0f, 244.0f}, TIMER_SIZE);
     view.timerText->gameObject().SetActive(false);
+
+    engine::RectTransform& adRect = Place(MakeRect(content, adButtonName), {226.0f, 244.0f}, AD_BUTTON_SIZE);
+    engine::Image& adImage = adRect.gameObject().AddComponent<engine::Image>();
+    adImage.SetTexture(pictures->Load(BUTTON_PICTURE));
+    view.adButton = &adRect.gameObject().AddComponent<engine::Button>();
+    view.adButton->pressedColor = PRESSED_TINT;
+    engine::Text& adLabel = MakeLabel(adRect.gameObject(), "Label", adTitleKey, 46.0f, WHITE);
+    adLabel.wrap = false;
+    engine::RectTransform::Of(adLabel.gameObject()).Stretch();
+    engine::RectTransform::Of(adLabel.gameObject()).anchoredPosition = {0.0f, -6.0f};
+    adRect.gameObject().SetActive(false);
 
     root.SetActive(false);
     return view;

@@ -12,7 +12,8 @@ class BushCardView;
 class PictureLibrary;
 
 // The bush card: a world-space card that stands over a bush's slot, with the bush's picture, the berries
-// as a count and on a slider, the play button and the countdown in its place. It starts hidden.
+// as a count and on a slider, the play button, and in its place while the bush regrows the countdown and
+// the advertisement button. It starts hidden.
 class BushCardBuilder {
 public:
     static constexpr const char* CARD_PICTURE = "icons/ui/bush_card.png";
@@ -21,7 +22,8 @@ public:
     static constexpr float HEIGHT_OVER_SLOT = 2.9f;
 
     static BushCardView& Create(engine::Engine& engine, const std::shared_ptr<PictureLibrary>& pictures,
-                                const char* name, const char* playButtonName, const char* playTitleKey);
+                                const char* name, const char* playButtonName, const char* playTitleKey,
+                                const char* adButtonName, const char* adTitleKey);
 };
 
 } // namespace ov::main

@@ -1,5 +1,6 @@
 #include "main/menu/MainMenuController.h"
 
+#include "businesslogic/i18n/II18nService.h"
 #include "businesslogic/service/ISceneLoadingService.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -83,8 +84,10 @@ MainMenuController& MainMenuController::Create(engine::GameObject& appObject, Pi
     buttons.languageButton =
         &MakeIconButton(menu.gameObject(), "LanguageButton", pictures.Load(LanguageButton::ICON));
     LanguageButton::AddTo(*buttons.languageButton, appLocator);
+    buttons.aboutButton = &MakeIconButton(menu.gameObject(), "AboutButton", pictures.Load(ABOUT_ICON));
     int slot = 0;
-    for (engine::Button* button : {buttons.soundButton, buttons.musicButton, buttons.exitButton}) {
+    for (engine::Button* button :
+         {buttons.soundButton, buttons.musicButton, buttons.aboutButton, buttons.exitButton}) {
         engine::RectTransform& rect = engine::RectTransform::Of(button->gameObject());
         rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
         rect.pivot = {0.5f, 0.0f};
@@ -128,7 +131,8 @@ void MainMenuController::ToggleMenu() {
             continue;
         }
         const bool show = _isMenuOpened && (button != _buttons.exitButton || _isLevelScene) &&
-                          (button != _buttons.languageButton || !_isLevelScene);
+                          (button != _buttons.languageButton || !_isLevelScene) &&
+                          (button != _buttons.aboutButton || aboutWindowView != nullptr);
         button->gameObject().SetActive(show);
     }
 }
@@ -139,6 +143,10 @@ void MainMenuController::Start() {
         throw std::logic_error("MainMenuController: no started application");
     }
     InitButton(_buttons.menuButton, common::Action<>::Bind(this, &MainMenuController::ToggleMenu), true);
+    if (_buttons.aboutButton != nullptr) {
+        InitButton(_buttons.aboutButton, common::Action<>::Bind(this, &MainMenuController::ShowAbout),
+                   std::nullopt);
+    }
     _locator->Get<businesslogic::ISceneLoadingService>()->OnSceneChanged().Add(
         common::Action<data::GameStage>::Bind(this, &MainMenuController::OnSceneChanged));
 }
@@ -169,6 +177,14 @@ engine::UiEvent<>::ListenerId MainMenuController::InitButton(engine::Button* but
         switcher->SwitchIcon(*state);
     }
     return id;
+}
+
+void MainMenuController::ShowAbout() {
+    if (aboutWindowView == nullptr) {
+        return;
+    }
+    aboutWindowView->SetDataSource(_locator->Get<businesslogic::II18nService>());
+    aboutWindowView->Show();
 }
 
 void MainMenuController::OnSceneChanged(data::GameStage stage) {

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/UiEvent.h"
 #include "main/audio/IAudioMenu.h"
+#include "main/menu/IAboutWindow.h"
 
 #include <memory>
 #include <optional>
@@ -22,8 +23,8 @@ namespace ov::main {
 class PictureLibrary;
 
 // The pop-up menu of the whole run, on the application's object: a menu button that opens and closes the
-// sound, music, language and exit buttons placed below it. Exit shows only in a level, the language switch
-// only in the garden.
+// sound, music, about, language and exit buttons placed below it. Exit shows only in a level, the language
+// switch (in exit's place) only in the garden, about only when the about window is there.
 class MainMenuController : public engine::Component, public IAudioMenu {
 public:
     static constexpr const char* MENU_ICON = "icons/ui/menu.png";
@@ -32,6 +33,7 @@ public:
     static constexpr const char* MUSIC_ON_ICON = "icons/ui/music_on.png";
     static constexpr const char* MUSIC_OFF_ICON = "icons/ui/music_off.png";
     static constexpr const char* EXIT_ICON = "icons/ui/exit.png";
+    static constexpr const char* ABOUT_ICON = "icons/ui/about.png";
 
     struct Buttons {
         engine::Button* soundButton = nullptr;
@@ -40,7 +42,12 @@ public:
         engine::Button* menuButton = nullptr;
         // Optional: a menu without it has no language switch.
         engine::Button* languageButton = nullptr;
+        // May be missing: a menu without it has no about.
+        engine::Button* aboutButton = nullptr;
     };
+
+    // The window the about button opens, given the application's text source first; set by its builder.
+    IAboutWindow* aboutWindowView = nullptr;
 
     MainMenuController(Buttons buttons, common::LocatorSource appLocator);
 
@@ -69,6 +76,7 @@ private:
     engine::UiEvent<>::ListenerId InitButton(engine::Button* button, common::Action<> onClick,
                                              std::optional<bool> state);
     void OnSceneChanged(data::GameStage stage);
+    void ShowAbout();
 
     Buttons _buttons;
     bool _isLevelScene = false;

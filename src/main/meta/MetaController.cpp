@@ -1,5 +1,6 @@
 #include "main/meta/MetaController.h"
 
+#include "adapter/consent/IConsentViewFactory.h"
 #include "adapter/garden/GardenAdapter.h"
 #include "adapter/garden/GardenModelFactory.h"
 #include "adapter/recipe/RecipeListAdapter.h"
@@ -11,6 +12,8 @@
 #include "adapter/storage/StorageAdapter.h"
 #include "adapter/storage/StorageModelFactory.h"
 #include "adapter/tutorial/TutorialAdapter.h"
+#include "adapter/window/ILoadingAdView.h"
+#include "businesslogic/ads/IAdService.h"
 #include "businesslogic/i18n/II18nService.h"
 #include "businesslogic/positioning/MetaPositioningFactory.h"
 #include "businesslogic/profile/IPlayerProfileService.h"
@@ -109,8 +112,9 @@ void MetaController::OnEnable() {
     AddAdapter<adapter::GardenAdapter>(std::make_shared<adapter::GardenAdapter>(_locator));
     AddEconomyAdapters();
     InitUI();
-    // Until the privacy consent is shown first, the tutorial starts here.
-    InitTutorial();
+    // The tutorial starts once the privacy notice has been closed (at once when it was before).
+    _locator->Get<adapter::IConsentViewFactory>()->CreatePrivacyPolicyConsentView(
+        common::Action<>::Bind(this, &MetaController::InitTutorial));
 }
 
 void MetaController::InitTutorial() {
@@ -173,6 +177,28 @@ void MetaController::InitUI() {
     ShowOnTap<adapter::RecipeListAdapter>(_ui->recipesButton, &UIMainMenu::InitRecipeListButton);
     _ui->UpdateGoldInfoUI(_metaContext->Gold().Field());
     _metaContext->Gold().OnSet().Add(common::Action<int>::Bind(_ui, &UIMainMenu::UpdateGoldInfoUI));
+    UpdateLoadingAdViewState(true);
+}
+
+void MetaController::UpdateLoadingAdViewState(bool isEnabled) {
+    const auto adService = _locator->Get<businesslogic::IAdService>();
+    const auto view = _metaViewFactory->GetView<adapter::ILoadingAdView>();
+    if (adService == nullptr || view == nullptr) {
+        return;
+    }
+    using ViewAction = common::Action<>;
+    const ViewAction show = ViewAction::Bind(view, &adapter::ILoadingAdView::Show);
+    const ViewAction hide = ViewAction::Bind(view, &adapter::ILoadingAdView::Hide);
+    const ViewAction showError = ViewAction::Bind(view, &adapter::ILoadingAdView::ShowError);
+    if (isEnabled) {
+        adService->OnAdRequested().Add(show);
+        adService->OnAdDisplayed().Add(hide);
+        adService->OnAdFailed().Add(showError);
+        return;
+    }
+    adService->OnAdRequested().Remove(show);
+    adService->OnAdDisplayed().Remove(hide);
+    adService->OnAdFailed().Remove(showError);
 }
 
 void MetaController::OnDestroy() {
@@ -185,6 +211,9 @@ void MetaController::OnDestroy() {
     _adapters.clear();
     if (_tutorialAdapter != nullptr) {
         _tutorialAdapter->Destroy();
+    }
+    if (_ui != nullptr) {
+        UpdateLoadingAdViewState(false);
     }
     if (_locator != nullptr) {
         _locator->Get<businesslogic::IGardenService>()->OnUpdateGarden().Remove(

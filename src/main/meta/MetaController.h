@@ -66,6 +66,9 @@ private:
     }
 
     void InitUI();
+    // Shows the loading-ad window while an ad is requested, hides it once the ad is on screen and turns it
+    // to its error when the ad fails; disabling undoes the three subscriptions.
+    void UpdateLoadingAdViewState(bool isEnabled);
     // Starts the garden's tutorial.
     void InitTutorial();
     void UpdateBushPositions();

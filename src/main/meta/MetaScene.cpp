@@ -28,9 +28,12 @@
 #include "main/recipes/RecipeViewFactory.h"
 #include "main/recipes/RecipeWindows.h"
 #include "main/shop/ProductViewFactory.h"
+#include "main/shop/RewardedGoldWindow.h"
+#include "main/shop/ShopView.h"
 #include "main/shop/ShopWindows.h"
 #include "main/storage/StorageWindows.h"
 #include "main/windows/I18NReaderViewFactory.h"
+#include "main/windows/LoadingAdWindow.h"
 #include "main/windows/WarningWindow.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -108,6 +111,10 @@ engine::GameObject& MetaScene::BuildEconomyWindows(engine::Engine& engine, engin
     productViews.clickSound = viewFactory.itemClickSound;
     // Last, so a warning opens over the window that asked for it.
     WarningWindow::Build(windows, *pictures, viewFactory);
+    RewardedGoldWindow::Build(windows, *pictures, viewFactory);
+    // After the plain warning, which the presenters find first as a warning; over it, as an ad request can
+    // come from any window.
+    LoadingAdWindow::Build(windows, *pictures, viewFactory);
     return windows;
 }
 
@@ -133,8 +140,8 @@ MetaController& MetaScene::Build(engine::Engine& engine, const SoundLookup& soun
     const GardenLook::Built garden = GardenLook::Build(engine, settings);
     CreateCameraRig(engine, settings, *garden.view);
 
-    BushCardView& card =
-        BushCardBuilder::Create(engine, pictures, CARD_OBJECT_NAME, PLAY_BUTTON, PLAY_TITLE_KEY);
+    BushCardView& card = BushCardBuilder::Create(engine, pictures, CARD_OBJECT_NAME, PLAY_BUTTON,
+                                                 PLAY_TITLE_KEY, AD_BUTTON, AD_TITLE_KEY);
     card.openSound = sound(CARD_OPEN_SOUND);
     ButtonSoundController::AddToButtons(card.gameObject(), sound(ButtonSoundController::CLICK_SOUND));
 
@@ -146,8 +153,11 @@ MetaController& MetaScene::Build(engine::Engine& engine, const SoundLookup& soun
     gardenViewFactory.gardenView = garden.view;
     gardenViewFactory.bushPositions = garden.bushPositions;
     viewFactory.itemClickSound = sound(ButtonSoundController::CLICK_SOUND);
-    ButtonSoundController::AddToButtons(BuildEconomyWindows(engine, object, pictures, viewFactory),
-                                        viewFactory.itemClickSound);
+    engine::GameObject& windows = BuildEconomyWindows(engine, object, pictures, viewFactory);
+    ButtonSoundController::AddToButtons(windows, viewFactory.itemClickSound);
+    if (auto* shop = windows.GetComponentInChildren<ShopView>(true)) {
+        shop->rewardedGoldSound = sound(REWARDED_GOLD_SOUND);
+    }
     auto& bar = object.AddComponent<UIMainMenu>();
     engine::GameObject& ui = MetaUiBuilder::Create(engine, *pictures, bar);
     ButtonSoundController::AddToButtons(ui, sound(ButtonSoundController::CLICK_SOUND));

@@ -28,8 +28,11 @@ public:
     static constexpr const char* CARD_OBJECT_NAME = "BushCard";
     static constexpr const char* PLAY_BUTTON = "PlayButton";
     static constexpr const char* PLAY_TITLE_KEY = "meta.card.play";
+    static constexpr const char* AD_BUTTON = "AdButton";
+    static constexpr const char* AD_TITLE_KEY = "bushcard.ad.button";
     static constexpr const char* CARD_OPEN_SOUND = "CardOpenSound";
     static constexpr const char* MUSIC = "GardenMusic";
+    static constexpr const char* REWARDED_GOLD_SOUND = "RewardedGoldSound";
 
     using SoundLookup = std::function<std::shared_ptr<audio::IAudioSound>(const std::string& name)>;
 

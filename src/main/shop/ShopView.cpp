@@ -1,16 +1,70 @@
 #include "main/shop/ShopView.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "main/audio/AudioController.h"
 #include "main/shop/LockedItemView.h"
+#include "main/windows/WindowCallbacks.h"
 
 #include <string>
 
 namespace ov::main {
+
+namespace {
+
+constexpr glm::vec3 REWARD_PUNCH{0.8f, 0.8f, 0.8f};
+constexpr double REWARD_PUNCH_SECONDS = 1.0;
+constexpr int REWARD_PUNCH_VIBRATO = 4;
+constexpr float REWARD_PUNCH_ELASTICITY = 0.0f;
+
+} // namespace
+
+void ShopView::Start() {
+    FullScreenView::Start();
+    if (restoreGoldButton != nullptr) {
+        restoreGoldButton->onClick.AddListener(*this, [this] { ClickOnRestoreGoldButton(); });
+    }
+}
+
+void ShopView::RewardedGoldSucceed() {
+    // Tweens run where the platform runs them (not in bare logic tests).
+    if (goldField != nullptr && gameObject().engine().GetSystem<engine::TweenSystem>() != nullptr) {
+        engine::Tweens::System().Kill(goldField->gameObject(), true);
+        goldField->transform().SetLocalScale(glm::vec3(1.0f));
+        engine::Tweens::PunchScale(goldField->transform(), REWARD_PUNCH, REWARD_PUNCH_SECONDS,
+                                   REWARD_PUNCH_VIBRATO, REWARD_PUNCH_ELASTICITY);
+    }
+    PlayRewardedGoldSound();
+}
+
+void ShopView::PlayRewardedGoldSound() {
+    if (rewardedGoldSound == nullptr) {
+        return;
+    }
+    if (_audioService != nullptr) {
+        _audioService->PlaySound(rewardedGoldSound, {}, false);
+        return;
+    }
+    auto* controller = gameObject().engine().FindObjectOfType<AudioController>(true);
+    if (controller == nullptr) {
+        return;
+    }
+    controller->GetAudioServiceAsync(
+        AudioController::ServiceReady::From(*this, [this](std::shared_ptr<audio::IAudioService> service) {
+            _audioService = std::move(service);
+            if (_audioService != nullptr) {
+                _audioService->PlaySound(rewardedGoldSound, {}, false);
+            }
+        }));
+}
 
 void ShopView::UpdateData(int gold) {
     if (goldField != nullptr) {

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "adapter/shop/IShopView.h"
+#include "audio/IAudioService.h"
+#include "audio/IAudioSound.h"
+#include "common/event/Event.h"
 #include "main/ui/WindowTexts.h"
 #include "main/windows/FullScreenView.h"
 
 namespace engine {
+class Button;
 class RectTransform;
 class Text;
 class Transform;
@@ -19,7 +23,12 @@ public:
     engine::Transform* bushesContainer = nullptr;
     engine::Text* goldField = nullptr;
     engine::RectTransform* list = nullptr;
+    // Opens the rewarded-gold window.
+    engine::Button* restoreGoldButton = nullptr;
+    std::shared_ptr<audio::IAudioSound> rewardedGoldSound;
     WindowTexts texts;
+
+    void Start() override;
 
     void SetDataSource(std::shared_ptr<businesslogic::II18nService> dataSource) override {
         FullScreenView::SetDataSource(dataSource);
@@ -27,8 +36,18 @@ public:
     }
     void UpdateData(int gold) override;
     void RefreshView() override;
+    common::IEvent<>& OnRestoreGoldClick() override { return _onRestoreGoldClick; }
+    void ClickOnRestoreGoldButton() { _onRestoreGoldClick.Invoke(); }
+    // A punch of the gold field and the reward's sound.
+    void RewardedGoldSucceed() override;
     // The products by name; locked ones are not enabled.
     std::vector<WindowEntry> Entries() const override;
+
+private:
+    void PlayRewardedGoldSound();
+
+    common::Event<> _onRestoreGoldClick;
+    std::shared_ptr<audio::IAudioService> _audioService;
 };
 
 } // namespace ov::main

@@ -22,6 +22,27 @@ namespace {
 
 constexpr const char* COIN_PICTURE = "icons/ui/coin.png";
 constexpr const char* LOCK_PICTURE = "icons/ui/lock.png";
+constexpr const char* BUTTON_PICTURE = "icons/ui/button.png";
+constexpr glm::vec2 RESTORE_GOLD_SIZE{300.0f, 130.0f};
+constexpr glm::vec4 RESTORE_GOLD_INK{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec4 PRESSED_TINT{0.86f, 0.80f, 0.86f, 1.0f};
+
+// The pill beside the balance that opens the rewarded-gold window.
+engine::Button& RestoreGoldButton(engine::GameObject& parent, PictureLibrary& pictures,
+                                  const glm::vec2& position, ShopView& view) {
+    engine::RectTransform& rect = MakeRect(parent, ShopWindows::RESTORE_GOLD_BUTTON);
+    rect.sizeDelta = RESTORE_GOLD_SIZE;
+    rect.anchoredPosition = position;
+    engine::Image& face = rect.gameObject().AddComponent<engine::Image>();
+    face.SetTexture(pictures.Load(BUTTON_PICTURE));
+    engine::Button& button = rect.gameObject().AddComponent<engine::Button>();
+    button.pressedColor = PRESSED_TINT;
+    engine::Text& label = MakeLabel(rect.gameObject(), "Label", "", 44.0f, RESTORE_GOLD_INK);
+    engine::RectTransform::Of(label.gameObject()).Stretch();
+    engine::RectTransform::Of(label.gameObject()).anchoredPosition = {0.0f, -4.0f};
+    view.texts.Add(label, "shop.rewardedgold.button");
+    return button;
+}
 
 template <typename View> void CloseOnTap(engine::Button& closeButton, View& view) {
     closeButton.onClick.AddPersistentListener(view, [&view] { view.Hide(); });
@@ -55,6 +76,8 @@ void BuildShop(engine::GameObject& canvas, PictureLibrary& pictures, I18NReaderV
         .SetTexture(pictures.Load(COIN_PICTURE));
     view.goldField = &ListWidgets::Line(content, "Gold", 64.0f, {300.0f, 90.0f},
                                         {80.0f, -frame.content->sizeDelta.y * 0.5f + 40.0f});
+    view.restoreGoldButton =
+        &RestoreGoldButton(content, pictures, {300.0f, -frame.content->sizeDelta.y * 0.5f + 40.0f}, view);
     const glm::vec2 listSize{frame.content->sizeDelta.x, frame.content->sizeDelta.y - 110.0f};
     engine::RectTransform& list = ListWidgets::ScrollList(content, listSize, {0.0f, 55.0f});
     view.texts.Add(ListWidgets::Heading(list.gameObject(), "IngredientsHeading"), "shop.ingredients");

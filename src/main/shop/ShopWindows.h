@@ -23,6 +23,7 @@ public:
     static constexpr const char* PRODUCT_CARD = "ProductCard";
     static constexpr const char* BUY_BUTTON = "BuyButton";
     static constexpr const char* SUCCESS = "PurchaseSuccess";
+    static constexpr const char* RESTORE_GOLD_BUTTON = "RestoreGoldButton";
     static constexpr const char* INGREDIENT_TEMPLATE = "meta/shop_ingredient_item";
     static constexpr const char* BUSH_TEMPLATE = "meta/shop_bush_item";
     static constexpr const char* LOCKED_TEMPLATE = "meta/shop_locked_item";

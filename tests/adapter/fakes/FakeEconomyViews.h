@@ -204,10 +204,14 @@ public:
 
 class FakeShopView : public IShopView, public FakeWindow {
 public:
+    common::IEvent<>& OnRestoreGoldClick() override { return onRestoreGoldClick; }
     void UpdateData(int newGold) override { gold = newGold; }
     void RefreshView() override { ++refreshCount; }
+    void RewardedGoldSucceed() override { ++rewardedGoldFeedbacks; }
+    common::Event<> onRestoreGoldClick;
     int gold = -1;
     int refreshCount = 0;
+    int rewardedGoldFeedbacks = 0;
 };
 
 class FakeProductView : public IProductView, public FakeClickable {
@@ -290,6 +294,8 @@ public:
     std::shared_ptr<FakeProductCardView> productCard = std::make_shared<FakeProductCardView>();
     std::shared_ptr<FakeProductSuccessView> success = std::make_shared<FakeProductSuccessView>();
     int storageItemsCreated = 0;
+    // A window of another presenter the scene also holds, searched last.
+    std::shared_ptr<IView> extra;
 
     void SetDataSource(std::shared_ptr<businesslogic::II18nService>) override {}
     std::shared_ptr<businesslogic::II18nService> GetDataSource() const override { return nullptr; }
@@ -302,6 +308,9 @@ protected:
             if (isWanted(window)) {
                 return;
             }
+        }
+        if (extra != nullptr) {
+            isWanted(extra);
         }
     }
     bool IsFullScreen(const std::shared_ptr<IView>&) const override { return false; }

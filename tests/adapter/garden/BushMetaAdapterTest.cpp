@@ -126,11 +126,33 @@ TEST_F(GardenRegrowthTest, PlayLoadsTheLevelOnlyWithALevelsWorthOfBerries) {
     Tap(1);
     Card().Click();
     EXPECT_TRUE(garden.sceneLoading->levels.empty());
+    EXPECT_EQ(garden.ads->requests.size(), 1u) << "short of berries the card asks for an advertisement";
     Tap(0);
     EXPECT_EQ(garden.appContext->CurrentBush(), ready) << "the tapped bush is the selected one";
     Card().Click();
     ASSERT_EQ(garden.sceneLoading->levels.size(), 1u);
     EXPECT_EQ(garden.sceneLoading->levels[0], ready);
+    gardenAdapter->Destroy();
+}
+
+TEST_F(GardenRegrowthTest, TheRewardOfTheCardsAdvertisementRegrowsTheBushByPTimesR) {
+    const auto short75 = garden.Plant(0, bush, 0, 75.0);
+    const auto gardenAdapter = OpenGarden();
+    Tap(0);
+    Card().Click();
+    ASSERT_EQ(garden.ads->requests.size(), 1u);
+    EXPECT_EQ(garden.ads->requests[0].type, data::AdType::REWARDED);
+    // A failed ad changes nothing.
+    if (garden.ads->requests[0].onFail) {
+        garden.ads->requests[0].onFail();
+    }
+    EXPECT_NEAR(garden.Remaining(*short75), 75.0, 1e-6);
+    garden.ads->requests[0].onComplete();
+    // 3 berries of 10 s each sooner: 45 s left, playable (no more than 60 s), and the card shows play.
+    EXPECT_NEAR(garden.Remaining(*short75), 45.0, 1e-6);
+    EXPECT_TRUE(Card().Playable());
+    Card().Click();
+    EXPECT_EQ(garden.sceneLoading->levels.size(), 1u);
     gardenAdapter->Destroy();
 }
 

@@ -25,6 +25,7 @@
 #include "data/locator/SimpleLocator.h"
 
 #include "adapter/fakes/FakeServices.h"
+#include "businesslogic/ads/IAdService.h"
 
 #include <memory>
 #include <optional>
@@ -231,6 +232,38 @@ private:
     common::Event<data::GameStage> _changed;
 };
 
+// Keeps the ad requests; the test decides how each ends.
+class FakeAdService : public FakeService<businesslogic::IAdService> {
+public:
+    struct Request {
+        data::AdType type;
+        common::Action<> onComplete;
+        common::Action<> onFail;
+    };
+
+    data::AdsTrackingConsentType AdsTrackingConsent() override {
+        return data::AdsTrackingConsentType::POSITIVE;
+    }
+    void SetAdsTrackingConsent(data::AdsTrackingConsentType) override {}
+    common::IEvent<common::Action<>>& AdsTrackingConsentRequired() override { return _consentRequired; }
+    common::IEvent<>& OnAdRequested() override { return _events; }
+    common::IEvent<>& OnAdDisplayed() override { return _events; }
+    common::IEvent<>& OnAdFailed() override { return _events; }
+    bool IsNativeConsent() const override { return false; }
+    void Init(common::Action<>) override {}
+    bool Initialized() const override { return true; }
+    void ShowAd(data::AdType adType, common::Action<> onComplete, common::Action<> onFail) override {
+        requests.push_back({adType, std::move(onComplete), std::move(onFail)});
+    }
+    bool NeedToShowAd(data::AdType) override { return true; }
+
+    std::vector<Request> requests;
+
+private:
+    common::Event<common::Action<>> _consentRequired;
+    common::Event<> _events;
+};
+
 // The garden as the meta controller builds it: the application services (real regrowth arithmetic, a
 // wall clock the test sets, a timer service the test advances) and the scene's factories.
 struct FakeGarden {
@@ -239,7 +272,8 @@ struct FakeGarden {
             .Add<businesslogic::IAppContext>(appContext)
             .Add<businesslogic::IDateTimeService>(dateTime)
             .Add<businesslogic::ITimerService>(timers)
-            .Add<businesslogic::ISceneLoadingService>(sceneLoading);
+            .Add<businesslogic::ISceneLoadingService>(sceneLoading)
+            .Add<businesslogic::IAdService>(ads);
         gardenService = std::make_shared<businesslogic::GardenService>(app);
         app->Add<businesslogic::IGardenService>(gardenService);
         app->Add<businesslogic::IBushService>(std::make_shared<businesslogic::BushService>(app));
@@ -281,6 +315,7 @@ struct FakeGarden {
         std::make_shared<businesslogic::DateTimeService>([this] { return now; });
     std::shared_ptr<businesslogic::TimerService> timers = std::make_shared<businesslogic::TimerService>();
     std::shared_ptr<FakeSceneLoading> sceneLoading = std::make_shared<FakeSceneLoading>();
+    std::shared_ptr<FakeAdService> ads = std::make_shared<FakeAdService>();
     std::shared_ptr<data::SimpleLocator> app = std::make_shared<data::SimpleLocator>();
     std::shared_ptr<data::ComplexLocator> scene =
         std::make_shared<data::ComplexLocator>(std::vector<std::shared_ptr<common::ILocator>>{app});

@@ -119,5 +119,22 @@ TEST_F(SceneManagerTest, FailingBuilderReportsFailure) {
     EXPECT_EQ(log.Count(LogLevel::ERROR, "no bush"), 1u);
 }
 
+TEST_F(SceneManagerTest, ActiveSceneChangeIsAnnouncedWithTheBuiltSceneEvenWhenItsBuilderFails) {
+    scenes.RegisterScene(BuildIndex::BUSH_VIEWER, "broken", [](Engine&) { throw std::runtime_error("no"); });
+    std::vector<std::pair<int, std::vector<std::string>>> announced;
+    const auto connection = scenes.OnActiveSceneChanged().Connect(
+        [&](int index) { announced.emplace_back(index, Names(*engine)); });
+    for (const int index : {BuildIndex::LEVEL, BuildIndex::BUSH_VIEWER}) {
+        const auto load = scenes.LoadSceneAsync(index);
+        Frame();
+        Frame();
+        ASSERT_TRUE(load->IsDone());
+    }
+    ASSERT_EQ(announced.size(), 2u);
+    EXPECT_EQ(announced[0].first, BuildIndex::LEVEL);
+    EXPECT_THAT(announced[0].second, ElementsAre("Bush", "Berry")) << "raised once the new scene is built";
+    EXPECT_EQ(announced[1].first, BuildIndex::BUSH_VIEWER) << "the old scene is gone all the same";
+}
+
 } // namespace
 } // namespace engine::test

@@ -149,6 +149,54 @@ INSTANTIATE_TEST_SUITE_P(
                       AlignCase{TextHorizontalAlign::CENTER, TextVerticalAlign::MIDDLE, 0.5f, 0.5f},
                       AlignCase{TextHorizontalAlign::RIGHT, TextVerticalAlign::BOTTOM, 1.0f, 1.0f}));
 
+TEST_F(TextTest, ALinkIsFoundByItsGlyphRectanglesAndNotBesideThem) {
+    Text& text =
+        MakeText("Read our <link=\"https://a.example/p\">privacy policy</link> now", {900.0f, 200.0f});
+    text.horizontalAlign = TextHorizontalAlign::CENTER;
+    text.verticalAlign = TextVerticalAlign::MIDDLE;
+    const auto links = text.LinkRects();
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0].link, "https://a.example/p");
+    const ScreenRect area = links[0].rect;
+    const glm::vec2 centre{area.x + area.w * 0.5f, area.y + area.h * 0.5f};
+    EXPECT_EQ(text.FindLinkAt(centre), "https://a.example/p");
+    // "Read our" to the left of the link, and the empty room above the centred line.
+    EXPECT_EQ(text.FindLinkAt({area.x - 10.0f, centre.y}), std::nullopt);
+    EXPECT_EQ(text.FindLinkAt({centre.x, area.y - 5.0f}), std::nullopt);
+    EXPECT_EQ(text.FindLinkAt({area.x + area.w + 10.0f, centre.y}), std::nullopt);
+}
+
+TEST_F(TextTest, ALinkBrokenOverTwoLinesIsFoundOnBoth) {
+    Text& text = MakeText("aaaa <link=x>bbbb cccc</link>", {170.0f, 600.0f});
+    ASSERT_GE(text.LineCount(), 2);
+    const auto links = text.LinkRects();
+    ASSERT_GE(links.size(), 2u);
+    EXPECT_LT(links.front().rect.y, links.back().rect.y);
+    for (const auto& link : links) {
+        EXPECT_EQ(text.FindLinkAt({link.rect.x + 1.0f, link.rect.y + 1.0f}), "x");
+    }
+}
+
+TEST_F(TextTest, LinksAreUnderlined) {
+    Text& plain = MakeText("word", {400.0f, 100.0f});
+    Text& linked = MakeText("<link=w>word</link>", {400.0f, 100.0f});
+    const auto opaqueRows = [](const Texture& texture) {
+        int rows = 0;
+        for (int y = 0; y < texture.Height(); ++y) {
+            for (int x = 0; x < texture.Width(); ++x) {
+                if (texture.Pixels()[(static_cast<std::size_t>(y) * texture.Width() + x) * 4 + 3] > 128) {
+                    ++rows;
+                    break;
+                }
+            }
+        }
+        return rows;
+    };
+    ASSERT_NE(plain.Rasterise(), nullptr);
+    ASSERT_NE(linked.Rasterise(), nullptr);
+    EXPECT_GT(opaqueRows(*linked.Rasterise()), opaqueRows(*plain.Rasterise()));
+}
+
 TEST_F(TextTest, EmptyTextDrawsNothing) {
     Text& text = MakeText("", {100.0f, 100.0f});
     EXPECT_EQ(text.Rasterise(), nullptr);

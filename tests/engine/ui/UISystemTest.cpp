@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+
 namespace engine::test {
 namespace {
 
@@ -87,6 +89,18 @@ TEST_F(UISystemTest, ImageFillAndAspect) {
     EXPECT_FLOAT_EQ(items[0].rect.w, 100.0f);
     EXPECT_FLOAT_EQ(items[0].uv.w, 0.25f);
     EXPECT_EQ(items[1].rect, (ScreenRect{150.0f, 200.0f, 100.0f, 100.0f}));
+}
+
+TEST_F(UISystemTest, AnImageTurnedAboutTheScreensAxisIsDrawnTurnedButHitUpright) {
+    GameObject& canvas = MakeCanvas();
+    SetScreen(1080, 1920);
+    Image& spinner = MakeImage(canvas, "Spinner", {100, 100}, {200, 200});
+    spinner.transform().SetLocalRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(0.0f, 0.0f, 1.0f)));
+    const auto items = ui->BuildDrawList(engine);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_NEAR(items[0].rotation, glm::radians(30.0f), 1e-4f);
+    // The rectangle, and so what a finger hits, stays upright.
+    EXPECT_EQ(items[0].rect, spinner.rectTransform().GetScreenRect());
 }
 
 TEST_F(UISystemTest, AnimatorTriggerRunsItsHandlersOnly) {

@@ -1,8 +1,12 @@
+#include "adapter/consent/IConsentViewFactory.h"
 #include "adapter/level/ITouchEventsObserver.h"
 #include "adapter/tutorial/ICharacterSpeechModelFactory.h"
 #include "adapter/tutorial/ITutorialModelFactory.h"
 #include "adapter/tutorial/ITutorialViewFactory.h"
+#include "businesslogic/ads/IAdService.h"
+#include "businesslogic/ads/IAdSettingsFactory.h"
 #include "businesslogic/analytics/IAnalyticsService.h"
+#include "businesslogic/analytics/ICrashReportService.h"
 #include "businesslogic/debug/DebugService.h"
 #include "businesslogic/i18n/II18nFactory.h"
 #include "businesslogic/i18n/II18nService.h"
@@ -34,10 +38,13 @@
 #include "engine/core/PosixFileSystem.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/Button.h"
 #include "main/app/AppController.h"
 #include "main/app/GameBootstrap.h"
 #include "main/app/LoadingScreenView.h"
 #include "main/app/ReturningPlayerSave.h"
+#include "main/consent/ConsentView.h"
 #include "main/content/PlayerProfileFactory.h"
 #include "main/ui/ToastView.h"
 
@@ -72,6 +79,8 @@ protected:
         fs::create_directories(dataDir);
         engine.time().SetClock([this] { return clockMicros; });
         engine.application().SetDataPath(dataDir.string());
+        // The consent panels grow in with a tween.
+        engine.AddSystem(std::make_unique<engine::TweenSystem>());
         content = GameBootstrap::LoadContent(engine);
     }
 
@@ -102,6 +111,20 @@ protected:
     fs::path SavePath() const { return dataDir / "orvanta_save_1"; }
 
     static void WriteFile(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+    // A new profile meets the privacy notice when the garden opens; the player reads it and closes it.
+    void ClosePrivacyNotice() {
+        ConsentView* notice = nullptr;
+        for (int frame = 0; frame < 60 && notice == nullptr; ++frame) {
+            for (ConsentView* view : engine.FindObjectsOfType<ConsentView>(false)) {
+                notice = view->IsHidden() ? notice : view;
+            }
+            RunFrame();
+        }
+        ASSERT_NE(notice, nullptr) << "the privacy notice never showed";
+        notice->actionButton->onClick.Invoke();
+        RunFrame();
+    }
     static std::string ReadAll(const fs::path& path) {
         std::ifstream file(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -168,11 +191,15 @@ TEST_F(AppStartUpTest, RegistersTheServicesInTheirFixedOrder) {
         {"II18nFactory", is((businesslogic::II18nFactory*)nullptr)},
         {"II18nService", is((businesslogic::II18nService*)nullptr)},
         {"ILocaleService", is((businesslogic::ILocaleService*)nullptr)},
+        {"IConsentViewFactory", is((adapter::IConsentViewFactory*)nullptr)},
+        {"IAdService", is((businesslogic::IAdService*)nullptr)},
+        {"IAdSettingsFactory", is((businesslogic::IAdSettingsFactory*)nullptr)},
         // A new player has not passed the tutorial.
         {"TutorialService", is((businesslogic::TutorialService*)nullptr)},
         {"ICharacterSpeechModelFactory", is((adapter::ICharacterSpeechModelFactory*)nullptr)},
         {"ITutorialModelFactory", is((adapter::ITutorialModelFactory*)nullptr)},
         {"ITutorialViewFactory", is((adapter::ITutorialViewFactory*)nullptr)},
+        {"ICrashReportService", is((businesslogic::ICrashReportService*)nullptr)},
         {"IAnalyticsService", is((businesslogic::IAnalyticsService*)nullptr)},
         {"ISaveStatusService", is((businesslogic::ISaveStatusService*)nullptr)},
     };
@@ -201,14 +228,22 @@ TEST_F(AppStartUpTest, FirstRunTakesTheDefaultProfileAndWritesNothingUpToTheGard
     ASSERT_EQ(metaContext->Recipes().size(), profileAsset.DefaultRecipes().size());
     EXPECT_EQ(metaContext->Recipes().front(), profileAsset.DefaultRecipes().front()->EntityID());
 
-    // Start-up and the loading screen write nothing; the first save is the garden showing the tutorial's
-    // first step.
+    // Start-up and the loading screen write nothing; the first save is the privacy notice being closed, and
+    // the garden's tutorial shows its first step after it.
     for (int frame = 0; frame < 120 && engine.scenes().ActiveSceneIndex() != engine::BuildIndex::GARDEN;
          ++frame) {
         EXPECT_FALSE(fs::exists(SavePath())) << "frame " << frame;
         RunFrame();
     }
     ASSERT_EQ(engine.scenes().ActiveSceneIndex(), engine::BuildIndex::GARDEN);
+    // The privacy notice waits for the player and the tutorial waits for it: nothing is saved yet.
+    RunFrame();
+    EXPECT_FALSE(fs::exists(SavePath()));
+    ClosePrivacyNotice();
+    for (int frame = 0; frame < 10; ++frame) {
+        RunFrame();
+    }
+    EXPECT_TRUE(Saved()->PrivacyPolicyConsent());
     EXPECT_EQ(*Saved()->TutorialPassedSteps(), std::vector<int>{0});
     EXPECT_EQ(engine.application().TargetFrameRate(), 60);
 }
@@ -360,8 +395,8 @@ TEST_F(AppStartUpTest, FailingSavesTellThePlayerOncePerStreakAndTheGameGoesOn) {
     RunUntilGardenOpens();
     auto* toast = engine.FindObjectOfType<ToastView>(true);
     ASSERT_NE(toast, nullptr);
-    // The garden's first tutorial step is the first save, and it fails.
-    RunFrame();
+    // Closing the privacy notice is the first save, and it fails.
+    ClosePrivacyNotice();
     EXPECT_TRUE(toast->Visible());
 
     const auto storage = Get<businesslogic::IStorageService>();

@@ -20,9 +20,9 @@ protected:
     BushCardViewTest() {
         card = &BushCardBuilder::Create(
             *engine, std::make_shared<PictureLibrary>(std::vector<std::filesystem::path>{}), "BushCard",
-            "PlayButton", "meta.card.play");
-        card->SetDataSource(
-            std::make_shared<TableTexts>(std::map<std::string, std::string>{{"meta.card.play", "Pick {0}"}}));
+            "PlayButton", "meta.card.play", "AdButton", "bushcard.ad.button");
+        card->SetDataSource(std::make_shared<TableTexts>(std::map<std::string, std::string>{
+            {"meta.card.play", "Pick {0}"}, {"bushcard.ad.button", "Regrow now"}}));
         card->SetOnClick(common::Action<>::From([this] { ++clicks; }));
     }
 
@@ -51,14 +51,22 @@ TEST_F(BushCardViewTest, PlayIsLabelledWithTheLevelsBerriesAndLocalizedOnlyOnce)
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(BushCardViewTest, ACountdownHidesPlayAndNoneShowsIt) {
+TEST_F(BushCardViewTest, ACountdownShowsTheAdvertisementInPlaceOfPlayAndNoneShowsPlay) {
     card->UpdateItem(nullptr, nullptr, nullptr, 10, 4);
     card->UpdateTimer(std::string("00:15"));
     EXPECT_TRUE(card->timerText->gameObject().ActiveSelf());
     EXPECT_EQ(card->timerText->GetText(), "00:15");
     EXPECT_FALSE(card->playButton->gameObject().ActiveSelf());
+    ASSERT_NE(card->adButton, nullptr);
+    EXPECT_TRUE(card->adButton->gameObject().ActiveSelf());
+    EXPECT_EQ(card->adButton->gameObject().GetComponentInChildren<engine::Text>(true)->GetText(),
+              "Regrow now");
+    // Both buttons run the card's one action; which one shows decides what the player sees.
+    card->adButton->onClick.Invoke();
+    EXPECT_EQ(clicks, 1);
     card->UpdateTimer(std::nullopt);
     EXPECT_FALSE(card->timerText->gameObject().ActiveSelf());
+    EXPECT_FALSE(card->adButton->gameObject().ActiveSelf());
     EXPECT_TRUE(card->playButton->gameObject().ActiveSelf());
     card->UpdateTimer(std::string());
     EXPECT_TRUE(card->playButton->gameObject().ActiveSelf()) << "an empty text counts as none";

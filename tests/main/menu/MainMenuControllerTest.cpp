@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "main/about/AboutWindowView.h"
 #include "main/level/controller/LevelGame.h"
 #include "main/menu/IconSwitcher.h"
 #include "main/menu/LanguageButton.h"
@@ -141,6 +142,24 @@ TEST_F(MainMenuControllerTest, EveryButtonShowsADrawnPicture) {
         ASSERT_NE(image, nullptr);
         EXPECT_NE(image->GetTexture(), nullptr) << button->gameObject().Name();
     }
+}
+
+TEST_F(MainMenuControllerTest, TheAboutButtonShowsInBothScenesAndOpensTheAboutWindowWithTheGamesTexts) {
+    engine::Button* about = game.menu->GetButtons().aboutButton;
+    ASSERT_NE(about, nullptr);
+    TapMenu();
+    ASSERT_TRUE(about->gameObject().ActiveSelf());
+    about->onClick.Invoke();
+    auto* window = game.engine.FindObjectOfType<AboutWindowView>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->IsOpen());
+    const auto texts = game.app->AppLocator()->Get<businesslogic::II18nService>();
+    EXPECT_EQ(window->GetParts().aboutInfo->GetText(), texts->GetLocalizedTextByKey("about.message"));
+    EXPECT_NE(window->GetParts().credentials->GetText().find("<link="), std::string::npos);
+    TapMenu();
+    game.StartLevel();
+    TapMenu();
+    EXPECT_TRUE(about->gameObject().ActiveSelf()) << "the menu and its window live for the whole run";
 }
 
 } // namespace

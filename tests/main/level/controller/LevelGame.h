@@ -35,14 +35,15 @@
 namespace ov::main::testing {
 
 // The real game on an engine with the platform's systems but no video: the clock steps 1/60 s per frame,
-// the data folder is a fresh temporary one holding a returning player's save (the tutorial passed), and the
-// first scene load (the garden) is waited out.
+// the data folder is a fresh temporary one holding a returning player's save (the tutorial passed, the
+// consents given), and the first scene load (the garden) is waited out.
 class LevelGame {
 public:
     static constexpr std::int64_t FRAME_MICROS = 16667;
     static constexpr int BLUEBERRY_BUSH = 101;
 
-    LevelGame() {
+    // A test about the tutorial or the consents starts from a new player's first run instead.
+    explicit LevelGame(bool returningPlayer = true) {
         static std::atomic<int> counter{0};
         _dataDir = std::filesystem::temp_directory_path() /
                    ("orvanta-level-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -60,7 +61,9 @@ public:
         GameBootstrap::RegisterScenes(engine);
         LevelScene::Register(engine, {});
         GameContent content = GameBootstrap::LoadContent(engine);
-        WriteReturningPlayerSave(content, _dataDir);
+        if (returningPlayer) {
+            WriteReturningPlayerSave(content, _dataDir);
+        }
         app = &GameBootstrap::CreateApplication(engine, std::move(content));
         menu = app->gameObject().GetComponent<MainMenuController>();
         if (menu == nullptr) {

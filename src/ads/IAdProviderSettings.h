@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ads/AdUnitSettings.h"
+
+#include <string>
+#include <vector>
+
+namespace ov::ads {
+
+class IAdProviderSettings {
+public:
+    virtual ~IAdProviderSettings() = default;
+    virtual int AdLoadingMaxRetry() const = 0;
+    virtual std::string SdkKey() const = 0;
+    virtual const std::vector<ApplicationAdUnits>& IosAdUnitSettings() const = 0;
+    virtual const std::vector<ApplicationAdUnits>& AndroidAdUnitSettings() const = 0;
+};
+
+} // namespace ov::ads

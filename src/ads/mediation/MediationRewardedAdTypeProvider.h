@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ads/mediation/BaseMediationAdTypeProvider.h"
+
+namespace ov::ads {
+
+// Rewarded ads: a request completes when the reward arrives, never on an early close.
+class MediationRewardedAdTypeProvider final : public BaseMediationAdTypeProvider,
+                                              public IRewardedAdTypeProvider {
+public:
+    using BaseMediationAdTypeProvider::BaseMediationAdTypeProvider;
+
+    void OnAdReceivedReward() override;
+
+protected:
+    void Init() override;
+    void ShowAd() override;
+    void LoadAd() override;
+    using BaseAdTypeProvider::LoadAd;
+    using BaseAdTypeProvider::ShowAd;
+};
+
+} // namespace ov::ads

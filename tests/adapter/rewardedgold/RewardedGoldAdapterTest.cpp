@@ -1,0 +1,110 @@
+#include "adapter/rewardedgold/RewardedGoldAdapter.h"
+
+#include "adapter/rewardedgold/RewardedGoldFakes.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace ov::adapter {
+namespace {
+
+// An amount of 50 and a cool-down of 300 s.
+class RewardedGoldAdapterTest : public ::testing::Test {
+protected:
+    RewardedGoldAdapterTest() { rewarded.metaContext->Gold().SetField(100); }
+
+    std::unique_ptr<RewardedGoldAdapter> Presenter() {
+        return std::make_unique<RewardedGoldAdapter>(rewarded.locator,
+                                                     common::Action<>::From([this] { ++succeeded; }));
+    }
+    int Gold() const { return rewarded.storage->Gold(); }
+    std::int64_t TicksIn(double seconds) const {
+        return (rewarded.now + common::TimeSpan::FromSeconds(seconds)).Ticks();
+    }
+
+    fakes::FakeRewardedGold rewarded;
+    int succeeded = 0;
+};
+
+TEST_F(RewardedGoldAdapterTest, ANewPlayerFindsTheRewardInTheMessageAndTheButtonOpen) {
+    const auto presenter = Presenter();
+    EXPECT_EQ(rewarded.Window()->amount, 50);
+    presenter->Show();
+    EXPECT_TRUE(rewarded.Window()->open);
+    EXPECT_EQ(rewarded.Window()->timer, "") << "no stored time is far in the past";
+    EXPECT_EQ(presenter->SecondsLeft(), 0.0);
+}
+
+TEST_F(RewardedGoldAdapterTest, AWatchedAdGivesTheGoldAndLocksTheWindowUntilTheTickAt300Seconds) {
+    const auto presenter = Presenter();
+    presenter->Show();
+    ASSERT_TRUE(rewarded.Window()->Tap());
+    EXPECT_FALSE(rewarded.Window()->open) << "the window makes way for the ad";
+    ASSERT_EQ(rewarded.ads->types, (std::vector<data::AdType>{data::AdType::REWARDED}));
+
+    rewarded.ads->Complete();
+    EXPECT_EQ(Gold(), 150);
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_EQ(rewarded.profile->storedDelay, TicksIn(300.0)) << "written at once";
+
+    constexpr double FRAME = 1.0 / 60.0;
+    rewarded.Wait(FRAME, FRAME);
+    presenter->Show();
+    EXPECT_EQ(rewarded.Window()->timer, "04:59") << "seconds are truncated";
+    EXPECT_FALSE(rewarded.Window()->Tap());
+    rewarded.Wait(1.0, FRAME);
+    EXPECT_EQ(rewarded.Window()->timer, "04:59") << "the first tick shows the time left after it";
+    // Frame by frame with the window up: it opens at the first tick once 300 s have passed.
+    double elapsed = 1.0 + FRAME;
+    while (rewarded.Window()->Locked() && elapsed < 310.0) {
+        rewarded.Wait(FRAME, FRAME);
+        elapsed += FRAME;
+    }
+    EXPECT_GE(elapsed, 300.0);
+    EXPECT_LT(elapsed, 301.1) << "a tick comes every second and a frame";
+    EXPECT_EQ(rewarded.Window()->timer, "");
+    EXPECT_TRUE(rewarded.Window()->Tap());
+    EXPECT_EQ(rewarded.ads->types.size(), 2u);
+}
+
+TEST_F(RewardedGoldAdapterTest, AFailedAdGivesNothingAndLeavesTheWindowOpenForAnotherTry) {
+    const auto presenter = Presenter();
+    presenter->Show();
+    ASSERT_TRUE(rewarded.Window()->Tap());
+    rewarded.ads->Fail();
+    EXPECT_EQ(Gold(), 100);
+    EXPECT_EQ(succeeded, 0);
+    EXPECT_EQ(rewarded.profile->delaySaves, 0) << "the stored time stays as it was";
+    presenter->Show();
+    EXPECT_EQ(rewarded.Window()->timer, "");
+    EXPECT_TRUE(rewarded.Window()->Tap());
+    EXPECT_EQ(rewarded.ads->types.size(), 2u);
+}
+
+TEST_F(RewardedGoldAdapterTest, TheCoolDownRunsOnWhileClosedAndAcrossARestart) {
+    rewarded.profile->storedDelay = TicksIn(120.0);
+    auto presenter = Presenter();
+    presenter->Show();
+    EXPECT_EQ(rewarded.Window()->timer, "02:00") << "locked at once";
+    rewarded.Window()->Hide();
+    rewarded.Wait(30.05);
+    EXPECT_EQ(rewarded.Window()->timer, "02:00") << "a closed window is not written";
+    presenter->Show();
+    EXPECT_EQ(rewarded.Window()->timer, "01:29");
+    EXPECT_EQ(presenter->SecondsLeft(), 90.0);
+
+    const std::int64_t stored = rewarded.profile->storedDelay;
+    presenter->Destroy();
+    EXPECT_EQ(rewarded.profile->storedDelay, stored) << "the countdown never moved the end";
+    presenter.reset();
+    rewarded.Wait(10.0);
+    EXPECT_EQ(rewarded.Window()->timer, "01:29") << "the destroyed countdown is stopped";
+
+    const auto nextRun = Presenter();
+    nextRun->Show();
+    EXPECT_EQ(rewarded.Window()->timer, "01:19");
+}
+
+} // namespace
+} // namespace ov::adapter
