@@ -92,6 +92,20 @@ TEST_F(ConsentFlowTest, TheNoticeShowsOnANewProfileAndClosingItRecordsItAsRead) 
     EXPECT_TRUE(TutorialStepShows()) << "the tutorial starts after the notice";
 }
 
+TEST_F(ConsentFlowTest, TheNoticeComesBackAtEveryVisitOfTheGardenUntilItHasBeenClosed) {
+    WaitForPanel();
+    game.StartLevel();
+    game.BackToGarden();
+    ConsentView& again = WaitForPanel();
+    EXPECT_EQ(again.gameObject().Name(), ConsentTemplates::PRIVACY_WINDOW);
+    again.actionButton->onClick.Invoke();
+    game.RunSeconds(0.3);
+    game.StartLevel();
+    game.BackToGarden();
+    game.RunSeconds(0.5);
+    EXPECT_EQ(OpenPanel<ConsentView>(), nullptr) << "read once, never shown again";
+}
+
 TEST_F(ConsentFlowTest, ALinkOfTheNoticeOpensThroughThePlatformAndATapBesideItDoesNothing) {
     RecordOpenedLinks();
     ConsentView& panel = WaitForPanel();
