@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-const char* VERTEX_SHADER = R"(#version 300 es
+const char* PIXEL_LIT_VERTEX_SHADER = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -31,12 +31,11 @@ void main() {
 )";
 
 // Lambert with a little wrap so the shadow side is not flat black, over a sky/ground hemisphere ambient.
-const char* FRAGMENT_SHADER = R"(#version 300 es
+const char* PIXEL_LIT_FRAGMENT_SHADER = R"(#version 300 es
 precision mediump float;
 in vec3 vNormal;
 in vec4 vColor;
 uniform vec4 uColor;
-uniform float uLit;
 uniform vec3 uTowardLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
@@ -44,15 +43,51 @@ uniform vec3 uAmbientGround;
 out vec4 fragColor;
 void main() {
     vec4 base = uColor * vColor;
-    if (uLit < 0.5) {
-        fragColor = base;
-        return;
-    }
     vec3 n = normalize(vNormal);
     const float wrap = 0.2;
     float diffuse = max((dot(n, uTowardLight) + wrap) / (1.0 + wrap), 0.0);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     fragColor = vec4(base.rgb * (ambient + uLightColor * diffuse), base.a);
+}
+)";
+
+// The same light worked out at the vertices, and unlit colours as they are: the pixels only take the
+// interpolated colour, which a software rasteriser shades in less than half the time of the lit pixel.
+const char* VERTEX_LIT_VERTEX_SHADER = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform vec4 uColor;
+uniform float uLit;
+uniform vec3 uTowardLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+out vec4 vColor;
+void main() {
+    vec4 base = uColor * aColor;
+    if (uLit < 0.5) {
+        vColor = base;
+    } else {
+        vec3 n = normalize(uNormalMatrix * aNormal);
+        const float wrap = 0.2;
+        float diffuse = max((dot(n, uTowardLight) + wrap) / (1.0 + wrap), 0.0);
+        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        vColor = vec4(base.rgb * (ambient + uLightColor * diffuse), base.a);
+    }
+    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+}
+)";
+
+const char* VERTEX_LIT_FRAGMENT_SHADER = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
 }
 )";
 
@@ -64,13 +99,26 @@ struct Vertex {
 
 } // namespace
 
-MeshPass::MeshPass() {
-    _shader = std::make_unique<ShaderProgram>(VERTEX_SHADER, FRAGMENT_SHADER);
+MeshPass::Program::Program(const char* vertexSource, const char* fragmentSource)
+    : shader(std::make_unique<ShaderProgram>(vertexSource, fragmentSource)),
+      uModel(shader->Uniform("uModel")), uNormalMatrix(shader->Uniform("uNormalMatrix")),
+      uColor(shader->Uniform("uColor")), uLit(shader->Uniform("uLit")) {}
+
+void MeshPass::Program::Begin(const glm::mat4& viewProjection, const LightingParams& lighting) {
+    shader->Use();
+    glUniformMatrix4fv(shader->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(shader->Uniform("uTowardLight"), 1, glm::value_ptr(lighting.towardLight));
+    glUniform3fv(shader->Uniform("uLightColor"), 1, glm::value_ptr(lighting.lightColor));
+    glUniform3fv(shader->Uniform("uAmbientSky"), 1, glm::value_ptr(lighting.ambientSky));
+    glUniform3fv(shader->Uniform("uAmbientGround"), 1, glm::value_ptr(lighting.ambientGround));
+    lastColor = glm::vec4(-1.0f);
+    lastLit = -1.0f;
+}
+
+MeshPass::MeshPass()
+    : _pixelLit(PIXEL_LIT_VERTEX_SHADER, PIXEL_LIT_FRAGMENT_SHADER),
+      _vertexLit(VERTEX_LIT_VERTEX_SHADER, VERTEX_LIT_FRAGMENT_SHADER) {
     _contextGeneration = GlContext::CurrentGeneration();
-    _uModel = _shader->Uniform("uModel");
-    _uNormalMatrix = _shader->Uniform("uNormalMatrix");
-    _uColor = _shader->Uniform("uColor");
-    _uLit = _shader->Uniform("uLit");
 }
 
 MeshPass::~MeshPass() {
@@ -80,15 +128,10 @@ MeshPass::~MeshPass() {
 }
 
 void MeshPass::Begin(const glm::mat4& viewProjection, const LightingParams& lighting) {
-    _shader->Use();
-    glUniformMatrix4fv(_shader->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(_shader->Uniform("uTowardLight"), 1, glm::value_ptr(lighting.towardLight));
-    glUniform3fv(_shader->Uniform("uLightColor"), 1, glm::value_ptr(lighting.lightColor));
-    glUniform3fv(_shader->Uniform("uAmbientSky"), 1, glm::value_ptr(lighting.ambientSky));
-    glUniform3fv(_shader->Uniform("uAmbientGround"), 1, glm::value_ptr(lighting.ambientGround));
+    _vertexLit.Begin(viewProjection, lighting);
+    _pixelLit.Begin(viewProjection, lighting);
+    _current = &_pixelLit;
     _boundVao = 0;
-    _lastColor = glm::vec4(-1.0f);
-    _lastLit = -1.0f;
 }
 
 void MeshPass::End() {
@@ -109,17 +152,22 @@ std::size_t MeshPass::Draw(const std::shared_ptr<Mesh>& mesh, const glm::mat4& m
     if (gpu.indexCount == 0) {
         return 0;
     }
+    Program& program = material.lit && !material.litPerVertex ? _pixelLit : _vertexLit;
+    if (&program != _current) {
+        program.shader->Use();
+        _current = &program;
+    }
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix4fv(_uModel, 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(_uNormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    if (material.color != _lastColor) {
-        glUniform4fv(_uColor, 1, glm::value_ptr(material.color));
-        _lastColor = material.color;
+    glUniformMatrix4fv(program.uModel, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(program.uNormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    if (material.color != program.lastColor) {
+        glUniform4fv(program.uColor, 1, glm::value_ptr(material.color));
+        program.lastColor = material.color;
     }
     const float lit = material.lit ? 1.0f : 0.0f;
-    if (lit != _lastLit) {
-        glUniform1f(_uLit, lit);
-        _lastLit = lit;
+    if (program.uLit >= 0 && lit != program.lastLit) {
+        glUniform1f(program.uLit, lit);
+        program.lastLit = lit;
     }
     if (gpu.vao != _boundVao) {
         glBindVertexArray(gpu.vao);

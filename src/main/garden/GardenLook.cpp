@@ -24,12 +24,15 @@ constexpr float STONE_SPACING = 1.6f;
 constexpr float MEADOW_REACH = 30.0f;
 constexpr glm::vec4 WHITE{1.0f};
 
-// One batch drawn as one object of the garden.
+// One batch drawn as one object of the garden. The ground fills most of the screen and is flat (the hedges
+// nearly so at this scale), so it is lit per vertex: the same picture at a fraction of the cost per pixel.
 engine::GameObject& BatchObject(engine::Engine& engine, const std::string& name, engine::Transform& parent,
                                 MeshBatch& batch) {
     engine::GameObject& object = engine.CreateObject(name, &parent);
     object.AddComponent<engine::MeshFilter>().mesh = batch.Build();
-    object.AddComponent<engine::MeshRenderer>().material.color = WHITE;
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.material.color = WHITE;
+    renderer.material.litPerVertex = true;
     return object;
 }
 
