@@ -8,13 +8,31 @@
 #include <GLES3/gl3.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <string>
 #include <vector>
 
 namespace engine {
 
 namespace {
 
-const char* PIXEL_LIT_VERTEX_SHADER = R"(#version 300 es
+const char* VERSION = "#version 300 es\n";
+
+// Lambert with a little wrap so the shadow side is not flat black, over a sky/ground hemisphere ambient.
+// Both programs light with it: one at every pixel, the other at the vertices.
+const char* LIGHT = R"(
+uniform vec3 uTowardLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+vec3 Light(vec3 color, vec3 n) {
+    const float wrap = 0.2;
+    float diffuse = max((dot(n, uTowardLight) + wrap) / (1.0 + wrap), 0.0);
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    return color * (ambient + uLightColor * diffuse);
+}
+)";
+
+const char* PIXEL_LIT_VERTEX_SHADER = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -30,30 +48,20 @@ void main() {
 }
 )";
 
-// Lambert with a little wrap so the shadow side is not flat black, over a sky/ground hemisphere ambient.
-const char* PIXEL_LIT_FRAGMENT_SHADER = R"(#version 300 es
-precision mediump float;
+const char* PIXEL_LIT_FRAGMENT_SHADER = R"(
 in vec3 vNormal;
 in vec4 vColor;
 uniform vec4 uColor;
-uniform vec3 uTowardLight;
-uniform vec3 uLightColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
 out vec4 fragColor;
 void main() {
     vec4 base = uColor * vColor;
-    vec3 n = normalize(vNormal);
-    const float wrap = 0.2;
-    float diffuse = max((dot(n, uTowardLight) + wrap) / (1.0 + wrap), 0.0);
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    fragColor = vec4(base.rgb * (ambient + uLightColor * diffuse), base.a);
+    fragColor = vec4(Light(base.rgb, normalize(vNormal)), base.a);
 }
 )";
 
-// The same light worked out at the vertices, and unlit colours as they are: the pixels only take the
-// interpolated colour, which a software rasteriser shades in less than half the time of the lit pixel.
-const char* VERTEX_LIT_VERTEX_SHADER = R"(#version 300 es
+// Unlit colours pass as they are. The pixels only take the interpolated colour, which a software rasteriser
+// shades in less than half the time of the lit pixel.
+const char* VERTEX_LIT_VERTEX_SHADER = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -62,34 +70,32 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform vec4 uColor;
 uniform float uLit;
-uniform vec3 uTowardLight;
-uniform vec3 uLightColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
 out vec4 vColor;
 void main() {
     vec4 base = uColor * aColor;
-    if (uLit < 0.5) {
-        vColor = base;
-    } else {
-        vec3 n = normalize(uNormalMatrix * aNormal);
-        const float wrap = 0.2;
-        float diffuse = max((dot(n, uTowardLight) + wrap) / (1.0 + wrap), 0.0);
-        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-        vColor = vec4(base.rgb * (ambient + uLightColor * diffuse), base.a);
-    }
+    vColor = uLit < 0.5 ? base : vec4(Light(base.rgb, normalize(uNormalMatrix * aNormal)), base.a);
     gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
 }
 )";
 
-const char* VERTEX_LIT_FRAGMENT_SHADER = R"(#version 300 es
-precision mediump float;
+const char* VERTEX_LIT_FRAGMENT_SHADER = R"(
 in vec4 vColor;
 out vec4 fragColor;
 void main() {
     fragColor = vColor;
 }
 )";
+
+// The light goes into the one stage of a program that lights (a uniform declared in both stages would need
+// the same precision in both); the vertex stage keeps its default precision, the pixel stage works in
+// mediump.
+std::string VertexSource(const char* body, bool lit) {
+    return std::string(VERSION) + (lit ? LIGHT : "") + body;
+}
+
+std::string FragmentSource(const char* body, bool lit) {
+    return std::string(VERSION) + "precision mediump float;\n" + (lit ? LIGHT : "") + body;
+}
 
 struct Vertex {
     glm::vec3 position;
@@ -99,7 +105,7 @@ struct Vertex {
 
 } // namespace
 
-MeshPass::Program::Program(const char* vertexSource, const char* fragmentSource)
+MeshPass::Program::Program(const std::string& vertexSource, const std::string& fragmentSource)
     : shader(std::make_unique<ShaderProgram>(vertexSource, fragmentSource)),
       uModel(shader->Uniform("uModel")), uNormalMatrix(shader->Uniform("uNormalMatrix")),
       uColor(shader->Uniform("uColor")), uLit(shader->Uniform("uLit")) {}
@@ -116,8 +122,10 @@ void MeshPass::Program::Begin(const glm::mat4& viewProjection, const LightingPar
 }
 
 MeshPass::MeshPass()
-    : _pixelLit(PIXEL_LIT_VERTEX_SHADER, PIXEL_LIT_FRAGMENT_SHADER),
-      _vertexLit(VERTEX_LIT_VERTEX_SHADER, VERTEX_LIT_FRAGMENT_SHADER) {
+    : _pixelLit(VertexSource(PIXEL_LIT_VERTEX_SHADER, false),
+                FragmentSource(PIXEL_LIT_FRAGMENT_SHADER, true)),
+      _vertexLit(VertexSource(VERTEX_LIT_VERTEX_SHADER, true),
+                 FragmentSource(VERTEX_LIT_FRAGMENT_SHADER, false)) {
     _contextGeneration = GlContext::CurrentGeneration();
 }
 

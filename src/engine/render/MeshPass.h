@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 namespace engine {
@@ -58,7 +59,7 @@ private:
 
     // A linked program with the locations of its per-draw uniforms and what was last sent to them.
     struct Program {
-        Program(const char* vertexSource, const char* fragmentSource);
+        Program(const std::string& vertexSource, const std::string& fragmentSource);
         // Uses the program and sends the camera's and the light's uniforms.
         void Begin(const glm::mat4& viewProjection, const LightingParams& lighting);
 
