@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <ctime>
 #include <exception>
 #include <memory>
 #include <string>
@@ -30,11 +31,16 @@ void GardenFrame(benchmark::State& state, const std::string& backend, double tar
     FrameReport frames;
     double triangles = 0.0;
     double drawCalls = 0.0;
+    // The CPU time of every thread, llvmpipe's rasterisers included: on a busy machine it moves far less than
+    // the wall clock, so it compares two builds better.
+    double processCpuSeconds = 0.0;
     for (auto _ : state) {
+        const std::clock_t cpuBegin = std::clock();
         const auto begin = std::chrono::steady_clock::now();
         garden->RunFrame();
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - begin;
         state.SetIterationTime(elapsed.count());
+        processCpuSeconds += static_cast<double>(std::clock() - cpuBegin) / CLOCKS_PER_SEC;
         frames.Add(elapsed.count() * 1000.0);
         const auto& stats = garden->Renderer().LastStats();
         triangles += static_cast<double>(stats.triangles);
@@ -47,6 +53,7 @@ void GardenFrame(benchmark::State& state, const std::string& backend, double tar
     const double count = static_cast<double>(state.iterations());
     std::string label = frames.Report(state, targetMs);
     state.counters["counting_down"] = garden->CountingDown();
+    state.counters["process_cpu_ms"] = processCpuSeconds * 1000.0 / count;
     if (garden->Renderer().HasContext()) {
         state.counters["triangles"] = triangles / count;
         state.counters["draw_calls"] = drawCalls / count;

@@ -8,13 +8,31 @@
 #include <GLES3/gl3.h>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <string>
 #include <vector>
 
 namespace engine {
 
 namespace {
 
-const char* VERTEX_SHADER = R"(#version 300 es
+const char* VERSION = "#version 300 es\n";
+
+// Lambert with a little wrap so the shadow side is not flat black, over a sky/ground hemisphere ambient.
+// Both programs light with it: one at every pixel, the other at the vertices.
+const char* LIGHT = R"(
+uniform vec3 uTowardLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+vec3 Light(vec3 color, vec3 n) {
+    const float wrap = 0.2;
+    float diffuse = max((dot(n, uTowardLight) + wrap) / (1.0 + wrap), 0.0);
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    return color * (ambient + uLightColor * diffuse);
+}
+)";
+
+const char* PIXEL_LIT_VERTEX_SHADER = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -30,31 +48,54 @@ void main() {
 }
 )";
 
-// Lambert with a little wrap so the shadow side is not flat black, over a sky/ground hemisphere ambient.
-const char* FRAGMENT_SHADER = R"(#version 300 es
-precision mediump float;
+const char* PIXEL_LIT_FRAGMENT_SHADER = R"(
 in vec3 vNormal;
 in vec4 vColor;
 uniform vec4 uColor;
-uniform float uLit;
-uniform vec3 uTowardLight;
-uniform vec3 uLightColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
 out vec4 fragColor;
 void main() {
     vec4 base = uColor * vColor;
-    if (uLit < 0.5) {
-        fragColor = base;
-        return;
-    }
-    vec3 n = normalize(vNormal);
-    const float wrap = 0.2;
-    float diffuse = max((dot(n, uTowardLight) + wrap) / (1.0 + wrap), 0.0);
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    fragColor = vec4(base.rgb * (ambient + uLightColor * diffuse), base.a);
+    fragColor = vec4(Light(base.rgb, normalize(vNormal)), base.a);
 }
 )";
+
+// Unlit colours pass as they are. The pixels only take the interpolated colour, which a software rasteriser
+// shades in less than half the time of the lit pixel.
+const char* VERTEX_LIT_VERTEX_SHADER = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform vec4 uColor;
+uniform float uLit;
+out vec4 vColor;
+void main() {
+    vec4 base = uColor * aColor;
+    vColor = uLit < 0.5 ? base : vec4(Light(base.rgb, normalize(uNormalMatrix * aNormal)), base.a);
+    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+}
+)";
+
+const char* VERTEX_LIT_FRAGMENT_SHADER = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+
+// The light goes into the one stage of a program that lights (a uniform declared in both stages would need
+// the same precision in both); the vertex stage keeps its default precision, the pixel stage works in
+// mediump.
+std::string VertexSource(const char* body, bool lit) {
+    return std::string(VERSION) + (lit ? LIGHT : "") + body;
+}
+
+std::string FragmentSource(const char* body, bool lit) {
+    return std::string(VERSION) + "precision mediump float;\n" + (lit ? LIGHT : "") + body;
+}
 
 struct Vertex {
     glm::vec3 position;
@@ -64,13 +105,28 @@ struct Vertex {
 
 } // namespace
 
-MeshPass::MeshPass() {
-    _shader = std::make_unique<ShaderProgram>(VERTEX_SHADER, FRAGMENT_SHADER);
+MeshPass::Program::Program(const std::string& vertexSource, const std::string& fragmentSource)
+    : shader(std::make_unique<ShaderProgram>(vertexSource, fragmentSource)),
+      uModel(shader->Uniform("uModel")), uNormalMatrix(shader->Uniform("uNormalMatrix")),
+      uColor(shader->Uniform("uColor")), uLit(shader->Uniform("uLit")) {}
+
+void MeshPass::Program::Begin(const glm::mat4& viewProjection, const LightingParams& lighting) {
+    shader->Use();
+    glUniformMatrix4fv(shader->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(shader->Uniform("uTowardLight"), 1, glm::value_ptr(lighting.towardLight));
+    glUniform3fv(shader->Uniform("uLightColor"), 1, glm::value_ptr(lighting.lightColor));
+    glUniform3fv(shader->Uniform("uAmbientSky"), 1, glm::value_ptr(lighting.ambientSky));
+    glUniform3fv(shader->Uniform("uAmbientGround"), 1, glm::value_ptr(lighting.ambientGround));
+    lastColor = glm::vec4(-1.0f);
+    lastLit = -1.0f;
+}
+
+MeshPass::MeshPass()
+    : _pixelLit(VertexSource(PIXEL_LIT_VERTEX_SHADER, false),
+                FragmentSource(PIXEL_LIT_FRAGMENT_SHADER, true)),
+      _vertexLit(VertexSource(VERTEX_LIT_VERTEX_SHADER, true),
+                 FragmentSource(VERTEX_LIT_FRAGMENT_SHADER, false)) {
     _contextGeneration = GlContext::CurrentGeneration();
-    _uModel = _shader->Uniform("uModel");
-    _uNormalMatrix = _shader->Uniform("uNormalMatrix");
-    _uColor = _shader->Uniform("uColor");
-    _uLit = _shader->Uniform("uLit");
 }
 
 MeshPass::~MeshPass() {
@@ -80,15 +136,10 @@ MeshPass::~MeshPass() {
 }
 
 void MeshPass::Begin(const glm::mat4& viewProjection, const LightingParams& lighting) {
-    _shader->Use();
-    glUniformMatrix4fv(_shader->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(_shader->Uniform("uTowardLight"), 1, glm::value_ptr(lighting.towardLight));
-    glUniform3fv(_shader->Uniform("uLightColor"), 1, glm::value_ptr(lighting.lightColor));
-    glUniform3fv(_shader->Uniform("uAmbientSky"), 1, glm::value_ptr(lighting.ambientSky));
-    glUniform3fv(_shader->Uniform("uAmbientGround"), 1, glm::value_ptr(lighting.ambientGround));
+    _vertexLit.Begin(viewProjection, lighting);
+    _pixelLit.Begin(viewProjection, lighting);
+    _current = &_pixelLit;
     _boundVao = 0;
-    _lastColor = glm::vec4(-1.0f);
-    _lastLit = -1.0f;
 }
 
 void MeshPass::End() {
@@ -109,17 +160,22 @@ std::size_t MeshPass::Draw(const std::shared_ptr<Mesh>& mesh, const glm::mat4& m
     if (gpu.indexCount == 0) {
         return 0;
     }
+    Program& program = material.lit && !material.litPerVertex ? _pixelLit : _vertexLit;
+    if (&program != _current) {
+        program.shader->Use();
+        _current = &program;
+    }
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-    glUniformMatrix4fv(_uModel, 1, GL_FALSE, glm::value_ptr(model));
-    glUniformMatrix3fv(_uNormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    if (material.color != _lastColor) {
-        glUniform4fv(_uColor, 1, glm::value_ptr(material.color));
-        _lastColor = material.color;
+    glUniformMatrix4fv(program.uModel, 1, GL_FALSE, glm::value_ptr(model));
+    glUniformMatrix3fv(program.uNormalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    if (material.color != program.lastColor) {
+        glUniform4fv(program.uColor, 1, glm::value_ptr(material.color));
+        program.lastColor = material.color;
     }
     const float lit = material.lit ? 1.0f : 0.0f;
-    if (lit != _lastLit) {
-        glUniform1f(_uLit, lit);
-        _lastLit = lit;
+    if (program.uLit >= 0 && lit != program.lastLit) {
+        glUniform1f(program.uLit, lit);
+        program.lastLit = lit;
     }
     if (gpu.vao != _boundVao) {
         glBindVertexArray(gpu.vao);

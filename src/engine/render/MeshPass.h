@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 namespace engine {
@@ -21,9 +22,11 @@ struct LightingParams {
     glm::vec3 ambientGround{0.3f};
 };
 
-// Draws meshes with the lit colour shader and keeps their GPU copies: a mesh is uploaded on first draw
-// and again when its Version() changes; copies of meshes that are gone are freed by Prune(). Between Begin
-// and End, state and uniforms that did not change since the previous draw are not sent again.
+// Draws meshes with the colour shaders and keeps their GPU copies: a mesh is uploaded on first draw and again
+// when its Version() changes; copies of meshes that are gone are freed by Prune(). Lit materials are shaded
+// per pixel unless they ask for light per vertex; unlit ones go with the per-vertex program, whose pixels
+// only take the colour. Between Begin and End, state and uniforms that did not change since the previous
+// draw are not sent again.
 class MeshPass {
 public:
     MeshPass();
@@ -54,21 +57,32 @@ private:
         Bounds bounds;
     };
 
+    // A linked program with the locations of its per-draw uniforms and what was last sent to them.
+    struct Program {
+        Program(const std::string& vertexSource, const std::string& fragmentSource);
+        // Uses the program and sends the camera's and the light's uniforms.
+        void Begin(const glm::mat4& viewProjection, const LightingParams& lighting);
+
+        std::unique_ptr<ShaderProgram> shader;
+        int uModel = -1;
+        int uNormalMatrix = -1;
+        int uColor = -1;
+        int uLit = -1; // -1 in the per-pixel program, which is always lit
+        glm::vec4 lastColor{-1.0f};
+        float lastLit = -1.0f;
+    };
+
     GpuMesh& Upload(const std::shared_ptr<Mesh>& mesh);
     void Free(GpuMesh& gpu);
 
-    std::unique_ptr<ShaderProgram> _shader;
+    Program _pixelLit;
+    Program _vertexLit;
     std::unordered_map<const Mesh*, GpuMesh> _cache;
     std::size_t _uploads = 0;
     std::uint64_t _contextGeneration = 0;
-    int _uModel = -1;
-    int _uNormalMatrix = -1;
-    int _uColor = -1;
-    int _uLit = -1;
-    // What the last draw left bound and set; reset by Begin.
+    // What the last draw left in use and bound; reset by Begin.
+    Program* _current = nullptr;
     unsigned int _boundVao = 0;
-    glm::vec4 _lastColor{-1.0f};
-    float _lastLit = -1.0f;
 };
 
 } // namespace engine

@@ -16,6 +16,9 @@ struct Material {
     glm::vec4 color{1.0f};
     // Unlit meshes show their colour as is (ground markers, glowing bits).
     bool lit = true;
+    // Light worked out at the vertices instead of every pixel: the same picture for flat surfaces and nearly
+    // so for small rounded ones, at a fraction of a software rasteriser's cost per pixel.
+    bool litPerVertex = false;
 
     bool IsTransparent() const { return color.a < 1.0f; }
 };

@@ -24,12 +24,15 @@ constexpr float STONE_SPACING = 1.6f;
 constexpr float MEADOW_REACH = 30.0f;
 constexpr glm::vec4 WHITE{1.0f};
 
-// One batch drawn as one object of the garden.
+// One batch drawn as one object of the garden. The ground fills most of the screen and is flat (the hedges
+// nearly so at this scale), so it is lit per vertex: the same picture at a fraction of the cost per pixel.
 engine::GameObject& BatchObject(engine::Engine& engine, const std::string& name, engine::Transform& parent,
                                 MeshBatch& batch) {
     engine::GameObject& object = engine.CreateObject(name, &parent);
     object.AddComponent<engine::MeshFilter>().mesh = batch.Build();
-    object.AddComponent<engine::MeshRenderer>().material.color = WHITE;
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.material.color = WHITE;
+    renderer.material.litPerVertex = true;
     return object;
 }
 
@@ -55,10 +58,11 @@ void AddLawn(MeshBatch& lawn, const GardenViewSettings& settings) {
     lawn.Add(*sidePiece, meadow, {sideX, 0.0f, 0.0f});
 }
 
+// Whatever lies on top comes first in the batch, so the depth test turns away the pixels it hides before
+// they are shaded: the stones before the path, the path before the cross paths beneath its edges.
 void AddPaths(MeshBatch& paths, const GardenViewSettings& settings) {
     const auto& path = settings.path;
     const float length = settings.ground.depth - 2.0f * settings.border.width;
-    paths.Add(*engine::MeshFactory::Plane(path.width, length), path.color, {0.0f, 2.0f * LIFT, 0.0f});
     // Stepping stones along the path, so it reads as a path and not a stripe.
     const auto stone = engine::MeshFactory::Cylinder(path.width * 0.28f, 0.06f, 12);
     for (int stoneIndex = 0;; ++stoneIndex) {
@@ -68,16 +72,23 @@ void AddPaths(MeshBatch& paths, const GardenViewSettings& settings) {
         }
         paths.Add(*stone, path.stoneColor, {0.0f, 0.03f, z});
     }
-    // A cross path to every row of beds, from the main path's edge to the bed.
+    paths.Add(*engine::MeshFactory::Plane(path.width, length), path.color, {0.0f, 2.0f * LIFT, 0.0f});
+    // A cross path to every row of beds, from the main path's edge to the bed on either side.
     float lastZ = -1e9f;
     for (const glm::vec2& slot : settings.slots) {
         if (std::abs(slot.y - lastZ) < 1e-3f) {
             continue;
         }
         lastZ = slot.y;
-        const float width = std::abs(slot.x) * 2.0f;
-        paths.Add(*engine::MeshFactory::Plane(width, path.width * 0.6f), path.color,
-                  {0.0f, 1.5f * LIFT, slot.y});
+        const float halfPath = path.width * 0.5f;
+        const float reach = std::abs(slot.x) - halfPath;
+        if (reach <= 0.0f) {
+            continue;
+        }
+        const auto half = engine::MeshFactory::Plane(reach, path.width * 0.6f);
+        const float x = halfPath + reach * 0.5f;
+        paths.Add(*half, path.color, {-x, 1.5f * LIFT, slot.y});
+        paths.Add(*half, path.color, {x, 1.5f * LIFT, slot.y});
     }
 }
 
@@ -139,8 +150,9 @@ GardenLook::Built GardenLook::Build(engine::Engine& engine, const GardenViewSett
         engine::GameObject& marker = engine.CreateObject("Slot" + std::to_string(i), &garden.transform());
         marker.transform().SetLocalPosition({point.x, 0.0f, point.y});
         built.bushPositions.push_back(&marker.transform());
-        beds.Add(*rim, settings.slot.rimColor, {point.x, 0.02f, point.y});
+        // The soil first: it hides the middle of the rim.
         beds.Add(*soil, settings.slot.soilColor, {point.x, 0.03f, point.y});
+        beds.Add(*rim, settings.slot.rimColor, {point.x, 0.02f, point.y});
     }
     BatchObject(engine, "Beds", garden.transform(), beds);
 

@@ -73,7 +73,10 @@ engine::GameObject& GardenTemplates::BuildBush(engine::Engine& engine, const Gar
 
     engine::GameObject& look3d = engine.CreateObject("Look", &root.transform());
     look3d.AddComponent<engine::MeshFilter>().mesh = std::move(mesh);
-    look3d.AddComponent<engine::MeshRenderer>().material.color = glm::vec4(1.0f);
+    auto& renderer = look3d.AddComponent<engine::MeshRenderer>();
+    renderer.material.color = glm::vec4(1.0f);
+    // At the garden's scale the lumps and berries look the same lit per vertex, at far less cost per pixel.
+    renderer.material.litPerVertex = true;
     return root;
 }
 

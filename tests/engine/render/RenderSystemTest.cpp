@@ -232,6 +232,55 @@ TEST_F(SceneTest, OneMeshDrawnInTurnWithOtherMaterialsShowsEachObjectsOwn) {
     EXPECT_LT(right.g, 40) << right;
 }
 
+// Flat surfaces may be lit per vertex: the same colour as per pixel, drawn between per-pixel and unlit
+// meshes whose colours each program must keep apart.
+TEST_F(SceneTest, AFlatSurfaceLitPerVertexShowsTheColourItHasLitPerPixel) {
+    AddLight({0.3f, -0.5f, 1.0f});
+    const glm::vec4 leaf{0.4f, 0.7f, 0.3f, 1.0f};
+    struct Square {
+        float x;
+        glm::vec4 color;
+        bool lit;
+        bool litPerVertex;
+    };
+    const Square squares[] = {{-1.5f, leaf, true, false},
+                              {-0.5f, leaf, true, true},
+                              {0.5f, RED, true, false},
+                              {1.5f, BLUE, false, false}};
+    for (const Square& square : squares) {
+        GameObject& object =
+            AddMesh("Square", MeshFactory::Plane(0.8f, 0.8f), square.color, {square.x, 0.0f, 0.0f});
+        object.transform().SetRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
+        auto& material = object.GetComponent<MeshRenderer>()->material;
+        material.lit = square.lit;
+        material.litPerVertex = square.litPerVertex;
+    }
+    Capture();
+    const Rgba perPixel = AtWorld({-1.5f, 0.0f, 0.0f});
+    const Rgba perVertex = AtWorld({-0.5f, 0.0f, 0.0f});
+    const Rgba red = AtWorld({0.5f, 0.0f, 0.0f});
+    const Rgba blue = AtWorld({1.5f, 0.0f, 0.0f});
+    EXPECT_NEAR(perVertex.r, perPixel.r, 1) << perVertex << " against " << perPixel;
+    EXPECT_NEAR(perVertex.g, perPixel.g, 1) << perVertex << " against " << perPixel;
+    EXPECT_NEAR(perVertex.b, perPixel.b, 1) << perVertex << " against " << perPixel;
+    EXPECT_GT(red.r, 100) << red;
+    EXPECT_EQ(red.g, 0) << red;
+    EXPECT_EQ(blue.b, 255) << "unlit shows its colour as is: " << blue;
+    EXPECT_EQ(blue.r + blue.g, 0) << blue;
+}
+
+TEST_F(SceneTest, ASphereLitPerVertexStillHasALitAndAShadowSide) {
+    AddMesh("Sphere", MeshFactory::UvSphere(1.0f, 32, 24), {0.4f, 0.7f, 0.4f, 1.0f})
+        .GetComponent<MeshRenderer>()
+        ->material.litPerVertex = true;
+    AddLight({1.0f, 0.0f, 0.0f});
+    Capture();
+    const Rgba lit = AtWorld({-0.7f, 0.0f, -0.5f});
+    const Rgba shadow = AtWorld({0.7f, 0.0f, -0.5f});
+    EXPECT_GT(lit.Brightness(), shadow.Brightness() * 3 / 2) << "lit " << lit << " shadow " << shadow;
+    EXPECT_GT(shadow.g, 0) << "the shadow side still gets ambient light";
+}
+
 TEST_F(SceneTest, TrianglesWithIndicesOutsideTheVertexListAreDropped) {
     auto mesh = MeshFactory::Box(glm::vec3(1.5f));
     mesh->triangles.insert(mesh->triangles.end(), {0u, 1u, 999999u});
