@@ -24,6 +24,8 @@ shot() {
 
 {
     echo "wait 2"
+    echo "tap-object PrivacyConsent/OkButton"
+    echo "wait 1"
     shot tutorial_garden_speech
     echo "tap-object TutorialSpeech"
     echo "wait 0.6"

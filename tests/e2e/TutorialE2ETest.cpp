@@ -24,7 +24,7 @@ std::string Repeat(const std::string& lines, int times) {
 
 // The new player's road through the tutorial, by real taps: each "state" marks a moment the test checks.
 std::string WalkScript() {
-    return "wait 2\nstate\n"                                              // 0: Pip says hello
+    return "wait 2\ntap-object PrivacyConsent/OkButton\nwait 1\nstate\n" // 0: Pip says hello
            "tap-object TutorialSpeech\nwait 0.5\nstate\n"                 // 1: the bush speech
            "tap-object TutorialSpeech\nwait 1\nstate\n"                   // 2: the hand on the bush
            "tap-bush 0\nwait 0.5\ntap-object PlayButton\nwait 3\nstate\n" // 3: the level's first speech
@@ -64,7 +64,7 @@ void ExpectStep(const Json& tutorial, int id, const char* kind, const Json& targ
 
 TEST(TutorialE2ETest, ANewPlayerWalksTheWholeTutorialAndASecondRunShowsNone) {
     OrvantaRun run("tutorial");
-    const ProcessResult walked = run.Run(WalkScript(), {"--seed", "3"});
+    const ProcessResult walked = run.Run(WalkScript(), {"--seed", "2"});
     ASSERT_EQ(walked.exitCode, 0) << walked.err;
     const std::vector<Json> states = run.LinesOf("state");
     ASSERT_EQ(states.size(), 17u);
@@ -107,7 +107,7 @@ TEST(TutorialE2ETest, ANewPlayerWalksTheWholeTutorialAndASecondRunShowsNone) {
     const ProcessResult again = run.Run(
         "wait 2\nstate\ntap-object StorageButton\nwait 1\nstate\ntap-object Storage/CloseButton\nwait 0.5\n"
         "tap-bush 0\nwait 0.5\ntap-object PlayButton\nwait 3\nstate\n",
-        {"--seed", "3"});
+        {"--seed", "2"});
     ASSERT_EQ(again.exitCode, 0) << again.err;
     const std::vector<Json> later = run.LinesOf("state");
     ASSERT_EQ(later.size(), 3u);
@@ -120,10 +120,12 @@ TEST(TutorialE2ETest, ANewPlayerWalksTheWholeTutorialAndASecondRunShowsNone) {
 
 TEST(TutorialE2ETest, ARunKilledWhileAStepIsOnScreenSkipsThatStepNextTime) {
     OrvantaRun run("tutorial-killed");
-    // No script: the game runs until it is killed, with Pip's first speech on screen.
+    // The privacy notice closed, the game runs until it is killed, with Pip's first speech on screen.
     const std::string game = (BinaryDir() / "app" / "orvanta" / "orvanta").string();
-    RunProcess({"timeout", "-s", "KILL", "4", game, "--backend", "null", "--data-dir", run.DataDir().string(),
-                "--seconds", "100000"},
+    const auto script = run.Dir() / "killed.script";
+    std::ofstream(script) << "wait 2\ntap-object PrivacyConsent/OkButton\nwait 3600\n";
+    RunProcess({"timeout", "-s", "KILL", "5", game, "--backend", "null", "--data-dir", run.DataDir().string(),
+                "--script", script.string()},
                run.Dir() / "killed-stderr.txt");
     EXPECT_EQ(run.DecodeSave().at("_tutorialPassedSteps"), Json::array({0}));
 
