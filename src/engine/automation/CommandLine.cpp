@@ -16,6 +16,9 @@
 #include "engine/platform/ScriptRunner.h"
 #include "engine/platform/gl/GlBackend.h"
 #include "engine/platform/gl/RenderScriptCommands.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/BrowserFrameLoop.h"
+#endif
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UISystem.h"
@@ -36,6 +39,14 @@ constexpr const char* PROGRAM = "orvanta";
 // A year of frames at 60 a second, and a year of seconds: beyond any run, far below any overflow.
 constexpr std::uint64_t MAX_FRAMES = 365ULL * 24 * 3600 * 60;
 constexpr double MAX_SECONDS = 365.0 * 24.0 * 3600.0;
+
+// What a run holds. The backend outlives the engine (the engine's clock reads it until the end), and the
+// loop, which refers to both, goes first.
+struct RunState {
+    std::unique_ptr<IBackend> backend;
+    Engine engine;
+    std::unique_ptr<GameLoop> loop;
+};
 
 } // namespace
 
@@ -125,9 +136,10 @@ int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std:
         options.backend = "null";
     }
 
-    // The backend outlives the engine: the engine's clock reads it until the end.
-    std::unique_ptr<IBackend> backend;
-    Engine engine;
+    // On the heap, since in a browser the run goes on after this function has returned.
+    auto run = std::make_unique<RunState>();
+    Engine& engine = run->engine;
+    std::unique_ptr<IBackend>& backend = run->backend;
     try {
         if (options.dataDir.empty()) {
             engine.application().DataPath();
@@ -173,12 +185,23 @@ int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std:
         }
     }
 
-    GameLoop loop(engine, *backend);
-    loop.SetLimits({options.frames, options.seconds});
+    run->loop = std::make_unique<GameLoop>(engine, *backend);
+    run->loop->SetLimits({options.frames, options.seconds});
     runner.Begin(engine);
-    loop.RunUntilQuit();
+#ifdef __EMSCRIPTEN__
+    // The browser calls the frames; this returns at once and the page keeps the run.
+    std::shared_ptr<RunState> browserRun(std::move(run));
+    BrowserFrameLoop::Start([browserRun] { return browserRun->loop->RunOneFrame(); },
+                            [browserRun] {
+                                browserRun->engine.Quit();
+                                browserRun->backend->Destroy(browserRun->engine);
+                            });
+    return 0;
+#else
+    run->loop->RunUntilQuit();
     backend->Destroy(engine);
     return runner.Failed() ? EXIT_STARTUP_FAILURE : 0;
+#endif
 }
 
 } // namespace engine
