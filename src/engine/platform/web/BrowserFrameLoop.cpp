@@ -16,20 +16,43 @@ namespace {
 // The last 240 frames: four seconds at 60 a second.
 constexpr std::size_t SAMPLES = 240;
 
+using Samples = std::array<double, SAMPLES>;
+
 struct LoopState {
     std::function<bool()> frame;
     std::function<void()> finish;
-    std::array<double, SAMPLES> milliseconds{};
+    Samples work{};     // the game's own time in each callback
+    Samples interval{}; // from one callback's start to the next: what the player sees, drawing included
+    double lastStart = 0.0;
     std::size_t count = 0;
 };
 
 LoopState* activeLoop = nullptr;
 
+struct Summary {
+    double mean = 0.0;
+    double median = 0.0;
+    double max = 0.0;
+};
+
+Summary Summarize(Samples samples, std::size_t n) {
+    std::sort(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(n));
+    double sum = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        sum += samples[i];
+    }
+    return {sum / static_cast<double>(n), samples[n / 2], samples[n - 1]};
+}
+
 void RunFrame(void* state) {
     auto& loop = *static_cast<LoopState*>(state);
     const double start = emscripten_get_now();
     const bool more = loop.frame();
-    loop.milliseconds[loop.count % SAMPLES] = emscripten_get_now() - start;
+    loop.work[loop.count % SAMPLES] = emscripten_get_now() - start;
+    if (loop.count > 0) {
+        loop.interval[(loop.count - 1) % SAMPLES] = start - loop.lastStart;
+    }
+    loop.lastStart = start;
     ++loop.count;
     if (!more) {
         emscripten_cancel_main_loop();
@@ -50,23 +73,24 @@ void BrowserFrameLoop::Start(std::function<bool()> frame, std::function<void()> 
 
 } // namespace engine
 
-// For the page and its tests: the mean, median and slowest of the last frames' own time (the game's work in
-// the frame callback, without the browser's compositing), as a JSON text.
+// For the page and its tests, as a JSON text: the game's own time per frame callback (without the browser's
+// drawing, which runs after it) and the time between callbacks, over the last frames.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* orvanta_frame_stats() {
-    static char text[160];
+    static char text[256];
     const engine::LoopState* loop = engine::activeLoop;
-    const std::size_t n = loop ? std::min(loop->count, engine::SAMPLES) : 0;
-    if (n == 0) {
-        std::snprintf(text, sizeof text, "{\"frames\":0}");
+    const std::size_t frames = loop ? loop->count : 0;
+    if (frames < 2) {
+        std::snprintf(text, sizeof text, "{\"frames\":%zu}", frames);
         return text;
     }
-    std::array<double, engine::SAMPLES> sorted = loop->milliseconds;
-    std::sort(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(n));
-    double sum = 0.0;
-    for (std::size_t i = 0; i < n; ++i) {
-        sum += sorted[i];
-    }
-    std::snprintf(text, sizeof text, "{\"frames\":%zu,\"meanMs\":%.3f,\"medianMs\":%.3f,\"maxMs\":%.3f}",
-                  loop->count, sum / static_cast<double>(n), sorted[n / 2], sorted[n - 1]);
+    // The first callback has no interval before it.
+    const std::size_t n = std::min(frames - 1, engine::SAMPLES);
+    const engine::Summary work = engine::Summarize(loop->work, std::min(frames, engine::SAMPLES));
+    const engine::Summary interval = engine::Summarize(loop->interval, n);
+    std::snprintf(
+        text, sizeof text,
+        "{\"frames\":%zu,\"sampled\":%zu,\"workMeanMs\":%.3f,\"workMedianMs\":%.3f,\"workMaxMs\":%.3f,"
+        "\"intervalMeanMs\":%.3f,\"intervalMedianMs\":%.3f,\"intervalMaxMs\":%.3f}",
+        frames, n, work.mean, work.median, work.max, interval.mean, interval.median, interval.max);
     return text;
 }
