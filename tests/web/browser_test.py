@@ -11,7 +11,7 @@ that the picture is not blank and that the state on the console reached the leve
 checks that the save survived. It prints the download size, the time to the garden and the level's frame time.
 
     python3 tests/web/browser_test.py [--web build/emscripten/web] [--game build/default/app/orvanta/orvanta]
-                                      [--screenshots DIR] [--desktop-bench build/default/bench/level/bench_level]
+                                      [--screenshots DIR] [--desktop]
 """
 import argparse
 import base64
@@ -310,12 +310,21 @@ def play(page, origin, screenshots, name, expect_notice, save_tool, seeded):
     return figures
 
 
-def desktop_level_frame(bench):
-    out = subprocess.run([bench, "--benchmark_filter=LevelFrame/offscreen", "--benchmark_format=json"],
-                         check=True, capture_output=True, text=True,
-                         env={**os.environ, "LP_NUM_THREADS": "2"}).stdout
-    runs = json.loads(out)["benchmarks"]
-    return runs[0]["real_time"] if runs else None
+def desktop_level_frame(game):
+    """The desktop offscreen level's frame in ms (540x960, the default window): two runs of the same
+    level that differ by 600 frames, so start-up cancels out; llvmpipe on two threads, as the
+    benchmarks' 2-core figure."""
+    env = {**os.environ, "LP_NUM_THREADS": "2"}
+
+    def seconds(frames):
+        with tempfile.TemporaryDirectory() as data:
+            start = time.perf_counter()
+            subprocess.run([game, "--backend", "offscreen", "--data-dir", data, "--start-level", "101",
+                            "--seed", "7", "--frames", str(frames)], check=True, env=env,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            return time.perf_counter() - start
+
+    return (seconds(900) - seconds(300)) / 600 * 1000
 
 
 def main():
@@ -323,7 +332,8 @@ def main():
     parser.add_argument("--web", default=os.path.join(ROOT, "build", "emscripten", "web"))
     parser.add_argument("--game", default=os.path.join(ROOT, "build", "default", "app", "orvanta", "orvanta"))
     parser.add_argument("--screenshots", default=os.path.join(ROOT, "build", "emscripten", "screenshots"))
-    parser.add_argument("--desktop-bench", help="bench_level of the default build, for the offscreen figure")
+    parser.add_argument("--desktop", action="store_true",
+                        help="also time the desktop game's offscreen level, for comparison")
     args = parser.parse_args()
     check(os.path.exists(os.path.join(args.web, "index.html")), f"no browser build in {args.web}")
     os.makedirs(args.screenshots, exist_ok=True)
@@ -359,9 +369,9 @@ def main():
               f"{level['intervalMeanMs']:.1f} ms apart (median {level['intervalMedianMs']:.1f} ms), the game's "
               f"own work {level['workMeanMs']:.2f} ms a frame (median {level['workMedianMs']:.2f} ms), "
               f"over {level['sampled']} frames; audio {figure['audio']}")
-    if args.desktop_bench:
-        print(f"desktop offscreen level frame (LevelFrame/offscreen, LP_NUM_THREADS=2): "
-              f"{desktop_level_frame(args.desktop_bench):.2f} ms")
+    if args.desktop:
+        print(f"desktop offscreen level frame (540x960, llvmpipe with LP_NUM_THREADS=2): "
+              f"{desktop_level_frame(args.game):.1f} ms")
     print("browser test passed")
     return 0
 
