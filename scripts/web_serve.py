@@ -1,11 +1,16 @@
-"""Serves the browser build's folder on 127.0.0.1 (or the address given) with the MIME types it needs.
+"""Serves the browser build's folder on 127.0.0.1 (or the address given) with the MIME types it needs,
+gzip-compressed for browsers that take it.
 
     python3 scripts/web_serve.py FOLDER [--port 8080] [--bind 127.0.0.1]
 """
 import argparse
 import functools
+import gzip
 import http.server
+import io
+import os
 import sys
+import threading
 
 
 class GameRequestHandler(http.server.SimpleHTTPRequestHandler):
@@ -17,6 +22,29 @@ class GameRequestHandler(http.server.SimpleHTTPRequestHandler):
         ".js": "text/javascript",
         ".html": "text/html; charset=utf-8",
     }
+
+    # The module and the assets shrink to a fifth with gzip; each file is compressed once per server.
+    _compressed = {}
+    _lock = threading.Lock()
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if "gzip" not in self.headers.get("Accept-Encoding", "") or not os.path.isfile(path):
+            return super().send_head()
+        stat = os.stat(path)
+        key = (path, stat.st_mtime_ns, stat.st_size)
+        with self._lock:
+            body = self._compressed.get(key)
+            if body is None:
+                with open(path, "rb") as f:
+                    body = gzip.compress(f.read(), compresslevel=6)
+                self._compressed[key] = body
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        return io.BytesIO(body)
 
     def end_headers(self):
         # A new build is picked up on the next load instead of a cached older module.

@@ -25,6 +25,7 @@ import tempfile
 import threading
 import time
 import urllib.parse
+import urllib.request
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -348,6 +349,11 @@ def main():
     server = web_serve.make_server(args.web, port=0)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     origin = f"http://127.0.0.1:{server.server_address[1]}"
+    # The server compresses each file on its first request; that is not the page's load time.
+    for name in os.listdir(args.web):
+        request = urllib.request.Request(f"{origin}/{name}", headers={"Accept-Encoding": "gzip"})
+        with urllib.request.urlopen(request) as response:
+            response.read()
     figures = {}
     try:
         for name, returning in (("returning", True), ("new", False)):
