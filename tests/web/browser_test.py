@@ -7,8 +7,8 @@ of 2) with touch emulation:
   before the first load;
 - a new player: starts from empty storage and closes the privacy notice with a tap when the game shows one.
 Each waits for the garden, taps the first bush with a real touch, plays its level, takes a screenshot, checks
-that the picture is not blank and that the state on the console reached the level, then reloads the page and
-checks that the save survived. It prints the download size, the time to the garden and the level's frame time.
+that the picture is not blank and that the state on the console reached the level, hides the page (the save
+must reach the storage), then reloads the page and checks that the save survived. It prints the download size, the time to the garden and the level's frame time.
 
     python3 tests/web/browser_test.py [--web build/emscripten/web] [--game build/default/app/orvanta/orvanta]
                                       [--screenshots DIR] [--desktop]
@@ -200,6 +200,33 @@ def put_save_into_storage(page, origin, save):
         }})""", await_promise=True)
 
 
+def set_page_hidden(page, hidden):
+    """What the browser does when the tab goes to the background or comes back: visibilitychange."""
+    state = "hidden" if hidden else "visible"
+    page.evaluate(f"""
+        Object.defineProperty(document, 'hidden', {{value: {'true' if hidden else 'false'}, configurable: true}});
+        Object.defineProperty(document, 'visibilityState', {{value: '{state}', configurable: true}});
+        document.dispatchEvent(new Event('visibilitychange'));
+        true""")
+
+
+def hide_and_show(visit):
+    """Hiding the page pauses the game, which saves; the save must reach IndexedDB before the tab may close.
+    Each save is encrypted afresh, so other bytes in the storage mean the pause's save arrived."""
+    page = visit.page
+    before = stored_save(page)
+    set_page_hidden(page, True)
+    deadline = time.time() + 30
+    while time.time() < deadline:
+        visit.read(0.3)
+        if any("Saving the profile on pause" in text for _, text in visit.logs) and not page.evaluate(
+                "Module.orvantaPersisting()") and stored_save(page) != before:
+            break
+    else:
+        raise Failure("hiding the page did not store a save: " + " | ".join(t for _, t in visit.logs[-4:]))
+    set_page_hidden(page, False)
+
+
 def touch(page, x, y):
     """A real tap of the emulated touch screen at CSS pixels: press, then release a moment later."""
     page.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
@@ -209,6 +236,11 @@ def touch(page, x, y):
 
 def stored_profile(page, save_tool):
     """The save the page keeps in IndexedDB, decoded by orvanta-save."""
+    return decode_save(save_tool, stored_save(page))
+
+
+def stored_save(page):
+    """The save file's bytes as the page keeps them in IndexedDB."""
     encoded = page.evaluate(f"""
         new Promise((resolve, reject) => {{
             const open = indexedDB.open('{DATA}', 21);
@@ -227,7 +259,7 @@ def stored_profile(page, save_tool):
             }};
         }})""", await_promise=True)
     check(encoded, "the save is not in the browser's storage")
-    return decode_save(save_tool, base64.b64decode(encoded))
+    return base64.b64decode(encoded)
 
 
 def decode_save(save_tool, save):
@@ -282,6 +314,7 @@ def play(page, origin, screenshots, name, expect_notice, save_tool, seeded):
     path = os.path.join(screenshots, f"{name.replace(' ', '-')}-level.png")
     with open(path, "wb") as f:
         f.write(shot)
+    hide_and_show(visit)
     last = visit.wait_for(lambda line: line.get("cmd") == "state", "the level's end")
     figures["level_frames"] = json.loads(page.evaluate("Module.ccall('orvanta_frame_stats','string',[],[])"))
     figures["audio"] = page.evaluate("Module.orvantaAudioState()")
@@ -307,7 +340,7 @@ def play(page, origin, screenshots, name, expect_notice, save_tool, seeded):
         check(PRIVACY_WINDOW not in [w.get("name") for w in after.get("windows", [])],
               "the privacy notice came back after the reload")
     print(f"{name}: garden, touch on the bush, level ({level['level']['phase']}), screenshot {path}, "
-          "the save kept over a reload")
+          "saved on hiding the page, the save kept over a reload")
     return figures
 
 
