@@ -301,6 +301,7 @@ def play(page, origin, screenshots, name, expect_notice, save_tool, seeded):
 
     bush = garden["garden"]["bushes"][0]
     ratio = page.evaluate("devicePixelRatio")
+    figures["audio_before_touch"] = page.evaluate("Module.orvantaAudioState()")
     touch(page, bush["x"] / ratio, bush["y"] / ratio)
     card = visit.wait_for(lambda line: line.get("cmd") == "state", "the bush's card")
     check(card["garden"]["card"] is not None and card["garden"]["card"]["entityID"] == bush["entityID"],
@@ -318,6 +319,7 @@ def play(page, origin, screenshots, name, expect_notice, save_tool, seeded):
     last = visit.wait_for(lambda line: line.get("cmd") == "state", "the level's end")
     figures["level_frames"] = json.loads(page.evaluate("Module.ccall('orvanta_frame_stats','string',[],[])"))
     figures["audio"] = page.evaluate("Module.orvantaAudioState()")
+    check(figures["audio"] == "running", f"the sound did not start after the touch ({figures['audio']})")
     check(last.get("scene") == 2, "the level ended early")
     visit.wait_until_stored()
     profile = stored_profile(page, save_tool)
@@ -407,7 +409,8 @@ def main():
         print(f"{name} player: page load to the garden {figure['load_to_garden_ms']:.0f} ms; level frames "
               f"{level['intervalMeanMs']:.1f} ms apart (median {level['intervalMedianMs']:.1f} ms), the game's "
               f"own work {level['workMeanMs']:.2f} ms a frame (median {level['workMedianMs']:.2f} ms), "
-              f"over {level['sampled']} frames; audio {figure['audio']}")
+              f"over {level['sampled']} frames; audio {figure['audio_before_touch']} before the first touch, "
+              f"{figure['audio']} after it")
     if args.desktop:
         print(f"desktop offscreen level frame (540x960, llvmpipe with LP_NUM_THREADS=2): "
               f"{desktop_level_frame(args.game):.1f} ms")

@@ -123,7 +123,7 @@ class Browser:
         self.profile = tempfile.mkdtemp(prefix="orvanta-chromium-")
         args = [chromium, "--headless=new", "--remote-debugging-port=0", f"--user-data-dir={self.profile}",
                 "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
-                "--autoplay-policy=no-user-gesture-required", "--no-first-run", "--no-default-browser-check",
+                "--autoplay-policy=user-gesture-required", "--no-first-run", "--no-default-browser-check",
                 "--disable-background-timer-throttling", "--disable-renderer-backgrounding", "about:blank"]
         if os.geteuid() == 0:
             args.insert(1, "--no-sandbox")
