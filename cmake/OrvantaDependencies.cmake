@@ -1,4 +1,8 @@
 # Every library the game stands on comes from Debian packages; see scripts/setup.sh.
+if(EMSCRIPTEN)
+    include(OrvantaWebDependencies)
+    return()
+endif()
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(OpenSSL 3 REQUIRED COMPONENTS Crypto)

@@ -3,8 +3,10 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <ostream>
 
 namespace ov::cli {
@@ -19,6 +21,25 @@ std::string NumberText(double value) {
         return std::to_string(static_cast<long long>(value));
     }
     return std::to_string(value);
+}
+
+// A plain decimal number and nothing else; false for any other text.
+bool ReadDecimal(const std::string& text, double& value) {
+#ifdef __cpp_lib_to_chars
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end;
+#else
+    // libc++ (the browser build's) reads no floating-point numbers with from_chars. strtod reads the same
+    // decimals once what it accepts beyond them is refused: leading space, a plus sign, hexadecimal.
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text.front())) || text.front() == '+' ||
+        text.find_first_of("xX") != std::string::npos) {
+        return false;
+    }
+    char* stop = nullptr;
+    value = std::strtod(text.c_str(), &stop);
+    return stop == text.c_str() + text.size();
+#endif
 }
 
 } // namespace
@@ -45,10 +66,8 @@ CLI::Validator CommandLineStyle::Seconds(double max) {
     return CLI::Validator(
         [max, expected](std::string& text) -> std::string {
             double value = 0.0;
-            const char* end = text.data() + text.size();
-            const auto [stop, error] = std::from_chars(text.data(), end, value);
-            if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value) ||
-                !(value > 0.0) || value > max) {
+            if (text.empty() || !ReadDecimal(text, value) || !std::isfinite(value) || !(value > 0.0) ||
+                value > max) {
                 return expected + ", got " + Quote(text);
             }
             return {};

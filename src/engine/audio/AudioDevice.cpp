@@ -3,11 +3,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioLibraryNoise.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/OpenAlExtensions.h"
 #include "engine/core/EngineLog.h"
-
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
 
 #include <algorithm>
 #include <cstring>

@@ -18,6 +18,9 @@
 #include "engine/platform/ScriptRunner.h"
 #include "engine/platform/gl/GlBackend.h"
 #include "engine/platform/gl/RenderScriptCommands.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/BrowserFrameLoop.h"
+#endif
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UISystem.h"
@@ -40,6 +43,14 @@ constexpr const char* PROGRAM = "orvanta";
 // A year of frames at 60 a second, and a year of seconds: beyond any run, far below any overflow.
 constexpr std::uint64_t MAX_FRAMES = 365ULL * 24 * 3600 * 60;
 constexpr double MAX_SECONDS = 365.0 * 24.0 * 3600.0;
+
+// What a run holds. The backend outlives the engine (the engine's clock reads it until the end), and the
+// loop, which refers to both, goes first.
+struct RunState {
+    std::unique_ptr<IBackend> backend;
+    Engine engine;
+    std::unique_ptr<GameLoop> loop;
+};
 
 } // namespace
 
@@ -154,10 +165,12 @@ int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std:
         return EXIT_BAD_INPUT;
     }
 
-    // The backend outlives the engine: the engine's clock reads it until the end.
-    std::unique_ptr<IBackend> backend;
+    // On the heap, since in a browser the run goes on after this function has returned. The backend outlives
+    // the engine there: the engine's clock reads it until the end.
+    auto run = std::make_unique<RunState>();
+    Engine& engine = run->engine;
+    std::unique_ptr<IBackend>& backend = run->backend;
     ReplayBackend* replay = nullptr;
-    Engine engine;
     try {
         if (session) {
             engine.application().SetDataPath(ReplayBackend::PrepareDataFolder(*session, options.dataDir));
@@ -228,19 +241,30 @@ int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std:
         }
     }
 
-    GameLoop loop(engine, *backend);
+    run->loop = std::make_unique<GameLoop>(engine, *backend);
     std::optional<std::int64_t> frames = options.frames;
     if (replay != nullptr) {
         frames = std::min(frames.value_or(replay->Frames()), replay->Frames());
     }
-    loop.SetLimits({frames, options.seconds});
+    run->loop->SetLimits({frames, options.seconds});
     runner.Begin(engine);
     if (recorder != nullptr) {
         recorder->Begin(engine);
     }
-    loop.RunUntilQuit();
+#ifdef __EMSCRIPTEN__
+    // The browser calls the frames; this returns at once and the page keeps the run.
+    std::shared_ptr<RunState> browserRun(std::move(run));
+    BrowserFrameLoop::Start([browserRun] { return browserRun->loop->RunOneFrame(); },
+                            [browserRun] {
+                                browserRun->engine.Quit();
+                                browserRun->backend->Destroy(browserRun->engine);
+                            });
+    return 0;
+#else
+    run->loop->RunUntilQuit();
     backend->Destroy(engine);
     return runner.Failed() ? EXIT_STARTUP_FAILURE : 0;
+#endif
 }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/core/PosixFileSystem.h"
 
+#include "engine/core/PersistentDataFolder.h"
+
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -104,6 +106,7 @@ void PosixFileSystem::WriteAtomically(const std::filesystem::path& path, std::st
     }
     if (durability == FileDurability::Synced) {
         SyncFolder(path);
+        PersistDataFolder();
     }
 }
 
@@ -119,6 +122,7 @@ std::string PosixFileSystem::MoveAside(const std::filesystem::path& path, const 
             if (::unlink(path.c_str()) != 0) {
                 throw std::system_error(errno, std::generic_category(), "Cannot remove " + path.string());
             }
+            PersistDataFolder();
             return candidate;
         }
         if (errno == EEXIST) {
@@ -130,6 +134,7 @@ std::string PosixFileSystem::MoveAside(const std::filesystem::path& path, const 
                 continue;
             }
             std::filesystem::rename(path, candidate);
+            PersistDataFolder();
             return candidate;
         }
         throw std::system_error(errno, std::generic_category(),

@@ -30,6 +30,9 @@ public:
 
     ProductCardView(Parts parts, Fields fields);
 
+    // The window's own refresh stays callable beside the card's.
+    using ModalWindowView::UpdateView;
+
     void UpdateView(const std::shared_ptr<data::IHaveIcon>& iconHolder, const std::string& titleKey,
                     const std::optional<std::string>& descriptionKey, const std::string& quantityFormat,
                     int price, int quantity) override;

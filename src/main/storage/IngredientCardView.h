@@ -31,6 +31,9 @@ public:
 
     IngredientCardView(Parts parts, Fields fields);
 
+    // The window's own refresh stays callable beside the card's.
+    using ModalWindowView::UpdateView;
+
     void UpdateView(const std::shared_ptr<data::IHaveIcon>& iconHolder, const std::string& titleKey,
                     const std::string& descriptionKey, const std::string& quantityFormat,
                     int quantity) override;

@@ -1,0 +1,426 @@
+#!/usr/bin/env python3
+"""The browser build in Debian's headless Chromium, driven through the DevTools protocol.
+
+Two players, each in a browser profile of its own, on a phone's viewport (360x640 CSS pixels at a pixel ratio
+of 2) with touch emulation:
+- a returning player: the save of scripts/returning_player.sh is put into the page's storage (IndexedDB)
+  before the first load;
+- a new player: starts from empty storage and closes the privacy notice with a tap when the game shows one.
+Each waits for the garden, taps the first bush with a real touch, plays its level, takes a screenshot, checks
+that the picture is not blank and that the state on the console reached the level, hides the page (the save
+must reach the storage), then reloads the page and checks that the save survived. It prints the download size, the time to the garden and the level's frame time.
+
+    python3 tests/web/browser_test.py [--web build/emscripten/web] [--game build/default/app/orvanta/orvanta]
+                                      [--screenshots DIR] [--desktop]
+"""
+import argparse
+import base64
+import gzip
+import json
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.parse
+import urllib.request
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(ROOT, "scripts"))
+
+import devtools  # noqa: E402
+import web_serve  # noqa: E402
+
+DATA = "/data"
+SAVE = DATA + "/orvanta_save_1"
+PRIVACY_WINDOW = "PrivacyConsent"
+PRIVACY_BUTTON = "OkButton"
+MAX_DOWNLOAD_BYTES = 12 * 1000 * 1000
+VISIT_SECONDS = 120
+
+# The first visit: the garden, the bush tapped by the test's own touch between the two first states, then
+# the level for twelve seconds, where the sound is switched off in the menu: a fresh profile has it on, so
+# the reload shows whether the stored save was read. The game saves when it quits at the end.
+PLAY_SCRIPT = """wait 1.5
+state
+wait 2.5
+state
+tap-object PlayButton
+wait 4
+tap-berry READY
+wait 4
+state
+tap-berry READY
+wait 4
+tap-berry READY
+tap-object MenuButton
+wait 0.5
+tap-object SoundButton
+wait 0.5
+state
+"""
+# A reload: what the game read from the storage.
+RELOAD_SCRIPT = "wait 1.5\nstate\n"
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def returning_player_save(game):
+    with tempfile.TemporaryDirectory() as data:
+        subprocess.run(["bash", os.path.join(ROOT, "scripts", "returning_player.sh"), game, data], check=True)
+        with open(os.path.join(data, "orvanta_save_1"), "rb") as f:
+            return f.read()
+
+
+def download_size(web):
+    """The page as a server would send it with gzip: every file of the folder, compressed."""
+    total = 0
+    for name in sorted(os.listdir(web)):
+        with open(os.path.join(web, name), "rb") as f:
+            total += len(gzip.compress(f.read(), compresslevel=6))
+    return total
+
+
+def png_is_blank(png):
+    """True when the PNG holds (next to) one colour: its pixel bytes take only a handful of values."""
+    check(png[:8] == b"\x89PNG\r\n\x1a\n", "the screenshot is not a PNG")
+    pos, idat = 8, b""
+    while pos < len(png):
+        length, kind = struct.unpack(">I4s", png[pos:pos + 8])
+        if kind == b"IDAT":
+            idat += png[pos + 8:pos + 8 + length]
+        pos += 12 + length
+    return len(set(zlib.decompress(idat))) <= 16
+
+
+class Visit:
+    """One page load with a script in its address; collects the console's state lines and log lines."""
+
+    def __init__(self, page, origin, script):
+        self.page = page
+        self.lines = []
+        self.logs = []
+        # Lines of the page before this load still arrive until the browser clears its contexts.
+        self._current = False
+        self._cursor = 0
+        query = urllib.parse.urlencode({"script": script, "seed": "7"})
+        page.call("Page.navigate", url=f"{origin}/index.html?{query}")
+
+    def read(self, seconds=0.2):
+        """Takes in what the page printed meanwhile."""
+        self.page.poll(seconds)
+        fresh = self.page.events
+        self.page.events = []
+        for event in fresh:
+            method = event.get("method")
+            if method == "Runtime.executionContextsCleared":
+                self._current = True
+            if not self._current:
+                continue
+            if method == "Runtime.exceptionThrown":
+                raise Failure("the page threw: " + json.dumps(event["params"]["exceptionDetails"])[:600])
+            if method != "Runtime.consoleAPICalled":
+                continue
+            text = " ".join(str(arg.get("value", "")) for arg in event["params"]["args"])
+            if text.startswith("{"):
+                line = json.loads(text)
+                if "error" in line:
+                    raise Failure("a script command failed in the browser: " + text)
+                self.lines.append(line)
+            else:
+                self.logs.append((event["params"]["timestamp"], text))
+
+    def wait_for(self, predicate, what, seconds=VISIT_SECONDS):
+        """The next line, after those already waited for, that the predicate accepts."""
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            while self._cursor < len(self.lines):
+                line = self.lines[self._cursor]
+                self._cursor += 1
+                if predicate(line):
+                    return line
+            self.read()
+        raise Failure(f"timed out after {seconds} s waiting for {what}; last lines: {self.lines[-3:]}")
+
+    def wait_until_stored(self):
+        """The run quits at the end of its script and saves; waits until the copy to IndexedDB is done."""
+        deadline = time.time() + 30
+        while time.time() < deadline:
+            self.read(0.3)
+            if any("Saving the profile on quit" in text for _, text in self.logs) and not self.page.evaluate(
+                    "Module.orvantaPersisting()"):
+                return
+        raise Failure("the save was not copied to the browser's storage within 30 s; last lines: " +
+                      " | ".join(text for _, text in self.logs[-4:]))
+
+
+def open_phone_page(browser):
+    page = browser.open_page()
+    page.call("Runtime.enable")
+    page.call("Page.enable")
+    page.call("Emulation.setDeviceMetricsOverride", width=360, height=640, deviceScaleFactor=2, mobile=True)
+    page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    return page
+
+
+def put_save_into_storage(page, origin, save):
+    """Writes the save where the page's file system keeps /data: IndexedDB '/data', store FILE_DATA."""
+    page.call("Page.navigate", url=f"{origin}/storage-seed")  # any page of the origin; a 404 will do
+    page.poll(1.0)
+    encoded = base64.b64encode(save).decode()
+    page.evaluate(f"""
+        new Promise((resolve, reject) => {{
+            const open = indexedDB.open('{DATA}', 21);
+            open.onupgradeneeded = () => {{
+                const store = open.result.createObjectStore('FILE_DATA');
+                store.createIndex('timestamp', 'timestamp', {{unique: false}});
+            }};
+            open.onerror = () => reject(open.error);
+            open.onsuccess = () => {{
+                const bytes = Uint8Array.from(atob('{encoded}'), c => c.charCodeAt(0));
+                const now = new Date();
+                const tx = open.result.transaction('FILE_DATA', 'readwrite');
+                tx.objectStore('FILE_DATA').put({{timestamp: now, mode: 0o40777}}, '{DATA}');
+                tx.objectStore('FILE_DATA').put({{timestamp: now, mode: 0o100666, contents: bytes}}, '{SAVE}');
+                tx.oncomplete = () => {{ open.result.close(); resolve(true); }};
+                tx.onerror = () => reject(tx.error);
+            }};
+        }})""", await_promise=True)
+
+
+def set_page_hidden(page, hidden):
+    """What the browser does when the tab goes to the background or comes back: visibilitychange."""
+    state = "hidden" if hidden else "visible"
+    page.evaluate(f"""
+        Object.defineProperty(document, 'hidden', {{value: {'true' if hidden else 'false'}, configurable: true}});
+        Object.defineProperty(document, 'visibilityState', {{value: '{state}', configurable: true}});
+        document.dispatchEvent(new Event('visibilitychange'));
+        true""")
+
+
+def hide_and_show(visit):
+    """Hiding the page pauses the game, which saves; the save must reach IndexedDB before the tab may close.
+    Each save is encrypted afresh, so other bytes in the storage mean the pause's save arrived."""
+    page = visit.page
+    before = stored_save(page)
+    set_page_hidden(page, True)
+    deadline = time.time() + 30
+    while time.time() < deadline:
+        visit.read(0.3)
+        if any("Saving the profile on pause" in text for _, text in visit.logs) and not page.evaluate(
+                "Module.orvantaPersisting()") and stored_save(page) != before:
+            break
+    else:
+        raise Failure("hiding the page did not store a save: " + " | ".join(t for _, t in visit.logs[-4:]))
+    set_page_hidden(page, False)
+
+
+def touch(page, x, y):
+    """A real tap of the emulated touch screen at CSS pixels: press, then release a moment later."""
+    page.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+    time.sleep(0.1)
+    page.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+
+def stored_profile(page, save_tool):
+    """The save the page keeps in IndexedDB, decoded by orvanta-save."""
+    return decode_save(save_tool, stored_save(page))
+
+
+def stored_save(page):
+    """The save file's bytes as the page keeps them in IndexedDB."""
+    encoded = page.evaluate(f"""
+        new Promise((resolve, reject) => {{
+            const open = indexedDB.open('{DATA}', 21);
+            open.onerror = () => reject(open.error);
+            open.onsuccess = () => {{
+                const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('{SAVE}');
+                get.onsuccess = () => {{
+                    open.result.close();
+                    // The file system keeps bytes as signed Int8Array; btoa needs 0-255.
+                    const stored = get.result ? get.result.contents : new Uint8Array();
+                    const bytes = new Uint8Array(stored.buffer, stored.byteOffset, stored.byteLength);
+                    let text = '';
+                    bytes.forEach(b => {{ text += String.fromCharCode(b); }});
+                    resolve(btoa(text));
+                }};
+            }};
+        }})""", await_promise=True)
+    check(encoded, "the save is not in the browser's storage")
+    return base64.b64decode(encoded)
+
+
+def decode_save(save_tool, save):
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "orvanta_save_1")
+        with open(path, "wb") as f:
+            f.write(save)
+        out = subprocess.run([save_tool, "decode", path], check=True, capture_output=True, text=True).stdout
+    return json.loads(out)
+
+
+def play(page, origin, screenshots, name, expect_notice, save_tool, seeded):
+    """The first visit and the reload; returns the figures. `seeded` is the profile put into the storage."""
+    figures = {}
+    if expect_notice:
+        # A new player: the first visit looks whether the notice is shown; a second closes it by a tap.
+        look = Visit(page, origin, "wait 2\nstate\n")
+        first = look.wait_for(lambda line: line.get("cmd") == "state", "the first state")
+        look.wait_until_stored()
+        names = [window.get("name") for window in first.get("windows", [])]
+        if PRIVACY_WINDOW in names:
+            close = Visit(page, origin, f"wait 2\ntap-object {PRIVACY_WINDOW}/{PRIVACY_BUTTON}\nwait 1\nstate\n")
+            closed = close.wait_for(lambda line: line.get("cmd") == "state", "the state after the notice's tap")
+            check(PRIVACY_WINDOW not in [w.get("name") for w in closed.get("windows", [])],
+                  "the privacy notice is still open after its button was tapped")
+            close.wait_until_stored()
+            print(f"{name}: the privacy notice was shown and closed by a tap")
+        else:
+            print(f"{name}: no privacy notice in this build (windows {names}); that step is skipped")
+
+    visit = Visit(page, origin, PLAY_SCRIPT)
+    garden = visit.wait_for(lambda line: line.get("cmd") == "state", "the garden")
+    check(garden.get("scene") == 1 and garden.get("garden"), f"the first state is not the garden: {garden}")
+    origin_ms = page.evaluate("performance.timeOrigin")
+    loaded = [ts for ts, text in visit.logs if "Scene 1 'garden' loaded" in text]
+    check(loaded, "the garden's scene-loaded line is missing from the console")
+    figures["load_to_garden_ms"] = loaded[0] - origin_ms
+    figures["garden_frames"] = json.loads(page.evaluate("Module.ccall('orvanta_frame_stats','string',[],[])"))
+
+    bush = garden["garden"]["bushes"][0]
+    ratio = page.evaluate("devicePixelRatio")
+    figures["audio_before_touch"] = page.evaluate("Module.orvantaAudioState()")
+    touch(page, bush["x"] / ratio, bush["y"] / ratio)
+    card = visit.wait_for(lambda line: line.get("cmd") == "state", "the bush's card")
+    check(card["garden"]["card"] is not None and card["garden"]["card"]["entityID"] == bush["entityID"],
+          f"the touch on the bush did not open its card: {card['garden']}")
+
+    level = visit.wait_for(lambda line: line.get("cmd") == "state" and line.get("scene") == 2, "the level")
+    check(level.get("level") and level["level"].get("phase") in ("countdown", "picking", "result"),
+          f"the state did not reach the level: {level.get('level')}")
+    shot = base64.b64decode(page.call("Page.captureScreenshot", format="png")["data"])
+    check(not png_is_blank(shot), "the level's screenshot is blank")
+    path = os.path.join(screenshots, f"{name.replace(' ', '-')}-level.png")
+    with open(path, "wb") as f:
+        f.write(shot)
+    hide_and_show(visit)
+    last = visit.wait_for(lambda line: line.get("cmd") == "state", "the level's end")
+    figures["level_frames"] = json.loads(page.evaluate("Module.ccall('orvanta_frame_stats','string',[],[])"))
+    figures["audio"] = page.evaluate("Module.orvantaAudioState()")
+    check(figures["audio"] == "running", f"the sound did not start after the touch ({figures['audio']})")
+    check(last.get("scene") == 2, "the level ended early")
+    visit.wait_until_stored()
+    profile = stored_profile(page, save_tool)
+    check(profile["_soundOn"] is False, "the sound switched off in the level is not in the stored save")
+    if seeded is not None:
+        check(profile["_entityID"] == seeded["_entityID"] and
+              profile["_tutorialPassedSteps"] == seeded["_tutorialPassedSteps"],
+              "the game's save in the browser's storage is not the returning player's profile")
+
+    again = Visit(page, origin, RELOAD_SCRIPT)
+    after = again.wait_for(lambda line: line.get("cmd") == "state", "the state after the reload")
+    again.wait_until_stored()
+    reloaded = stored_profile(page, save_tool)
+    # The reloaded game saved again on quitting: with the sound still off only if it had read the stored save.
+    check(reloaded["_soundOn"] is False and reloaded["_tutorialPassedSteps"] == profile["_tutorialPassedSteps"],
+          f"the save did not survive the reload: {reloaded}")
+    check(after.get("gold") == last.get("gold") and after.get("storage") == last.get("storage"),
+          f"the reloaded game shows other gold or storage: {after.get('gold')} {after.get('storage')}")
+    if expect_notice:
+        check(PRIVACY_WINDOW not in [w.get("name") for w in after.get("windows", [])],
+              "the privacy notice came back after the reload")
+    print(f"{name}: garden, touch on the bush, level ({level['level']['phase']}), screenshot {path}, "
+          "saved on hiding the page, the save kept over a reload")
+    return figures
+
+
+def desktop_level_frame(game):
+    """The desktop offscreen level's frame in ms (540x960, the default window): two runs of the same
+    level that differ by 600 frames, so start-up cancels out; llvmpipe on two threads, as the
+    benchmarks' 2-core figure."""
+    env = {**os.environ, "LP_NUM_THREADS": "2"}
+
+    def seconds(frames):
+        with tempfile.TemporaryDirectory() as data:
+            start = time.perf_counter()
+            subprocess.run([game, "--backend", "offscreen", "--data-dir", data, "--start-level", "101",
+                            "--seed", "7", "--frames", str(frames)], check=True, env=env,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            return time.perf_counter() - start
+
+    return (seconds(900) - seconds(300)) / 600 * 1000
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--web", default=os.path.join(ROOT, "build", "emscripten", "web"))
+    parser.add_argument("--game", default=os.path.join(ROOT, "build", "default", "app", "orvanta", "orvanta"))
+    parser.add_argument("--screenshots", default=os.path.join(ROOT, "build", "emscripten", "screenshots"))
+    parser.add_argument("--desktop", action="store_true",
+                        help="also time the desktop game's offscreen level, for comparison")
+    args = parser.parse_args()
+    check(os.path.exists(os.path.join(args.web, "index.html")), f"no browser build in {args.web}")
+    os.makedirs(args.screenshots, exist_ok=True)
+
+    size = download_size(args.web)
+    print(f"download size (gzip): {size / 1e6:.2f} MB of at most {MAX_DOWNLOAD_BYTES / 1e6:.0f} MB")
+    check(size <= MAX_DOWNLOAD_BYTES, "the page is larger than 12 MB compressed")
+
+    save = returning_player_save(args.game)
+    save_tool = os.path.join(os.path.dirname(args.game), "..", "orvanta-save", "orvanta-save")
+    seeded = decode_save(save_tool, save)
+    server = web_serve.make_server(args.web, port=0)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    origin = f"http://127.0.0.1:{server.server_address[1]}"
+    # The server compresses each file on its first request; that is not the page's load time.
+    for name in os.listdir(args.web):
+        request = urllib.request.Request(f"{origin}/{name}", headers={"Accept-Encoding": "gzip"})
+        with urllib.request.urlopen(request) as response:
+            response.read()
+    figures = {}
+    try:
+        for name, returning in (("returning", True), ("new", False)):
+            browser = devtools.Browser()
+            try:
+                page = open_phone_page(browser)
+                if returning:
+                    put_save_into_storage(page, origin, save)
+                figures[name] = play(page, origin, args.screenshots, f"{name} player", not returning, save_tool,
+                                     seeded if returning else None)
+            finally:
+                browser.close()
+    finally:
+        server.shutdown()
+
+    for name, figure in figures.items():
+        level = figure["level_frames"]
+        print(f"{name} player: page load to the garden {figure['load_to_garden_ms']:.0f} ms; level frames "
+              f"{level['intervalMeanMs']:.1f} ms apart (median {level['intervalMedianMs']:.1f} ms), the game's "
+              f"own work {level['workMeanMs']:.2f} ms a frame (median {level['workMedianMs']:.2f} ms), "
+              f"over {level['sampled']} frames; audio {figure['audio_before_touch']} before the first touch, "
+              f"{figure['audio']} after it")
+    if args.desktop:
+        print(f"desktop offscreen level frame (540x960, llvmpipe with LP_NUM_THREADS=2): "
+              f"{desktop_level_frame(args.game):.1f} ms")
+    print("browser test passed")
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except Failure as failure:
+        print(f"browser test FAILED: {failure}", file=sys.stderr)
+        sys.exit(1)
