@@ -24,7 +24,7 @@ std::string Repeat(const std::string& lines, int times) {
 
 // The new player's road through the tutorial, by real taps: each "state" marks a moment the test checks.
 std::string WalkScript() {
-    return "wait 2\ntap-object PrivacyConsent/OkButton\nwait 1\nstate\n" // 0: Pip says hello
+    return "wait 2\ntap-object PrivacyConsent/OkButton\nwait 1\nstate\n"  // 0: Pip says hello
            "tap-object TutorialSpeech\nwait 0.5\nstate\n"                 // 1: the bush speech
            "tap-object TutorialSpeech\nwait 1\nstate\n"                   // 2: the hand on the bush
            "tap-bush 0\nwait 0.5\ntap-object PlayButton\nwait 3\nstate\n" // 3: the level's first speech
