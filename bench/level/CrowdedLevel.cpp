@@ -56,21 +56,14 @@ Json& FindEntry(Json& list, const std::string& key, const std::string& value, co
     throw std::runtime_error(std::string(file) + " has no entry with " + key + " \"" + value + "\"");
 }
 
-// The shipped content, except that the bench's bush gets a quota that lasts and a single pacing band that
-// lets BERRIES_ON_BUSH berries stand on it at once.
+// The shipped content, except that the bench's bush gets a single pacing band that lets BERRIES_ON_BUSH
+// berries stand on it at once (its quota, beyond what content files may say, is set once loaded).
 main::ContentLoader::FileSource CrowdedContent(const std::filesystem::path& folder) {
     const auto files = main::ContentLoader::DirectorySource(folder);
     return [files](const std::string& name) -> std::optional<std::string> {
         std::optional<std::string> text = files(name);
         if (!text) {
             return text;
-        }
-        if (name == main::ContentLoader::BUSHES_FILE) {
-            Json bushes = Json::parse(*text);
-            Json& bush = FindEntry(bushes.at("bushes"), "_bushType", BUSH_TYPE, name.c_str());
-            bush["_berriesCountLevel"] = QUOTA;
-            bush["_berriesCountTotal"] = QUOTA;
-            return bushes.dump();
         }
         if (name == main::ContentLoader::EMITTING_DELAY_SETTINGS_FILE) {
             Json bushes = Json::parse(files(main::ContentLoader::BUSHES_FILE).value_or("{}"));
@@ -115,6 +108,11 @@ void CrowdedLevel::Start(const std::string& backendKind) {
 
     const std::filesystem::path contentFolder = std::filesystem::path(_engine->assets().Root()) / "content";
     main::GameContent content = main::ContentLoader(CrowdedContent(contentFolder)).Load();
+    for (const auto& bush : content.bushes) {
+        if (bush->EntityID() == BUSH_ID) {
+            bush->OverrideCounts(QUOTA, QUOTA);
+        }
+    }
     main::GameBootstrap::RegisterScenes(*_engine);
     main::GameBootstrap::CreateApplication(*_engine, std::move(content), BUSH_ID);
     _loop = std::make_unique<engine::GameLoop>(*_engine, *_backend);

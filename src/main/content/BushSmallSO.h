@@ -27,6 +27,13 @@ public:
     // A rewarded advertisement restores a full bush.
     int BerriesCountToRestore() const override { return _berriesCountTotal; }
 
+    // Beyond the editor's limits, for measuring tools that need a level that never runs out; content files
+    // cannot set such counts.
+    void OverrideCounts(int level, int total) {
+        _berriesCountLevel = level;
+        _berriesCountTotal = total;
+    }
+
 private:
     int _berriesCountLevel = LEVEL_COUNT_MIN;
     int _berriesCountTotal = TOTAL_COUNT_MIN;
