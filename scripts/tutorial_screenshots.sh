@@ -83,7 +83,7 @@ shot() {
 } >"$work/tutorial.script"
 
 mkdir -p "$work/data"
-if ! "$game" --backend offscreen --data-dir "$work/data" --seed 3 --script "$work/tutorial.script" \
+if ! "$game" --backend offscreen --data-dir "$work/data" --seed 2 --script "$work/tutorial.script" \
     >"$work/tutorial.jsonl" 2>"$work/tutorial.log"; then
     echo "tutorial screenshots: the run failed:" >&2
     tail -n 20 "$work/tutorial.log" >&2
