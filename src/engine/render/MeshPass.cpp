@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-const char* VERTEX_SHADER = R"(#version 300 es
+const char* MESH_VERTEX_SHADER = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -31,7 +31,7 @@ void main() {
 )";
 
 // Lambert with a little wrap so the shadow side is not flat black, over a sky/ground hemisphere ambient.
-const char* FRAGMENT_SHADER = R"(#version 300 es
+const char* MESH_FRAGMENT_SHADER = R"(#version 300 es
 precision mediump float;
 in vec3 vNormal;
 in vec4 vColor;
@@ -65,7 +65,7 @@ struct Vertex {
 } // namespace
 
 MeshPass::MeshPass() {
-    _shader = std::make_unique<ShaderProgram>(VERTEX_SHADER, FRAGMENT_SHADER);
+    _shader = std::make_unique<ShaderProgram>(MESH_VERTEX_SHADER, MESH_FRAGMENT_SHADER);
     _contextGeneration = GlContext::CurrentGeneration();
     _uModel = _shader->Uniform("uModel");
     _uNormalMatrix = _shader->Uniform("uNormalMatrix");
