@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/default
 if [ ! -f "$build/compile_commands.json" ]; then
-    echo "lint: $build/compile_commands.json is missing; configure the default preset first (cmake --preset default)" >&2
+    echo "lint: $build/compile_commands.json is missing; run cmake --preset default first" >&2
     exit 1
 fi
 
