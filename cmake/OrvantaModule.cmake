@@ -10,6 +10,11 @@ function(orvanta_warnings target)
                 -Wno-error=stringop-overflow -Wno-error=restrict -Wno-error=array-bounds)
         endif()
     endif()
+    # A unity build includes each source file into a batch file, so GCC takes the types a source file keeps
+    # in its anonymous namespace for a header's and warns about every class that holds one.
+    if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
 endfunction()
 
 # orvanta_module(NAME DIR dir [DEPS public deps...] [PRIVATE_DEPS private deps...])

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs clang-tidy with the checks .clang-tidy names on the build's compile database (build/default).
+# Runs clang-tidy with the checks .clang-tidy names on the compile database of build/default (a configure of
+# the default preset makes it).
 #   scripts/lint.sh              every source file of the tree
 #   scripts/lint.sh --changed    the source files the last commit changed (a header stands for its .cpp)
 #   scripts/lint.sh FILE...      the given source files
@@ -8,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/default
 if [ ! -f "$build/compile_commands.json" ]; then
-    echo "lint: $build/compile_commands.json is missing; build the default preset first" >&2
+    echo "lint: $build/compile_commands.json is missing; run cmake --preset default first" >&2
     exit 1
 fi
 

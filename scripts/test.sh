@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Sets up the machine, checks formatting, builds and runs every test, lints the files the last commit
-# changed, then builds and runs every test again under the address and undefined-behaviour sanitizers.
+# What CI runs: sets up the machine, checks formatting, lints the files the last commit changed (on the
+# compile database of the configured default preset), builds the executables and benchmarks with the
+# release settings so the optimiser's warnings count too, then builds every test under the address and
+# undefined-behaviour sanitizers and runs them all. The release and sanitizer builds are unity builds
+# (batches of a library's source files compiled as one), which nearly halves their compile time; the tests
+# are not built a second time in release. docs/PERFORMANCE.md has the measured time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/format.sh
-bash scripts/build.sh default
-ctest --preset default -j "$(nproc)"
+cmake --preset default >/dev/null
 bash scripts/lint.sh --changed
+bash scripts/build.sh release
 bash scripts/build.sh asan
 ctest --preset asan -j "$(nproc)"

@@ -10,13 +10,13 @@
 namespace ov::e2e {
 namespace {
 
-constexpr const char* BLUEBERRY_BUSH = "101";
+constexpr const char* BLUEBERRY_LEVEL = "101";
 constexpr double TICKS_PER_SECOND = 1e7;
 // The blueberry bush: 12 berries a level, each regrowing in 20 s.
-constexpr double LEVEL_REGROWTH_SECONDS = 12 * 20.0;
+constexpr double BLUEBERRY_REGROWTH_SECONDS = 12 * 20.0;
 
 std::vector<std::string> LevelArgs() {
-    return {"--seed", "7", "--start-level", BLUEBERRY_BUSH};
+    return {"--seed", "7", "--start-level", BLUEBERRY_LEVEL};
 }
 
 // After the countdown, `rounds` times: the body, then a short wait.
@@ -79,7 +79,8 @@ TEST(LevelFlowE2ETest, TappingRipeBerriesCountsEachAndTheHarvestAndRegrowthReach
     const std::optional<Json> ended = FirstResult(states);
     ASSERT_TRUE(ended.has_value());
     EXPECT_EQ(first.at("bushes")[0].at("restoringInSeconds"), 0.0);
-    EXPECT_NEAR(ended->at("bushes")[0].at("restoringInSeconds").get<double>(), LEVEL_REGROWTH_SECONDS, 1.0);
+    EXPECT_NEAR(ended->at("bushes")[0].at("restoringInSeconds").get<double>(), BLUEBERRY_REGROWTH_SECONDS,
+                1.0);
 
     const Json save = run.DecodeSave();
     const Json& savedBush = save.at("_bushesMetaData")[0];
@@ -91,7 +92,7 @@ TEST(LevelFlowE2ETest, TappingRipeBerriesCountsEachAndTheHarvestAndRegrowthReach
     const double restoringAfterEnd = (savedBush.at("RestoringTime").get<double>() -
                                       first.at("bushes")[0].at("restoringTime").get<double>()) /
                                      TICKS_PER_SECOND;
-    EXPECT_GT(restoringAfterEnd, LEVEL_REGROWTH_SECONDS);
+    EXPECT_GT(restoringAfterEnd, BLUEBERRY_REGROWTH_SECONDS);
 }
 
 // Flowers and rotten berries leave the bush when tapped but are never counted.

@@ -13,7 +13,7 @@ namespace {
 
 using ::testing::HasSubstr;
 
-std::filesystem::path SaveTool() {
+std::filesystem::path SaveToolPath() {
     return BinaryDir() / "app" / "orvanta-save" / "orvanta-save";
 }
 
@@ -23,7 +23,7 @@ protected:
     SaveCheckE2ETest() : run(::testing::UnitTest::GetInstance()->current_test_info()->name()) {}
 
     ProcessResult Tool(const std::vector<std::string>& args) {
-        std::vector<std::string> command{SaveTool().string()};
+        std::vector<std::string> command{SaveToolPath().string()};
         command.insert(command.end(), args.begin(), args.end());
         return RunProcess(command, run.Dir() / "tool-stderr.txt");
     }

@@ -20,11 +20,11 @@ namespace ov::main::test {
 namespace {
 
 constexpr glm::vec4 SKY = BushStage::SKY;
-const std::string ASSETS = std::string(ORVANTA_SOURCE_DIR) + "/assets";
+const std::string BUSH_ASSETS = std::string(ORVANTA_SOURCE_DIR) + "/assets";
 
-const GameContent& Content() {
+const GameContent& BushContent() {
     static const GameContent content =
-        ContentLoader(ContentLoader::DirectorySource(ASSETS + "/content")).Load();
+        ContentLoader(ContentLoader::DirectorySource(BUSH_ASSETS + "/content")).Load();
     return content;
 }
 
@@ -34,8 +34,8 @@ const std::map<std::string, Picture>& Previews() {
         // The parts' choice and turns repeat from run to run.
         util::Random::Seed(2024);
         std::map<std::string, Picture> made;
-        for (const auto& bush : Content().bushes) {
-            made[bush->Name()] = BushPreview::Render(ASSETS, bush->Name());
+        for (const auto& bush : BushContent().bushes) {
+            made[bush->Name()] = BushPreview::Render(BUSH_ASSETS, bush->Name());
         }
         return made;
     }();
@@ -44,7 +44,7 @@ const std::map<std::string, Picture>& Previews() {
 
 TEST(BushLookTest, NoTwoBushTypesGiveTheSamePicture) {
     const auto& previews = Previews();
-    ASSERT_EQ(previews.size(), Content().bushes.size());
+    ASSERT_EQ(previews.size(), BushContent().bushes.size());
     for (auto a = previews.begin(); a != previews.end(); ++a) {
         EXPECT_GT(Mask::Of(a->second, SKY).Area(), 20000u) << a->first;
         for (auto b = std::next(a); b != previews.end(); ++b) {
@@ -57,17 +57,17 @@ TEST(BushLookTest, NoTwoBushTypesGiveTheSamePicture) {
 }
 
 TEST(BushLookTest, TwoPreviewsOfOneBushDifferInTheirParts) {
-    const Picture first = BushPreview::Render(ASSETS, "BlueberryBush");
-    const Picture second = BushPreview::Render(ASSETS, "BlueberryBush");
+    const Picture first = BushPreview::Render(BUSH_ASSETS, "BlueberryBush");
+    const Picture second = BushPreview::Render(BUSH_ASSETS, "BlueberryBush");
     EXPECT_GT(ChangedShare(first, second), 0.01f);
 }
 
 TEST(BushLookTest, TheBushCommandFindsABushByNameTypeOrIdentity) {
-    const auto cherry = BushPreview::FindBush(Content(), "CherryBush");
+    const auto cherry = BushPreview::FindBush(BushContent(), "CherryBush");
     ASSERT_NE(cherry, nullptr);
-    EXPECT_EQ(BushPreview::FindBush(Content(), "CHERR"), cherry);
-    EXPECT_EQ(BushPreview::FindBush(Content(), std::to_string(cherry->EntityID())), cherry);
-    EXPECT_EQ(BushPreview::FindBush(Content(), "Cherry"), nullptr);
+    EXPECT_EQ(BushPreview::FindBush(BushContent(), "CHERR"), cherry);
+    EXPECT_EQ(BushPreview::FindBush(BushContent(), std::to_string(cherry->EntityID())), cherry);
+    EXPECT_EQ(BushPreview::FindBush(BushContent(), "Cherry"), nullptr);
 }
 
 TEST(BushLookTest, TheBushCommandWritesAPictureOfThePreviewSize) {
@@ -75,7 +75,7 @@ TEST(BushLookTest, TheBushCommandWritesAPictureOfThePreviewSize) {
     std::filesystem::remove(path);
     std::ostringstream out;
     std::ostringstream err;
-    ASSERT_EQ(BushPreview::Run(ASSETS, "STRAW", path, out, err), 0) << err.str();
+    ASSERT_EQ(BushPreview::Run(BUSH_ASSETS, "STRAW", path, out, err), 0) << err.str();
     SDL_Surface* picture = IMG_Load(path.c_str());
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->w, BushPreview::WIDTH);
@@ -87,10 +87,10 @@ TEST(BushLookTest, TheBushCommandWritesAPictureOfThePreviewSize) {
 TEST(BushLookTest, TheBushCommandRefusesAnUnknownBushOrAnUnwritableFile) {
     std::ostringstream out;
     std::ostringstream err;
-    EXPECT_EQ(BushPreview::Run(ASSETS, "NoSuchBush", "/tmp/never.png", out, err), 1);
+    EXPECT_EQ(BushPreview::Run(BUSH_ASSETS, "NoSuchBush", "/tmp/never.png", out, err), 1);
     EXPECT_THAT(err.str(), ::testing::HasSubstr("no bush \"NoSuchBush\""));
     std::ostringstream err2;
-    EXPECT_EQ(BushPreview::Run(ASSETS, "BLUE0", "/no/such/folder/preview.png", out, err2), 1);
+    EXPECT_EQ(BushPreview::Run(BUSH_ASSETS, "BLUE0", "/no/such/folder/preview.png", out, err2), 1);
     EXPECT_THAT(err2.str(), ::testing::HasSubstr("cannot write /no/such/folder/preview.png"));
 }
 

@@ -25,7 +25,7 @@ void PutInt32(std::string& out, std::int32_t value) {
     }
 }
 
-[[noreturn]] void Reject(const std::string& why) {
+[[noreturn]] void Refuse(const std::string& why) {
     throw SaveFormatError(SaveLayer::Container, "Invalid save container: " + why);
 }
 
@@ -38,7 +38,7 @@ public:
 
     std::uint8_t Byte(const char* what) {
         if (Remaining() < 1) {
-            Reject(std::string("the stream ends before the ") + what + " at offset " +
+            Refuse(std::string("the stream ends before the ") + what + " at offset " +
                    std::to_string(_offset));
         }
         return static_cast<std::uint8_t>(_bytes[_offset++]);
@@ -46,7 +46,7 @@ public:
 
     std::int32_t Int32(const char* what) {
         if (Remaining() < 4) {
-            Reject(std::string("the stream ends inside the ") + what + " at offset " +
+            Refuse(std::string("the stream ends inside the ") + what + " at offset " +
                    std::to_string(_offset));
         }
         std::uint32_t bits = 0;
@@ -60,7 +60,7 @@ public:
         const std::size_t at = _offset;
         const std::int32_t value = Int32(what);
         if (value != expected) {
-            Reject(std::string("the ") + what + " at offset " + std::to_string(at) + " is " +
+            Refuse(std::string("the ") + what + " at offset " + std::to_string(at) + " is " +
                    std::to_string(value) + ", expected " + std::to_string(expected));
         }
     }
@@ -69,7 +69,7 @@ public:
         const std::size_t at = _offset;
         const std::uint8_t type = Byte(what);
         if (type != expected) {
-            Reject(std::string("record type ") + std::to_string(type) + " at offset " + std::to_string(at) +
+            Refuse(std::string("record type ") + std::to_string(type) + " at offset " + std::to_string(at) +
                    ", expected the " + what + " (" + std::to_string(expected) + ")");
         }
     }
@@ -82,17 +82,17 @@ public:
             length |= static_cast<std::uint64_t>(part & 0x7F) << (7 * i);
             if ((part & 0x80) == 0) {
                 if (length > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
-                    Reject("the string length at offset " + std::to_string(at) + " is beyond 2^31 - 1");
+                    Refuse("the string length at offset " + std::to_string(at) + " is beyond 2^31 - 1");
                 }
                 return static_cast<std::size_t>(length);
             }
         }
-        Reject("the string length at offset " + std::to_string(at) + " is longer than 5 bytes");
+        Refuse("the string length at offset " + std::to_string(at) + " is longer than 5 bytes");
     }
 
     std::string_view Take(std::size_t count) {
         if (Remaining() < count) {
-            Reject("the string of " + std::to_string(count) + " bytes at offset " + std::to_string(_offset) +
+            Refuse("the string of " + std::to_string(count) + " bytes at offset " + std::to_string(_offset) +
                    " is cut short (" + std::to_string(Remaining()) + " bytes left)");
         }
         const std::string_view part = _bytes.substr(_offset, count);
@@ -147,7 +147,7 @@ std::string BinaryStringContainer::Read(std::string_view bytes) {
     std::string text(reader.Take(length));
     reader.ExpectRecord(MESSAGE_END, "message end");
     if (reader.Remaining() != 0) {
-        Reject(std::to_string(reader.Remaining()) + " bytes follow the message end");
+        Refuse(std::to_string(reader.Remaining()) + " bytes follow the message end");
     }
     return text;
 }

@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-constexpr int SCRIPT_FINGER = 0;
+constexpr int TAP_FINGER = 0;
 
 bool IsPartOf(const GameObject& object, const GameObject& root) {
     for (const Transform* t = &object.transform(); t != nullptr; t = t->Parent()) {
@@ -56,13 +56,13 @@ std::optional<ScriptResult> TargetTapCommand::Begin(Engine& engine) {
         return out;
     }
     _point = *point;
-    Input(engine).InjectPointerDown(_point, SCRIPT_FINGER);
+    Input(engine).InjectPointerDown(_point, TAP_FINGER);
     return std::nullopt;
 }
 
 std::optional<ScriptResult> TargetTapCommand::Step(Engine& engine) {
     if (!_released) {
-        Input(engine).InjectPointerUp(_point, SCRIPT_FINGER);
+        Input(engine).InjectPointerUp(_point, TAP_FINGER);
         _released = true;
         return std::nullopt;
     }

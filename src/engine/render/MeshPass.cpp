@@ -15,11 +15,11 @@ namespace engine {
 
 namespace {
 
-const char* VERSION = "#version 300 es\n";
+const char* MESH_GLSL_VERSION = "#version 300 es\n";
 
 // Lambert with a little wrap so the shadow side is not flat black, over a sky/ground hemisphere ambient.
 // Both programs light with it: one at every pixel, the other at the vertices.
-const char* LIGHT = R"(
+const char* MESH_LIGHT = R"(
 uniform vec3 uTowardLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
@@ -90,11 +90,11 @@ void main() {
 // the same precision in both); the vertex stage keeps its default precision, the pixel stage works in
 // mediump.
 std::string VertexSource(const char* body, bool lit) {
-    return std::string(VERSION) + (lit ? LIGHT : "") + body;
+    return std::string(MESH_GLSL_VERSION) + (lit ? MESH_LIGHT : "") + body;
 }
 
 std::string FragmentSource(const char* body, bool lit) {
-    return std::string(VERSION) + "precision mediump float;\n" + (lit ? LIGHT : "") + body;
+    return std::string(MESH_GLSL_VERSION) + "precision mediump float;\n" + (lit ? MESH_LIGHT : "") + body;
 }
 
 struct Vertex {

@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-const char* VERTEX_SHADER = R"(#version 300 es
+const char* PARTICLE_VERTEX_SHADER = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aCorner;
 layout(location = 2) in vec4 aColor;
@@ -28,7 +28,7 @@ void main() {
 }
 )";
 
-const char* FRAGMENT_SHADER = R"(#version 300 es
+const char* PARTICLE_FRAGMENT_SHADER = R"(#version 300 es
 precision mediump float;
 in vec2 vCorner;
 in vec4 vColor;
@@ -45,7 +45,7 @@ void main() {
 } // namespace
 
 ParticlePass::ParticlePass() {
-    _shader = std::make_unique<ShaderProgram>(VERTEX_SHADER, FRAGMENT_SHADER);
+    _shader = std::make_unique<ShaderProgram>(PARTICLE_VERTEX_SHADER, PARTICLE_FRAGMENT_SHADER);
     _contextGeneration = GlContext::CurrentGeneration();
     glGenVertexArrays(1, &_vao);
     glGenBuffers(1, &_vbo);

@@ -15,7 +15,7 @@ namespace engine {
 
 namespace {
 
-const char* VERTEX_SHADER = R"(#version 300 es
+const char* SPRITE_VERTEX_SHADER = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -29,7 +29,7 @@ void main() {
 }
 )";
 
-const char* FRAGMENT_SHADER = R"(#version 300 es
+const char* SPRITE_FRAGMENT_SHADER = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
@@ -104,7 +104,7 @@ void Renderer2D::EnsureGpu() {
         return;
     }
     _contextGeneration = GlContext::CurrentGeneration();
-    _shader = std::make_unique<ShaderProgram>(VERTEX_SHADER, FRAGMENT_SHADER);
+    _shader = std::make_unique<ShaderProgram>(SPRITE_VERTEX_SHADER, SPRITE_FRAGMENT_SHADER);
     glGenVertexArrays(1, &_vao);
     glGenBuffers(1, &_vbo);
     glGenBuffers(1, &_ibo);

@@ -23,7 +23,7 @@ constexpr glm::vec2 TIMER_SIZE{200.0f, 150.0f};
 constexpr glm::vec2 AD_BUTTON_SIZE{370.0f, 150.0f};
 constexpr glm::vec4 INK{0.36f, 0.24f, 0.42f, 1.0f};
 constexpr glm::vec4 ACCENT{0.91f, 0.40f, 0.42f, 1.0f};
-constexpr glm::vec4 WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec4 LABEL_WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 TRACK{0.93f, 0.86f, 0.80f, 1.0f};
 constexpr glm::vec4 FILL{0.47f, 0.74f, 0.35f, 1.0f};
 constexpr glm::vec4 PRESSED_TINT{0.86f, 0.80f, 0.86f, 1.0f};
@@ -99,7 +99,7 @@ BushCardView& BushCardBuilder::Create(engine::Engine& engine, const std::shared_
     buttonImage.SetTexture(pictures->Load(BUTTON_PICTURE));
     view.playButton = &buttonRect.gameObject().AddComponent<engine::Button>();
     view.playButton->pressedColor = PRESSED_TINT;
-    engine::Text& label = MakeLabel(buttonRect.gameObject(), "Label", playTitleKey, 60.0f, WHITE);
+    engine::Text& label = MakeLabel(buttonRect.gameObject(), "Label", playTitleKey, 60.0f, LABEL_WHITE);
     engine::RectTransform::Of(label.gameObject()).Stretch();
     engine::RectTransform::Of(label.gameObject()).anchoredPosition = {0.0f, -6.0f};
 

@@ -19,7 +19,7 @@ namespace ov::main {
 namespace {
 
 constexpr const char* ENTRY_PICTURE = "icons/ui/entry.png";
-constexpr glm::vec4 PRESSED_TINT{0.90f, 0.86f, 0.90f, 1.0f};
+constexpr glm::vec4 ROW_PRESSED_TINT{0.90f, 0.86f, 0.90f, 1.0f};
 
 engine::VerticalLayoutGroup& Column(engine::GameObject& object, float spacing) {
     auto& layout = object.AddComponent<engine::VerticalLayoutGroup>();
@@ -73,7 +73,7 @@ engine::Button& ListWidgets::Entry(engine::Transform& parent, PictureLibrary& pi
     engine::Image& tile = entry.gameObject().AddComponent<engine::Image>();
     tile.SetTexture(pictures.Load(ENTRY_PICTURE));
     engine::Button& button = entry.gameObject().AddComponent<engine::Button>();
-    button.pressedColor = PRESSED_TINT;
+    button.pressedColor = ROW_PRESSED_TINT;
     return button;
 }
 

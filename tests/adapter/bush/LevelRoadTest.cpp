@@ -20,7 +20,7 @@ namespace {
 
 using fakes::FakeLevel;
 
-constexpr int QUOTA = 3;
+constexpr int ROAD_QUOTA = 3;
 
 // A whole level on the real pacing, counting, placement and trigger services, with the views and game
 // time played by fakes: one berry a second, picked ripe, picked as a flower, or left to fall.
@@ -32,7 +32,7 @@ protected:
         bushEntity->SetDelaySettings({data::OVDelaySetting{10, {data::OVDelayRule{5, 1.0f, 1.0f}}}});
         level.app->Add<businesslogic::ITriggerService>(triggers);
         level.level->Add<businesslogic::IParentalPositioningFactory>(
-            std::make_shared<businesslogic::ParentalPositioningFactory>(QUOTA * 4));
+            std::make_shared<businesslogic::ParentalPositioningFactory>(ROAD_QUOTA * 4));
         emitter =
             std::make_shared<businesslogic::BerryEmitterService>(bushEntity->DelaySettings(), level.level);
         level.level->Add<businesslogic::IEmittingService>(emitter);
@@ -59,7 +59,7 @@ protected:
         std::make_shared<businesslogic::TriggerService>(nullptr);
     fakes::FakeStateChain chain = fakes::FakeStateChain::Make(2.0f, 3.0f, 1.0f);
     std::shared_ptr<fakes::FakeBushEntity> bushEntity =
-        std::make_shared<fakes::FakeBushEntity>(chain.berry, QUOTA);
+        std::make_shared<fakes::FakeBushEntity>(chain.berry, ROAD_QUOTA);
     std::shared_ptr<businesslogic::BerryEmitterService> emitter;
     std::shared_ptr<businesslogic::BerryCounterService> counter;
     std::shared_ptr<fakes::FakeGenerator> generator = std::make_shared<fakes::FakeGenerator>();
@@ -76,7 +76,7 @@ TEST_F(LevelRoadTest, LevelEndsWhenTheLastBerryOfTheQuotaHasFallenAndCountsOnlyR
     emitter->Emit();
     level.tasks->Advance(2.5f);
     ASSERT_EQ(level.berryViews->created.size(), 3u);
-    EXPECT_EQ(counter->EmittedCount(), QUOTA);
+    EXPECT_EQ(counter->EmittedCount(), ROAD_QUOTA);
     EXPECT_EQ(counter->ActiveCount(), 3);
 
     level.berryViews->created[0]->Tap();

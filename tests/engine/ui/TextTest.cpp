@@ -116,7 +116,7 @@ TEST_F(TextTest, RichColourRunsKeepTheirColour) {
     EXPECT_TRUE(sawRed);
 }
 
-struct AlignCase {
+struct TextAlignCase {
     TextHorizontalAlign horizontal;
     TextVerticalAlign vertical;
     float expectX; // 0 left edge, 0.5 centred, 1 right edge, of the free room
@@ -124,11 +124,11 @@ struct AlignCase {
 };
 
 // Readable parameter in test names and failure messages.
-void PrintTo(const AlignCase& c, std::ostream* os) {
+void PrintTo(const TextAlignCase& c, std::ostream* os) {
     *os << "x=" << c.expectX << " y=" << c.expectY;
 }
 
-class TextAlignment : public TextTest, public ::testing::WithParamInterface<AlignCase> {};
+class TextAlignment : public TextTest, public ::testing::WithParamInterface<TextAlignCase> {};
 
 TEST_P(TextAlignment, PlacesTheTextInsideTheRectangle) {
     Text& text = MakeText("Hi", {600.0f, 400.0f});
@@ -145,9 +145,9 @@ TEST_P(TextAlignment, PlacesTheTextInsideTheRectangle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Anchors, TextAlignment,
-    ::testing::Values(AlignCase{TextHorizontalAlign::LEFT, TextVerticalAlign::TOP, 0.0f, 0.0f},
-                      AlignCase{TextHorizontalAlign::CENTER, TextVerticalAlign::MIDDLE, 0.5f, 0.5f},
-                      AlignCase{TextHorizontalAlign::RIGHT, TextVerticalAlign::BOTTOM, 1.0f, 1.0f}));
+    ::testing::Values(TextAlignCase{TextHorizontalAlign::LEFT, TextVerticalAlign::TOP, 0.0f, 0.0f},
+                      TextAlignCase{TextHorizontalAlign::CENTER, TextVerticalAlign::MIDDLE, 0.5f, 0.5f},
+                      TextAlignCase{TextHorizontalAlign::RIGHT, TextVerticalAlign::BOTTOM, 1.0f, 1.0f}));
 
 TEST_F(TextTest, ALinkIsFoundByItsGlyphRectanglesAndNotBesideThem) {
     Text& text =
