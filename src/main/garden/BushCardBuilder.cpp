@@ -114,7 +114,7 @@ BushCardView& BushCardBuilder::Create(engine::Engine& engine, const std::shared_
     adImage.SetTexture(pictures->Load(BUTTON_PICTURE));
     view.adButton = &adRect.gameObject().AddComponent<engine::Button>();
     view.adButton->pressedColor = PRESSED_TINT;
-    engine::Text& adLabel = MakeLabel(adRect.gameObject(), "Label", adTitleKey, 46.0f, WHITE);
+    engine::Text& adLabel = MakeLabel(adRect.gameObject(), "Label", adTitleKey, 46.0f, LABEL_WHITE);
     adLabel.wrap = false;
     engine::RectTransform::Of(adLabel.gameObject()).Stretch();
     engine::RectTransform::Of(adLabel.gameObject()).anchoredPosition = {0.0f, -6.0f};

@@ -91,5 +91,25 @@ TEST(MetaPositioningFactoryTest, SlotsHaveNoDirection) {
     EXPECT_EQ(garden.GetDirection(*garden.GetPosition()), OVVector3{});
 }
 
+TEST(SlotReturnTest, AReturnedSlotIsTheNextOneHandedOut) {
+    MetaPositioningFactory garden = MakeGarden();
+    ASSERT_EQ(garden.GetPosition(), Slot(7));
+    ASSERT_EQ(garden.GetPosition(), Slot(3));
+    garden.ReturnPosition(3);
+    EXPECT_EQ(garden.ValidPositions(), (std::vector<OVVector3>{Slot(3), Slot(5)}));
+    EXPECT_EQ(garden.GetPosition(), Slot(3));
+}
+
+TEST(SlotReturnTest, ReturningAFreeOrUnknownSlotChangesNothing) {
+    MetaPositioningFactory garden = MakeGarden();
+    ASSERT_EQ(garden.GetPosition(), Slot(7));
+    garden.ReturnPosition(3);
+    garden.ReturnPosition(42);
+    EXPECT_EQ(garden.ValidPositions(), (std::vector<OVVector3>{Slot(3), Slot(5)}));
+    garden.ReturnPosition(7);
+    garden.ReturnPosition(7);
+    EXPECT_EQ(garden.ValidPositions(), (std::vector<OVVector3>{Slot(7), Slot(3), Slot(5)}));
+}
+
 } // namespace
 } // namespace ov::businesslogic
