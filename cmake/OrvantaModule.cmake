@@ -24,10 +24,17 @@ function(orvanta_module name)
     cmake_parse_arguments(M "" "DIR" "DEPS;PRIVATE_DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${M_DIR}/*.cpp)
     file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${M_DIR}/*.h)
-    # A web/ folder holds what only the browser build compiles; the graph check still reads it.
+    # A web/ folder holds what only the browser build compiles; the graph check still reads it. There a file
+    # of web/ takes the place of the file of the same name one folder up.
     set(compiled ${sources})
     if(NOT EMSCRIPTEN)
         list(FILTER compiled EXCLUDE REGEX "/web/[^/]*$")
+    else()
+        foreach(source ${sources})
+            if(source MATCHES "^(.*)/web/([^/]*)$")
+                list(REMOVE_ITEM compiled "${CMAKE_MATCH_1}/${CMAKE_MATCH_2}")
+            endif()
+        endforeach()
     endif()
     if(sources)
         add_library(${name} STATIC ${compiled} ${headers})

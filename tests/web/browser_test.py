@@ -5,10 +5,14 @@ Two players, each in a browser profile of its own, on a phone's viewport (360x64
 of 2) with touch emulation:
 - a returning player: the save of scripts/returning_player.sh is put into the page's storage (IndexedDB)
   before the first load;
-- a new player: starts from empty storage and closes the privacy notice with a tap when the game shows one.
-Each waits for the garden, taps the first bush with a real touch, plays its level, takes a screenshot, checks
-that the picture is not blank and that the state on the console reached the level, hides the page (the save
-must reach the storage), then reloads the page and checks that the save survived. It prints the download size, the time to the garden and the level's frame time.
+- a new player: starts from empty storage, closes the privacy notice with a touch on its button, then meets
+  Pip's speeches in the garden (a touch each) until the hand points at the bush, and in the level Pip's
+  three speeches before the countdown.
+Each waits for the garden, takes a screenshot of it, touches the first bush, plays its level, takes a
+screenshot, checks that the pictures are not blank and that the state on the console reached the level,
+hides the page (the save must reach the storage), then reloads the page and checks that the save survived.
+Every tap of the game's screen is a real touch of the emulated touch screen. It prints the download size,
+the time to the garden and the level's frame time.
 
     python3 tests/web/browser_test.py [--web build/emscripten/web] [--game build/default/app/orvanta/orvanta]
                                       [--screenshots DIR] [--desktop]
@@ -40,19 +44,14 @@ DATA = "/data"
 SAVE = DATA + "/orvanta_save_1"
 PRIVACY_WINDOW = "PrivacyConsent"
 PRIVACY_BUTTON = "OkButton"
+SPEECH = "TutorialSpeech"
 MAX_DOWNLOAD_BYTES = 12 * 1000 * 1000
 VISIT_SECONDS = 120
 
-# The first visit: the garden, the bush tapped by the test's own touch between the two first states, then
-# the level for twelve seconds, where the sound is switched off in the menu: a fresh profile has it on, so
-# the reload shows whether the stored save was read. The game saves when it quits at the end.
-PLAY_SCRIPT = """wait 1.5
-state
-wait 2.5
-state
-tap-object PlayButton
-wait 4
-tap-berry READY
+# The level for twelve seconds from its countdown, where the sound is switched off in the menu: a fresh
+# profile has it on, so the reload shows whether the stored save was read. The game saves when it quits at
+# the end.
+LEVEL_SCRIPT = """tap-berry READY
 wait 4
 state
 tap-berry READY
@@ -64,6 +63,17 @@ tap-object SoundButton
 wait 0.5
 state
 """
+# The returning player's visit: the garden, then the bush touched by the test between the two states.
+RETURNING_SCRIPT = "wait 1.5\nstate\nwait 2.5\nstate\ntap-object PlayButton\nwait 4\n" + LEVEL_SCRIPT
+# The new player's: the privacy notice, Pip's two speeches and the hand on the bush, each a state the test
+# answers with a touch; then the bush's card; in the level Pip's three speeches, then the countdown.
+NEW_PLAYER_SCRIPT = ("wait 2\nstate\n" + "wait 1.5\nstate\n" * 3 + "wait 2.5\nstate\n" +
+                     "tap-object PlayButton\nwait 4\nstate\n" + "wait 1.5\nstate\n" * 3 + "wait 4\n" +
+                     LEVEL_SCRIPT)
+GARDEN_SPEECHES = (0, 1)
+LEVEL_SPEECHES = (10, 11, 12)
+# The desktop game's default screen, on which it reports where the notice's button and the speech lie.
+DESKTOP_SCREEN = (540.0, 960.0)
 # A reload: what the game read from the storage.
 RELOAD_SCRIPT = "wait 1.5\nstate\n"
 
@@ -271,52 +281,114 @@ def decode_save(save_tool, save):
     return json.loads(out)
 
 
-def play(page, origin, screenshots, name, expect_notice, save_tool, seeded):
+def is_state(line):
+    return line.get("cmd") == "state"
+
+
+def window_names(state):
+    return [window.get("name") for window in state.get("windows", [])]
+
+
+def check_step(state, step_id, kind, target=None):
+    step = state["tutorial"]["step"]
+    check(step is not None and step["id"] == step_id and step["kind"] == kind and step["target"] == target,
+          f"the tutorial shows {step} where step {step_id} ({kind}) belongs")
+
+
+def desktop_points(game):
+    """Where the privacy notice's button and Pip's speech lie, as shares of the screen: the desktop game taps
+    them on its own screen and reports the points, and the layout is the same on the phone's 9:16 one."""
+    with tempfile.TemporaryDirectory() as data:
+        script = os.path.join(data, "points.script")
+        with open(script, "w") as f:
+            f.write(f"wait 2\ntap-object {PRIVACY_WINDOW}/{PRIVACY_BUTTON}\nwait 1.5\ntap-object {SPEECH}\n")
+        out = subprocess.run([game, "--backend", "null", "--data-dir", data, "--script", script], check=True,
+                             capture_output=True, text=True).stdout
+    taps = [json.loads(line) for line in out.splitlines() if line.startswith('{"cmd":"tap-object"')]
+    check([tap.get("target") for tap in taps] == [PRIVACY_BUTTON, SPEECH],
+          f"the desktop game did not tap the notice's button and the speech: {taps}")
+    return {tap["target"]: (tap["x"] / DESKTOP_SCREEN[0], tap["y"] / DESKTOP_SCREEN[1]) for tap in taps}
+
+
+def touch_share(page, share):
+    """A touch at a point given as shares of the page's width and height."""
+    width, height = page.evaluate("[innerWidth, innerHeight]")
+    touch(page, share[0] * width, share[1] * height)
+
+
+def screenshot(page, screenshots, name, what):
+    shot = base64.b64decode(page.call("Page.captureScreenshot", format="png")["data"])
+    check(not png_is_blank(shot), f"the {what}'s screenshot is blank")
+    path = os.path.join(screenshots, f"{name.replace(' ', '-')}-{what}.png")
+    with open(path, "wb") as f:
+        f.write(shot)
+    return path
+
+
+def meet_the_garden_tutorial(visit, notice, points):
+    """A new player's garden: the privacy notice, then Pip's speeches, each closed by a touch; returns the
+    state in which the hand points at the bush."""
+    check(PRIVACY_WINDOW in window_names(notice), f"a new player's garden shows no privacy notice: {notice}")
+    check(notice["tutorial"]["step"] is None, "the tutorial began under the privacy notice")
+    touch_share(visit.page, points[PRIVACY_BUTTON])
+    for step_id in GARDEN_SPEECHES:
+        speech = visit.wait_for(is_state, f"Pip's speech {step_id}")
+        check(PRIVACY_WINDOW not in window_names(speech), "the privacy notice is still open after its touch")
+        check_step(speech, step_id, "speech")
+        touch_share(visit.page, points[SPEECH])
+    hand = visit.wait_for(is_state, "the hand on the bush")
+    check_step(hand, -1, "hand", "GardenBush")
+    return hand
+
+
+def meet_the_level_tutorial(visit, points):
+    """A new player's level waits in its loading phase while Pip speaks; the countdown follows the last."""
+    for step_id in LEVEL_SPEECHES:
+        speech = visit.wait_for(is_state, f"Pip's speech {step_id} in the level")
+        check(speech.get("scene") == 2 and speech["level"]["phase"] == "loading",
+              f"Pip's speech {step_id} is not in the waiting level: {speech.get('level')}")
+        check_step(speech, step_id, "speech")
+        touch_share(visit.page, points[SPEECH])
+    countdown = visit.wait_for(is_state, "the countdown after Pip's speeches")
+    check(countdown["tutorial"]["step"] is None and countdown["level"]["phase"] == "countdown",
+          f"the level did not start after Pip's speeches: {countdown['tutorial']} {countdown['level']}")
+
+
+def play(page, origin, screenshots, name, new_player, save_tool, seeded, points):
     """The first visit and the reload; returns the figures. `seeded` is the profile put into the storage."""
     figures = {}
-    if expect_notice:
-        # A new player: the first visit looks whether the notice is shown; a second closes it by a tap.
-        look = Visit(page, origin, "wait 2\nstate\n")
-        first = look.wait_for(lambda line: line.get("cmd") == "state", "the first state")
-        look.wait_until_stored()
-        names = [window.get("name") for window in first.get("windows", [])]
-        if PRIVACY_WINDOW in names:
-            close = Visit(page, origin, f"wait 2\ntap-object {PRIVACY_WINDOW}/{PRIVACY_BUTTON}\nwait 1\nstate\n")
-            closed = close.wait_for(lambda line: line.get("cmd") == "state", "the state after the notice's tap")
-            check(PRIVACY_WINDOW not in [w.get("name") for w in closed.get("windows", [])],
-                  "the privacy notice is still open after its button was tapped")
-            close.wait_until_stored()
-            print(f"{name}: the privacy notice was shown and closed by a tap")
-        else:
-            print(f"{name}: no privacy notice in this build (windows {names}); that step is skipped")
-
-    visit = Visit(page, origin, PLAY_SCRIPT)
-    garden = visit.wait_for(lambda line: line.get("cmd") == "state", "the garden")
+    visit = Visit(page, origin, NEW_PLAYER_SCRIPT if new_player else RETURNING_SCRIPT)
+    garden = visit.wait_for(is_state, "the garden")
     check(garden.get("scene") == 1 and garden.get("garden"), f"the first state is not the garden: {garden}")
     origin_ms = page.evaluate("performance.timeOrigin")
     loaded = [ts for ts, text in visit.logs if "Scene 1 'garden' loaded" in text]
     check(loaded, "the garden's scene-loaded line is missing from the console")
     figures["load_to_garden_ms"] = loaded[0] - origin_ms
     figures["garden_frames"] = json.loads(page.evaluate("Module.ccall('orvanta_frame_stats','string',[],[])"))
+    figures["audio_before_touch"] = page.evaluate("Module.orvantaAudioState()")
+    if new_player:
+        garden = meet_the_garden_tutorial(visit, garden, points)
+    else:
+        check(not window_names(garden) and garden["tutorial"]["step"] is None,
+              f"the returning player meets a window or the tutorial: {garden['windows']} {garden['tutorial']}")
+    garden_shot = screenshot(page, screenshots, name, "garden")
 
     bush = garden["garden"]["bushes"][0]
+    check(bush["reachable"], f"the first bush cannot be touched: {garden['garden']}")
     ratio = page.evaluate("devicePixelRatio")
-    figures["audio_before_touch"] = page.evaluate("Module.orvantaAudioState()")
     touch(page, bush["x"] / ratio, bush["y"] / ratio)
-    card = visit.wait_for(lambda line: line.get("cmd") == "state", "the bush's card")
+    card = visit.wait_for(is_state, "the bush's card")
     check(card["garden"]["card"] is not None and card["garden"]["card"]["entityID"] == bush["entityID"],
           f"the touch on the bush did not open its card: {card['garden']}")
+    if new_player:
+        meet_the_level_tutorial(visit, points)
 
-    level = visit.wait_for(lambda line: line.get("cmd") == "state" and line.get("scene") == 2, "the level")
+    level = visit.wait_for(lambda line: is_state(line) and line.get("scene") == 2, "the level")
     check(level.get("level") and level["level"].get("phase") in ("countdown", "picking", "result"),
           f"the state did not reach the level: {level.get('level')}")
-    shot = base64.b64decode(page.call("Page.captureScreenshot", format="png")["data"])
-    check(not png_is_blank(shot), "the level's screenshot is blank")
-    path = os.path.join(screenshots, f"{name.replace(' ', '-')}-level.png")
-    with open(path, "wb") as f:
-        f.write(shot)
+    level_shot = screenshot(page, screenshots, name, "level")
     hide_and_show(visit)
-    last = visit.wait_for(lambda line: line.get("cmd") == "state", "the level's end")
+    last = visit.wait_for(is_state, "the level's end")
     figures["level_frames"] = json.loads(page.evaluate("Module.ccall('orvanta_frame_stats','string',[],[])"))
     figures["audio"] = page.evaluate("Module.orvantaAudioState()")
     check(figures["audio"] == "running", f"the sound did not start after the touch ({figures['audio']})")
@@ -328,21 +400,26 @@ def play(page, origin, screenshots, name, expect_notice, save_tool, seeded):
         check(profile["_entityID"] == seeded["_entityID"] and
               profile["_tutorialPassedSteps"] == seeded["_tutorialPassedSteps"],
               "the game's save in the browser's storage is not the returning player's profile")
+    else:
+        met = set(GARDEN_SPEECHES) | {-1} | set(LEVEL_SPEECHES)
+        check(met <= set(profile["_tutorialPassedSteps"]),
+              f"the stored save does not list the tutorial's steps met: {profile['_tutorialPassedSteps']}")
 
     again = Visit(page, origin, RELOAD_SCRIPT)
-    after = again.wait_for(lambda line: line.get("cmd") == "state", "the state after the reload")
+    after = again.wait_for(is_state, "the state after the reload")
     again.wait_until_stored()
     reloaded = stored_profile(page, save_tool)
     # The reloaded game saved again on quitting: with the sound still off only if it had read the stored save.
-    check(reloaded["_soundOn"] is False and reloaded["_tutorialPassedSteps"] == profile["_tutorialPassedSteps"],
-          f"the save did not survive the reload: {reloaded}")
+    # A new player's tutorial goes on where it stopped: no step met before comes again.
+    passed = profile["_tutorialPassedSteps"]
+    check(reloaded["_soundOn"] is False and set(passed) <= set(reloaded["_tutorialPassedSteps"]) and
+          not set(passed) & set(after["tutorial"]["shown"]), f"the save did not survive the reload: {reloaded}")
     check(after.get("gold") == last.get("gold") and after.get("storage") == last.get("storage"),
           f"the reloaded game shows other gold or storage: {after.get('gold')} {after.get('storage')}")
-    if expect_notice:
-        check(PRIVACY_WINDOW not in [w.get("name") for w in after.get("windows", [])],
-              "the privacy notice came back after the reload")
-    print(f"{name}: garden, touch on the bush, level ({level['level']['phase']}), screenshot {path}, "
-          "saved on hiding the page, the save kept over a reload")
+    check(PRIVACY_WINDOW not in window_names(after), "the privacy notice came back after the reload")
+    met = "the privacy notice and Pip's speeches closed by touches, " if new_player else ""
+    print(f"{name}: {met}garden ({garden_shot}), touch on the bush, level ({level['level']['phase']}, "
+          f"{level_shot}), saved on hiding the page, the save kept over a reload")
     return figures
 
 
@@ -381,6 +458,7 @@ def main():
     save = returning_player_save(args.game)
     save_tool = os.path.join(os.path.dirname(args.game), "..", "orvanta-save", "orvanta-save")
     seeded = decode_save(save_tool, save)
+    points = desktop_points(args.game)
     server = web_serve.make_server(args.web, port=0)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     origin = f"http://127.0.0.1:{server.server_address[1]}"
@@ -398,7 +476,7 @@ def main():
                 if returning:
                     put_save_into_storage(page, origin, save)
                 figures[name] = play(page, origin, args.screenshots, f"{name} player", not returning, save_tool,
-                                     seeded if returning else None)
+                                     seeded if returning else None, points)
             finally:
                 browser.close()
     finally:

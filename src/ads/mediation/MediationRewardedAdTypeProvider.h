@@ -9,6 +9,8 @@ class MediationRewardedAdTypeProvider final : public BaseMediationAdTypeProvider
                                               public IRewardedAdTypeProvider {
 public:
     using BaseMediationAdTypeProvider::BaseMediationAdTypeProvider;
+    // The provider's set-up stays callable beside the network subscription below.
+    using BaseMediationAdTypeProvider::Init;
 
     void OnAdReceivedReward() override;
 

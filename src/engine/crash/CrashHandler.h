@@ -7,7 +7,8 @@ namespace engine {
 // Leaves a report when the process dies: on a fatal signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) or
 // std::terminate it writes "crash-<UTC date>-<time>-<pid>.txt" into the report folder, with the reason and
 // the stack of the crashing thread (symbol names first, then demangled), and then lets the process die as
-// it would have. It writes that one new file and touches nothing else, the save file included.
+// it would have. It writes that one new file and touches nothing else, the save file included. The browser
+// build has no such handler (web/CrashHandler.cpp): a crash there is an uncaught error in the console.
 class CrashHandler {
 public:
     static constexpr const char* REPORT_PREFIX = "crash-";

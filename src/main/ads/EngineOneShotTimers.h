@@ -14,6 +14,8 @@ namespace ov::main {
 class EngineOneShotTimers : public engine::Component, public ads::IOneShotTimerFactory {
 public:
     std::unique_ptr<ads::IOneShotTimer> Start(int milliseconds, std::function<void()> onExpired) override;
+    // The component's own start stays callable beside the timers'.
+    using engine::Component::Start;
     // Timers not yet expired.
     std::size_t PendingCount() const { return _timers.size(); }
 

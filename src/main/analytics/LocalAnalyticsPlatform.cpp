@@ -29,6 +29,9 @@ AnalyticsStatus LocalAnalyticsPlatform::CheckDependencies() {
 
 void LocalAnalyticsPlatform::StartCrashReporter() const {
     engine::CrashHandler::Install(_dataFolder.string(), "Orvanta " + _version + " crash report");
+    if (!engine::CrashHandler::IsInstalled()) {
+        common::Log::log("Crash reports: none on this platform");
+    }
 }
 
 void LocalAnalyticsPlatform::LogEvent(const analytics::AnalyticsEvent& event) {

@@ -74,7 +74,9 @@ void SpeechAnimations(engine::GameObject& root, engine::RectTransform& panel, en
     engine::Transform* panelTransform = &panel.transform();
     engine::CanvasGroup* fade = &group;
     engine::Engine* engine = &root.engine();
-    animator.AddTriggerHandler(CharacterSpeechView::SHOW_ANIM_PARAM, [panelTransform, fade, engine] {
+    // The fades are linked to the speech, so a scene change that destroys it mid-fade ends them too.
+    engine::GameObject* speech = &root;
+    animator.AddTriggerHandler(CharacterSpeechView::SHOW_ANIM_PARAM, [panelTransform, fade, engine, speech] {
         if (engine->GetSystem<engine::TweenSystem>() == nullptr) {
             return;
         }
@@ -85,9 +87,10 @@ void SpeechAnimations(engine::GameObject& root, engine::RectTransform& panel, en
             ->SetEase(engine::Ease::OUT_BACK);
         engine::Tweens::To([fade] { return fade->alpha; }, [fade](const float& a) { fade->alpha = a; }, 1.0f,
                            SHOW_SECONDS)
-            ->SetTarget(fade);
+            ->SetTarget(fade)
+            .SetLink(*speech);
     });
-    animator.AddTriggerHandler(CharacterSpeechView::HIDE_ANIM_PARAM, [fade, &view, engine] {
+    animator.AddTriggerHandler(CharacterSpeechView::HIDE_ANIM_PARAM, [fade, &view, engine, speech] {
         if (engine->GetSystem<engine::TweenSystem>() == nullptr) {
             view.EndHideAnimation();
             return;
@@ -96,6 +99,7 @@ void SpeechAnimations(engine::GameObject& root, engine::RectTransform& panel, en
         engine::Tweens::To([fade] { return fade->alpha; }, [fade](const float& a) { fade->alpha = a; }, 0.0f,
                            HIDE_SECONDS)
             ->SetTarget(fade)
+            .SetLink(*speech)
             .OnComplete(view, [&view, fade] {
                 view.EndHideAnimation();
                 fade->alpha = 1.0f;

@@ -8,9 +8,11 @@
 #include "engine/core/Time.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CutoutOverlay.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -185,6 +187,28 @@ TEST_F(TutorialViewsTest, FirstAndLastSpeechOfAStageAnimateAMiddleOneComesAndGoe
     speech.Hide();
     EXPECT_EQ(hides, 1);
     EXPECT_TRUE(speech.IsHidden());
+}
+
+TEST_F(TutorialViewsTest, ASpeechDestroyedWhileItFadesTakesItsFadeWithIt) {
+    for (const bool showing : {true, false}) {
+        const auto step = MakeStep<CharacterSpeechSO>(1, {settings.speech.key});
+        auto& speech = Create<CharacterSpeechView>(step);
+        speech.Init(locator, true, true);
+        speech.UpdateItem("tutorial.test", step->Icon());
+        speech.Show();
+        if (!showing) {
+            RunFrames(60);
+            speech.Hide();
+        }
+        const auto* fade = speech.gameObject().GetComponentInChildren<engine::CanvasGroup>();
+        ASSERT_NE(fade, nullptr);
+        RunFrames(2);
+        // A scene change destroys the speech mid-fade; a fade left running would write into freed memory.
+        engine.Destroy(speech.gameObject());
+        RunFrames(2);
+        EXPECT_EQ(engine::Tweens::Kill(fade), 0)
+            << (showing ? "the fade-in" : "the fade-out") << " outlived it";
+    }
 }
 
 TEST_F(TutorialViewsTest, AFullScreenWindowHidesASpeechAndACutZoneButNotAHand) {
