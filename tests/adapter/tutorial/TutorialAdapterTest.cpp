@@ -94,6 +94,7 @@ TEST_F(TutorialAdapterTest, StepIsSavedTheMomentItIsShownSoAKilledRunSkipsIt) {
     EXPECT_TRUE(world.views->Shown().empty()) << "saved before its view is even there";
 
     // The run ends with step 0 on screen; the next visit goes on with step 1.
+    world.views->Abandon();
     world.views->deferred = false;
     ASSERT_TRUE(Make(GameStage::META)->StartTutorial({}, {}));
     EXPECT_EQ(world.views->Shown(), std::vector<int>{1});

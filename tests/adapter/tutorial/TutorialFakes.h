@@ -187,6 +187,8 @@ public:
             callback(view);
         }
     }
+    // The run ends with the loads still pending: they never finish, and what they held goes.
+    void Abandon() { _pending.clear(); }
     std::shared_ptr<FakeSpeechView> Speech(int id) const {
         const auto found = views.find(id);
         return found == views.end() ? nullptr : std::dynamic_pointer_cast<FakeSpeechView>(found->second);
