@@ -7,7 +7,8 @@ Most runs continue one returning player's data folder: each run does one to thre
 state allows (a level ended from the menu, cooking the blueberry lemonade, buying a pack, planting a
 seedling, the rewarded gold) and ends with quit, whose save on exit is the background save. One operation,
 or the quit, is the target: the run is killed a random time after the line before its tap, within the time
-that operation takes (measured on an uncut run first). Every eighth run starts a new profile instead and is
+that operation takes (measured on an uncut run first); the kind killed least so far is chosen. A new
+returning player starts every 100 runs, so planting finds free slots. Every eighth run starts a new profile instead and is
 killed anywhere in the new player's walk: the privacy notice, the tutorial's steps in the garden and the
 level, the first level's end, the first cooking, then the ad-tracking consent and the first rewarded gold.
 
@@ -35,6 +36,10 @@ import orvanta_play as play  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ADS = "fill=1,latency=0.5,fail=0"
+# Five blueberries, so cooking does not wait for the levels' harvest.
+BLUEBERRY_BASKET = ("BlueberryBasket", play.BLUEBERRY, 25, 5)
+# Runs on one returning player's folder before a new one starts, so the garden has free slots again.
+ROUNDS_PER_PLAYER = 100
 
 
 def tutorial_walk():
@@ -146,12 +151,15 @@ def choose_operations(rng, start):
             choices.append(rewarded_op())
         if all(s.storage.get(item, 0) >= amount for item, amount in play.LEMONADE.items()):
             choices.append(cook_op(s))
-        for pack in play.PACKS:
+        for pack in play.PACKS + [BLUEBERRY_BASKET]:
             if s.gold >= pack[2]:
                 choices.append(buy_op(*pack))
+        rare = [op for op in choices if op.kind in ("cook", "plant")]
         if s.gold >= play.SEEDLING_PRICE and s.bushes < play.GARDEN_SLOTS:
-            choices.append(plant_op())
-        op = rng.choice(choices)
+            rare.append(plant_op())
+            choices.append(rare[-1])
+        # Cooking and planting are seldom possible, so they go first when they are.
+        op = rng.choice(rare if rare and rng.random() < 0.7 else choices)
         used.add(op.kind)
         ops.append(op)
         s = op.apply(s)[-1] if op.kind != "level" else s
@@ -224,7 +232,7 @@ class KillTest:
             return None
         return play.decode_save(self.save_tool, data)
 
-    def returning_round(self, target_index):
+    def returning_round(self):
         before = play.decode_save(self.save_tool, self.returning)
         start = Snapshot.of_save(before)
         ops = choose_operations(self.rng, start)
@@ -239,7 +247,8 @@ class KillTest:
             line += op.lines
         quit_line = line
         targets = [(op.kind, anchors[i], ends[i]) for i, op in enumerate(ops)] + [("quit", quit_line, None)]
-        kind, anchor, end = targets[target_index % len(targets)]
+        # The kind killed least so far is the target, so every kind gets its share.
+        kind, anchor, end = min(targets, key=lambda t: (self.by_kind.get(t[0], 0), self.rng.random()))
         if kind not in self.windows:
             lines, times, finished, _ = self.run(self.returning, script, 7)
             self.first_state_matches(lines, start)
@@ -344,7 +353,11 @@ class KillTest:
             if round_number % 8 == 7:
                 self.new_player_round()
             else:
-                self.returning_round(self.rng.randrange(4))
+                if round_number and round_number % ROUNDS_PER_PLAYER == 0:
+                    shutil.rmtree(self.returning)
+                    play.returning_player(ROOT, self.game, self.returning)
+                    self.shift = 0
+                self.returning_round()
             round_number += 1
         print(f"kills {self.kills} in {self.runs} runs ({', '.join(f'{k} {n}' for k, n in sorted(self.by_kind.items()))}), "
               f"failures {len(self.failures)}")

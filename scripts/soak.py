@@ -109,7 +109,7 @@ class Soak:
         with open(path, "w") as f:
             if shift:
                 f.write(f"shift-clock {shift}\n")
-            f.write("wait 1.5\n" + script)
+            f.write("wait 2\n" + script)
         err_path = os.path.join(self.work, "stderr.txt")
         with open(err_path, "w") as err:
             proc = subprocess.Popen([self.game, "--backend", "null", "--data-dir", self.data, "--seed",
@@ -117,9 +117,11 @@ class Soak:
                                     stdout=subprocess.PIPE, stderr=err, text=True)
             mark_wall = time.monotonic()
             mark_frame = 0
+            recent = []
             for line in proc.stdout:
-                if line.startswith('{"cmd":"error') or '"error":' in line:
-                    self.failures.append(line.strip()[:300])
+                recent = (recent + [line.strip()[:300]])[-4:]
+                if '"error":' in line:
+                    self.failures.append("\n".join(recent))
                 if not line.startswith('{"cmd":"state"'):
                     continue
                 now = time.monotonic()
