@@ -1,6 +1,7 @@
 #include "adapter/recipe/RecipeCardAdapter.h"
 
 #include "adapter/recipe/IIngredientRecipeItemView.h"
+#include "businesslogic/service/StorageUpdateHold.h"
 #include "businesslogic/trigger/OVTrigger.h"
 
 #include <utility>
@@ -88,8 +89,12 @@ void RecipeCardAdapter::CloseCard() {
 
 void RecipeCardAdapter::CookByRecipe() {
     const auto recipe = _model->RecipeEntity();
-    _storageService->UpdateStorage(*recipe);
-    _recipeService->UnlockRecipe(recipe->NextRecipeToOpen());
+    {
+        // Paid, cooked and the next recipe unlocked in the same save.
+        businesslogic::StorageUpdateHold hold(*_storageService);
+        _storageService->UpdateStorage(*recipe);
+        _recipeService->UnlockRecipe(recipe->NextRecipeToOpen());
+    }
     UpdateCard();
     RaiseTriggers({data::TriggerType::ON_COOK_RECIPE});
 }

@@ -6,6 +6,7 @@
 #include "businesslogic/profile/IPlayerProfileService.h"
 #include "businesslogic/service/IDateTimeService.h"
 #include "businesslogic/service/IStorageService.h"
+#include "businesslogic/service/StorageUpdateHold.h"
 #include "data/enums/AdType.h"
 
 #include <cmath>
@@ -61,12 +62,18 @@ void RewardedGoldAdapter::RequestAd() {
 
 void RewardedGoldAdapter::Grant() {
     const auto model = Model();
-    _locator->Get<businesslogic::IStorageService>()->AddGold(model->RewardedGoldAmount());
-    const auto dateTime = _locator->Get<businesslogic::IDateTimeService>();
-    model->UpdateTimer(dateTime->GetCurrentTimePlusSecondsPeriod(model->TotalRestoringTime()));
-    // Saved at once too: a game closed or killed before the garden is left must not lose the cool-down.
-    _locator->Get<businesslogic::IPlayerProfileService>()->SaveRewardedGoldDelay(
-        model->RestoringTime().Ticks());
+    const auto storage = _locator->Get<businesslogic::IStorageService>();
+    {
+        // The gold and the cool-down reach the save together: a kill between two saves must not leave the
+        // gold without the cool-down that stops the next ad.
+        businesslogic::StorageUpdateHold hold(*storage);
+        storage->AddGold(model->RewardedGoldAmount());
+        const auto dateTime = _locator->Get<businesslogic::IDateTimeService>();
+        model->UpdateTimer(dateTime->GetCurrentTimePlusSecondsPeriod(model->TotalRestoringTime()));
+        // Saved at once too: a game closed or killed before the garden is left must not lose the cool-down.
+        _locator->Get<businesslogic::IPlayerProfileService>()->SaveRewardedGoldDelay(
+            model->RestoringTime().Ticks());
+    }
     // A countdown still waiting for its last tick keeps its one subscription.
     model->OnUpdateRestoringTime().Remove(
         common::Action<double>::Bind(static_cast<TimerAdapter*>(this), &TimerAdapter::UpdateRestoringTime));

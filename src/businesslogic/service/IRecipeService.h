@@ -15,7 +15,8 @@ public:
     virtual common::IEvent<std::shared_ptr<data::IRecipeEntity>>& OnUnlockRecipe() = 0;
     // The meta context's list itself.
     virtual const std::vector<int>& GetUnlockedRecipes() const = 0;
-    // Appends the identifier (no duplicate check), which saves through the context's change; false for null.
+    // Appends the identifier, which saves through the context's change; false for null or a recipe already
+    // unlocked (nothing changes then).
     virtual bool UnlockRecipe(const std::shared_ptr<data::IRecipeEntity>& recipe) = 0;
     virtual bool IsRecipeUnlocked(const data::IRecipeEntity& recipe) const = 0;
     virtual void UpdateRecipes(const std::vector<int>& recipes) = 0;

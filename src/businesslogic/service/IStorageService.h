@@ -39,6 +39,10 @@ public:
     // The live map itself; null when there is no storage entity.
     virtual const IngredientMap* GetAvailableIngredients() const = 0;
     virtual common::IEvent<>& OnUpdateStorage() = 0;
+    // While held (holds nest), changes raise OnUpdateStorage only once, when the last hold is released:
+    // an operation of several changes then reaches the save as a whole.
+    virtual void HoldUpdates() = 0;
+    virtual void ReleaseUpdates() = 0;
     virtual int Gold() const = 0;
 };
 

@@ -19,7 +19,8 @@ const std::vector<int>& RecipeService::GetUnlockedRecipes() const {
 }
 
 bool RecipeService::UnlockRecipe(const std::shared_ptr<data::IRecipeEntity>& recipe) {
-    if (recipe == nullptr) {
+    // Cooking a recipe again unlocks nothing new; a second entry would only make the save grow.
+    if (recipe == nullptr || IsRecipeUnlocked(*recipe)) {
         return false;
     }
     std::vector<int> recipes = _metaContext->Recipes();
@@ -35,7 +36,14 @@ bool RecipeService::IsRecipeUnlocked(const data::IRecipeEntity& recipe) const {
 }
 
 void RecipeService::UpdateRecipes(const std::vector<int>& recipes) {
-    _metaContext->UpdateRecipes(recipes);
+    // Saves of earlier versions listed a recipe again each time it was cooked; one entry each is kept.
+    std::vector<int> unique;
+    for (const int recipe : recipes) {
+        if (std::find(unique.begin(), unique.end(), recipe) == unique.end()) {
+            unique.push_back(recipe);
+        }
+    }
+    _metaContext->UpdateRecipes(std::move(unique));
 }
 
 } // namespace ov::businesslogic

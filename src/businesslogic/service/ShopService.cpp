@@ -2,6 +2,7 @@
 
 #include "businesslogic/debug/IDebugService.h"
 #include "businesslogic/service/IGardenService.h"
+#include "businesslogic/service/StorageUpdateHold.h"
 
 #include <exception>
 #include <stdexcept>
@@ -17,7 +18,10 @@ data::ErrorCode ShopService::ProcessPurchase(const std::shared_ptr<data::IProduc
     if (product == nullptr) {
         return data::ErrorCode::UNDEFINED;
     }
-    if (!_storageService->IsEnoughGold(*product)) {
+    // The gold leaves before the item arrives and the storage announces once at the end, so every save
+    // the purchase raises (a planted bush raises its own) holds the price paid and the item together.
+    StorageUpdateHold hold(*_storageService);
+    if (!_storageService->RemoveGold(*product)) {
         return data::ErrorCode::NOGOLD;
     }
     data::ErrorCode code =
@@ -25,10 +29,11 @@ data::ErrorCode ShopService::ProcessPurchase(const std::shared_ptr<data::IProduc
     if (code != data::ErrorCode::NULL_) {
         code = PurchaseBush(product, std::dynamic_pointer_cast<data::IBushMetaData>(metaData));
         if (code != data::ErrorCode::NULL_) {
+            _storageService->AddGold(product->GoldPrice());
             return code;
         }
     }
-    return _storageService->RemoveGold(*product) ? data::ErrorCode::NULL_ : data::ErrorCode::NOGOLD;
+    return data::ErrorCode::NULL_;
 }
 
 data::ErrorCode ShopService::PurchaseIngredient(const std::shared_ptr<data::IProductEntity>& product,

@@ -30,12 +30,12 @@ StorageService::StorageService(std::shared_ptr<IMetaContext> metaContext,
 
 void StorageService::UpdateStorage(const BerryAmount& data) {
     AddIngredient(std::dynamic_pointer_cast<data::IIngredientEntity>(data.Key()), data.Value());
-    _onUpdateStorage.Invoke();
+    Announce();
 }
 
 void StorageService::UpdateStorage(const IngredientAmount& data) {
     AddIngredient(data.Key(), data.Value());
-    _onUpdateStorage.Invoke();
+    Announce();
 }
 
 void StorageService::UpdateStorage(const std::vector<std::shared_ptr<IngredientAmount>>& data) {
@@ -44,7 +44,7 @@ void StorageService::UpdateStorage(const std::vector<std::shared_ptr<IngredientA
             AddIngredient(pair->Key(), pair->Value());
         }
     }
-    _onUpdateStorage.Invoke();
+    Announce();
 }
 
 void StorageService::UpdateStorage(const data::IRecipeEntity& recipe) {
@@ -55,6 +55,26 @@ void StorageService::UpdateStorage(const data::IRecipeEntity& recipe) {
             break;
         }
         RemoveIngredient(ingredientData->Ingredient(), ingredientData->Amount());
+    }
+    Announce();
+}
+
+void StorageService::HoldUpdates() {
+    ++_holds;
+}
+
+void StorageService::ReleaseUpdates() {
+    if (_holds == 0 || --_holds > 0 || !_changedWhileHeld) {
+        return;
+    }
+    _changedWhileHeld = false;
+    _onUpdateStorage.Invoke();
+}
+
+void StorageService::Announce() {
+    if (_holds > 0) {
+        _changedWhileHeld = true;
+        return;
     }
     _onUpdateStorage.Invoke();
 }
@@ -69,14 +89,14 @@ bool StorageService::RemoveGold(const data::IProductEntity& product) {
     }
     auto& gold = _metaContext->Gold();
     gold.SetField(gold.Field() - product.GoldPrice());
-    _onUpdateStorage.Invoke();
+    Announce();
     return true;
 }
 
 void StorageService::AddGold(int data) {
     auto& gold = _metaContext->Gold();
     gold.SetField(SaturatingSum(gold.Field(), data));
-    _onUpdateStorage.Invoke();
+    Announce();
 }
 
 int StorageService::GetStoragedAmountByIngredient(

@@ -28,6 +28,8 @@ public:
     bool CheckIngredientAvailability(const data::IIngredientData* ingredientData) const override;
     const IngredientMap* GetAvailableIngredients() const override;
     common::IEvent<>& OnUpdateStorage() override { return _onUpdateStorage; }
+    void HoldUpdates() override;
+    void ReleaseUpdates() override;
     int Gold() const override;
 
     std::shared_ptr<common::ILocator> GetLocator() const override { return _locator.lock(); }
@@ -36,11 +38,14 @@ public:
 private:
     void AddIngredient(const std::shared_ptr<data::IIngredientEntity>& ingredient, int amount);
     void RemoveIngredient(const std::shared_ptr<data::IIngredientEntity>& ingredient, int amount);
+    void Announce();
 
     std::shared_ptr<IMetaContext> _metaContext;
     std::shared_ptr<data::IStorageEntity> _storage;
     std::shared_ptr<IDebugService> _debugService;
     common::Event<> _onUpdateStorage;
+    int _holds = 0;
+    bool _changedWhileHeld = false;
     std::weak_ptr<common::ILocator> _locator;
 };
 

@@ -68,6 +68,12 @@ bool AudioSoundPlayer::IsPlaying(int index) const {
     return owner && !owner->IsDestroyed() && slot.source->IsPlaying();
 }
 
+bool AudioSoundPlayer::Ended(int index, std::uint64_t lease) const {
+    // A source stopped by StopAllPlayedSounds may already play the next sound (the garden's music again
+    // after a level): its old routine ends with the lease, or it would wait on for as long as the game runs.
+    return !IsPlaying(index) || _audioSources[static_cast<std::size_t>(index)].lease != lease;
+}
+
 bool AudioSoundPlayer::IsFree(int index) const {
     return std::find(_readySoundSourceIndexes.begin(), _readySoundSourceIndexes.end(), index) !=
            _readySoundSourceIndexes.end();
@@ -126,7 +132,7 @@ engine::Routine AudioSoundPlayer::PlaySoundRoutine(std::shared_ptr<AudioSoundSO>
                                                    float pitch, common::Action<bool> onComplete) {
     const std::uint64_t lease = _audioSources[static_cast<std::size_t>(index)].lease;
     sound->Play(SourceAt(index), pitch);
-    co_await engine::WaitUntil([this, index] { return !IsPlaying(index); });
+    co_await engine::WaitUntil([this, index, lease] { return Ended(index, lease); });
     Release(index, lease);
     Report(onComplete, true);
 }
@@ -138,7 +144,7 @@ engine::Routine AudioSoundPlayer::PlayLoopRoutine(std::shared_ptr<AudioSoundSO> 
     if (randomizeLoopSound) {
         StartRoutine(LoopVariationRoutine(sound, index, lease));
     }
-    co_await engine::WaitUntil([this, index] { return !IsPlaying(index); });
+    co_await engine::WaitUntil([this, index, lease] { return Ended(index, lease); });
     Release(index, lease);
     Report(onComplete, true);
 }

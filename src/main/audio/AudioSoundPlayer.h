@@ -63,6 +63,8 @@ private:
     bool IsFree(int index) const;
     int TakeFreeIndex();
     void Release(int index, std::uint64_t lease);
+    // The sound played under that lease has stopped, or its source was stopped and leased again.
+    bool Ended(int index, std::uint64_t lease) const;
 
     engine::Routine PlaySoundRoutine(std::shared_ptr<AudioSoundSO> sound, int index, float pitch,
                                      common::Action<bool> onComplete);

@@ -180,6 +180,38 @@ TEST_F(ProductAdapterTest, TheSharedCardBuysOnlyTheProductItWasLastOpenedFor) {
     EXPECT_FALSE(economy.views->productCard->OnClick()) << "the card hid after buying and let go of it";
 }
 
+// What each save would write while a purchase runs: the profile saves on every storage announcement and
+// every context change (a planted bush), so each must see the price and the item together.
+struct SavedMoment {
+    int gold;
+    int sugar;
+    std::size_t bushes;
+    bool operator==(const SavedMoment&) const = default;
+};
+
+TEST_F(ProductAdapterTest, EverySaveOfAPurchaseHoldsThePriceAndTheItemTogether) {
+    economy.SetGold(1000);
+    std::vector<SavedMoment> saved;
+    const auto record = common::Action<>::From([&] {
+        saved.push_back({economy.Gold(), economy.Stored(sugar), PlantedSlots().size()});
+    });
+    economy.storageService->OnUpdateStorage().Add(record);
+    economy.appContext->OnChanged().Add(record);
+    ShopAdapter shop(economy.locator);
+
+    Buy(sugarPack);
+    ASSERT_FALSE(saved.empty());
+    for (const SavedMoment& moment : saved) {
+        EXPECT_EQ(moment, (SavedMoment{900, 5, 0}));
+    }
+    saved.clear();
+    Buy(seedling);
+    ASSERT_FALSE(saved.empty());
+    for (const SavedMoment& moment : saved) {
+        EXPECT_EQ(moment, (SavedMoment{750, 5, 1}));
+    }
+}
+
 // The shop service's own outcomes, where the presenter cannot reach them.
 class ShopServiceTest : public ProductAdapterTest {};
 

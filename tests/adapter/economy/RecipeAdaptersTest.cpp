@@ -137,6 +137,28 @@ TEST_F(RecipeAdaptersTest, CookingUnlocksTheNextRecipeAndItsEntryChangesAtOnce) 
     EXPECT_EQ(economy.recipeService->GetUnlockedRecipes(), (std::vector<int>{1, 2})) << "pie unlocks nothing";
 }
 
+// The profile saves on every storage announcement and every context change (an unlocked recipe): each
+// save of a cooking must see the gold, the ingredients and the next recipe together.
+TEST_F(RecipeAdaptersTest, EverySaveOfACookingHoldsItsGoldIngredientsAndUnlockTogether) {
+    economy.Store(sugar, 2);
+    economy.Store(lemon, 1);
+    RecipeListAdapter list({lemonade, pie}, economy.locator);
+    Entry(lemonade)->Click();
+    std::vector<std::vector<int>> saved;
+    const auto record = common::Action<>::From([&] {
+        saved.push_back({economy.Gold(), economy.Stored(sugar), economy.Stored(lemon),
+                         static_cast<int>(economy.recipeService->GetUnlockedRecipes().size())});
+    });
+    economy.storageService->OnUpdateStorage().Add(record);
+    economy.appContext->OnChanged().Add(record);
+
+    economy.views->recipeCard->PressCook();
+    ASSERT_FALSE(saved.empty());
+    for (const auto& moment : saved) {
+        EXPECT_EQ(moment, (std::vector<int>{190, 0, 0, 2}));
+    }
+}
+
 TEST_F(RecipeAdaptersTest, DestroyedEntriesNoLongerFollowTheRecipeService) {
     RecipeListAdapter list({lemonade, pie}, economy.locator);
     list.Destroy();

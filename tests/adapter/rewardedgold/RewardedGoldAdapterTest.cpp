@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace ov::adapter {
 namespace {
@@ -66,6 +69,24 @@ TEST_F(RewardedGoldAdapterTest, AWatchedAdGivesTheGoldAndLocksTheWindowUntilTheT
     EXPECT_EQ(rewarded.Window()->timer, "");
     EXPECT_TRUE(rewarded.Window()->Tap());
     EXPECT_EQ(rewarded.ads->types.size(), 2u);
+}
+
+// The profile saves on each storage announcement and on the cool-down's own save: each must see the gold and
+// the cool-down together, or a kill between the two leaves the gold without the lock on the next ad.
+TEST_F(RewardedGoldAdapterTest, EverySaveOfTheRewardHoldsTheGoldAndTheCoolDownTogether) {
+    std::vector<std::pair<int, std::int64_t>> saved;
+    const auto record = [this, &saved] { saved.emplace_back(Gold(), rewarded.profile->storedDelay); };
+    rewarded.storage->OnUpdateStorage().Add(common::Action<>::From(record));
+    rewarded.profile->onSave = record;
+    const auto presenter = Presenter();
+    presenter->Show();
+    ASSERT_TRUE(rewarded.Window()->Tap());
+    rewarded.ads->Complete();
+    ASSERT_FALSE(saved.empty());
+    for (const auto& [gold, delay] : saved) {
+        EXPECT_EQ(gold, 150);
+        EXPECT_EQ(delay, TicksIn(300.0));
+    }
 }
 
 TEST_F(RewardedGoldAdapterTest, AFailedAdGivesNothingAndLeavesTheWindowOpenForAnotherTry) {

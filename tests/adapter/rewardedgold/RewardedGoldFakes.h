@@ -16,6 +16,7 @@
 #include "data/profile/PlayerProfileEntity.h"
 #include "main/audio/FakeProfileService.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -136,9 +137,14 @@ public:
     void SaveRewardedGoldDelay(std::int64_t delayTicks) override {
         storedDelay = delayTicks;
         ++delaySaves;
+        if (onSave) {
+            onSave();
+        }
     }
     std::int64_t storedDelay = 0;
     int delaySaves = 0;
+    // Called as the real profile writes the save file for the cool-down.
+    std::function<void()> onSave;
 };
 
 // The garden scene's services for rewarded gold: a stepped wall clock with the timer service, the real

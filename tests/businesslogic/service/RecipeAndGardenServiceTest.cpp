@@ -32,10 +32,16 @@ TEST_F(RecipeServiceTest, UnlockAppendsRaisesTheContextChangeOnceAndAnnouncesThe
     service.UpdateRecipes({1});
     changes = 0;
     EXPECT_TRUE(service.UnlockRecipe(std::make_shared<FakeRecipe>(2, 0)));
-    EXPECT_TRUE(service.UnlockRecipe(std::make_shared<FakeRecipe>(2, 0)));
-    EXPECT_EQ(service.GetUnlockedRecipes(), (std::vector<int>{1, 2, 2})) << "no duplicate check";
-    EXPECT_EQ(changes, 2);
-    EXPECT_EQ(unlocked, (std::vector<int>{2, 2}));
+    EXPECT_FALSE(service.UnlockRecipe(std::make_shared<FakeRecipe>(2, 0))) << "cooked again";
+    EXPECT_FALSE(service.UnlockRecipe(std::make_shared<FakeRecipe>(1, 0)));
+    EXPECT_EQ(service.GetUnlockedRecipes(), (std::vector<int>{1, 2})) << "the save does not grow";
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(unlocked, (std::vector<int>{2}));
+}
+
+TEST_F(RecipeServiceTest, ASavedListWithRepeatsLoadsWithOneEntryEach) {
+    service.UpdateRecipes({1, 2, 2, 1, 3, 2});
+    EXPECT_EQ(service.GetUnlockedRecipes(), (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(RecipeServiceTest, UnlockingNothingChangesNothing) {

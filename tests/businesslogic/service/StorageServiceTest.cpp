@@ -48,6 +48,25 @@ TEST_F(StorageServiceTest, AddingAccumulatesAndAppendsNewIngredientsInOrder) {
     EXPECT_EQ(updates, 3);
 }
 
+TEST_F(StorageServiceTest, HeldChangesAnnounceOnceWhenTheLastHoldIsReleased) {
+    service.HoldUpdates();
+    service.HoldUpdates();
+    service.UpdateStorage(IStorageService::IngredientAmount(a, 2));
+    service.AddGold(5);
+    service.ReleaseUpdates();
+    EXPECT_EQ(updates, 0) << "an outer hold still holds";
+    service.ReleaseUpdates();
+    EXPECT_EQ(updates, 1);
+    service.ReleaseUpdates();
+    EXPECT_EQ(updates, 1) << "a release without a hold announces nothing";
+
+    service.HoldUpdates();
+    service.ReleaseUpdates();
+    EXPECT_EQ(updates, 1) << "nothing changed while held";
+    service.AddGold(1);
+    EXPECT_EQ(updates, 2) << "unheld changes announce at once again";
+}
+
 TEST_F(StorageServiceTest, CountsAndGoldStopAtTheIntMaximumInsteadOfWrapping) {
     const int most = std::numeric_limits<int>::max();
     const auto berry = std::make_shared<FakeBerry>(7);

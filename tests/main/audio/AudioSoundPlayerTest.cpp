@@ -158,6 +158,20 @@ TEST_F(AudioSoundPlayerTest, StopAllFreesEverySourceExactlyOnce) {
     EXPECT_EQ(results.back(), "fourth:false");
 }
 
+// The garden's music after each level: every source stopped, the loop played again on the same source. The
+// first loop's routine must end then, or one more routine would wait for every scene change of a session.
+TEST_F(AudioSoundPlayerTest, ALoopStoppedWithEverySourceEndsEvenWhenItsSourcePlaysAgain) {
+    AudioSoundPlayer& loops = MakePlayer("LoopPlayer", 1, true);
+    const int first = loops.PlayLoopSound(Sound(0.25), false, Record("first"));
+    Frames(3);
+    loops.StopAllPlayedSounds();
+    EXPECT_EQ(loops.PlayLoopSound(Sound(0.25), false, Record("second")), first);
+    Frames(3);
+    EXPECT_EQ(results, (std::vector<std::string>{"first:true"}));
+    EXPECT_TRUE(loops.SourceAt(first).IsPlaying());
+    EXPECT_TRUE(Ready(loops).empty()) << "the ended routine does not hand the playing source out";
+}
+
 TEST_F(AudioSoundPlayerTest, TogglingTheVolumeMutesTheChannelOfPlayingSounds) {
     AudioSoundPlayer& player = MakePlayer("SoundPlayer", 1, false);
     player.PlaySound(Sound(1.0), {});
