@@ -1,8 +1,7 @@
 #include "main/recipes/RecipeCardView.h"
 
 #include "audio/IAudioService.h"
-#include "common/log/Log.h"
-#include "common/text/TextFormat.h"
+#include "common/text/FormatShown.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Animator.h"
@@ -13,19 +12,6 @@
 #include "main/windows/WindowCallbacks.h"
 
 namespace ov::main {
-
-namespace {
-
-std::string FormatOr(const std::string& format, int value) {
-    try {
-        return common::Format(format, value);
-    } catch (const common::FormatError& error) {
-        common::Log::warning(error.what());
-        return format;
-    }
-}
-
-} // namespace
 
 void RecipeCardView::UpdateCard(const std::string& titleKey, const std::string& descriptionKey, int price,
                                 bool isAvailable, const std::shared_ptr<data::IHaveIcon>& iconHolder) {
@@ -54,12 +40,13 @@ void RecipeCardView::UpdateCookButton(int newPrice, bool isAvailable) {
             _buttonTextKey = label->GetText();
         }
         if (_i18nService != nullptr) {
-            label->SetText(FormatOr(_i18nService->GetLocalizedTextByKey(*_buttonTextKey), newPrice));
+            label->SetText(
+                common::FormatShown(_i18nService->GetLocalizedTextByKey(*_buttonTextKey), newPrice));
         }
     }
     engine::Text* fxText = fx == nullptr ? nullptr : fx->GetComponentInChildren<engine::Text>(true);
     if (fxText != nullptr) {
-        fxText->SetText(FormatOr(FX_TEXT, newPrice));
+        fxText->SetText(common::FormatShown(FX_TEXT, newPrice));
     }
     cookButton->onClick.RemoveAllListeners();
     cookButton->SetInteractable(isAvailable);

@@ -1,7 +1,6 @@
 #include "main/shop/ProductCardView.h"
 
-#include "common/log/Log.h"
-#include "common/text/TextFormat.h"
+#include "common/text/FormatShown.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,19 +11,6 @@
 #include <utility>
 
 namespace ov::main {
-
-namespace {
-
-std::string FormatOr(const std::string& format, int value) {
-    try {
-        return common::Format(format, value);
-    } catch (const common::FormatError& error) {
-        common::Log::warning(error.what());
-        return format;
-    }
-}
-
-} // namespace
 
 ProductCardView::ProductCardView(Parts parts, Fields fields)
     : ModalWindowView(parts), _fields(std::move(fields)) {}
@@ -54,7 +40,8 @@ void ProductCardView::UpdateView(const std::shared_ptr<data::IHaveIcon>& iconHol
         if (!_quantityTitle) {
             _quantityTitle = _fields.quantity->GetText();
         }
-        _fields.quantity->SetText(Text(*_quantityTitle) + FormatOr(Text(quantityFormat), quantity));
+        _fields.quantity->SetText(Text(*_quantityTitle) +
+                                  common::FormatShown(Text(quantityFormat), quantity));
     }
     engine::Button* button = GetParts().button;
     if (auto* label =
@@ -62,7 +49,7 @@ void ProductCardView::UpdateView(const std::shared_ptr<data::IHaveIcon>& iconHol
         if (!_buttonTitle) {
             _buttonTitle = label->GetText();
         }
-        label->SetText(FormatOr(Text(*_buttonTitle), price));
+        label->SetText(common::FormatShown(Text(*_buttonTitle), price));
     }
 }
 

@@ -1,7 +1,6 @@
 #include "main/shop/RewardedGoldView.h"
 
-#include "common/log/Log.h"
-#include "common/text/TextFormat.h"
+#include "common/text/FormatShown.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -9,20 +8,6 @@
 #include <utility>
 
 namespace ov::main {
-
-namespace {
-
-// Content holds the placeholders; a text that does not fit them shows as written and is logged.
-std::string Filled(const std::string& text, const std::string& value) {
-    try {
-        return common::Format(text, value);
-    } catch (const common::FormatError& error) {
-        common::Log::warning(error.what());
-        return text;
-    }
-}
-
-} // namespace
 
 void RewardedGoldView::SetDataSource(std::shared_ptr<businesslogic::II18nService> dataSource) {
     WarningView::SetDataSource(std::move(dataSource));
@@ -34,7 +19,7 @@ void RewardedGoldView::SetDataSource(std::shared_ptr<businesslogic::II18nService
 
 void RewardedGoldView::UpdateMessageData(int data) {
     _amount = data;
-    GetParts().message->SetText(Filled(Localized(MESSAGETXT, MSG), std::to_string(data)));
+    GetParts().message->SetText(common::FormatShown(Localized(MESSAGETXT, MSG), std::to_string(data)));
 }
 
 void RewardedGoldView::UpdateTimer(const std::optional<std::string>& timerValue) {
@@ -53,9 +38,10 @@ void RewardedGoldView::ToddleLockState(bool isLocked, const std::string& timerVa
     }
     auto* label = button->gameObject().GetComponentInChildren<engine::Text>(true);
     if (label != nullptr && _i18nService != nullptr) {
-        label->SetText(isLocked && !timerValue.empty()
-                           ? Filled(_i18nService->GetLocalizedTextByKey(BUTTONTXT_LOCKED), timerValue)
-                           : Localized(BUTTONTXT, MSG));
+        label->SetText(
+            isLocked && !timerValue.empty()
+                ? common::FormatShown(_i18nService->GetLocalizedTextByKey(BUTTONTXT_LOCKED), timerValue)
+                : Localized(BUTTONTXT, MSG));
     }
     button->SetInteractable(!isLocked);
 }
