@@ -19,6 +19,7 @@
 int main(int argc, char** argv) {
     CLI::App app{"Synthesises the game's generated assets.", "orvanta-assetgen"};
     app.require_subcommand(1);
+    ov::cli::CommandLineStyle::AddVersionFlag(app, "orvanta-assetgen");
 
     std::string soundsDir;
     CLI::App* sounds = app.add_subcommand("sounds", "write the game's sounds as WAV files");
@@ -40,8 +41,11 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
         return app.exit(help);
+    } catch (const CLI::CallForVersion& version) {
+        return app.exit(version);
     } catch (const CLI::ParseError& error) {
-        return ov::cli::CommandLineStyle::ReportBadUsage("orvanta-assetgen", error.what(), std::cerr);
+        return ov::cli::CommandLineStyle::ReportBadUsage(
+            "orvanta-assetgen", ov::cli::CommandLineStyle::Describe(error, app), std::cerr);
     }
 
     try {

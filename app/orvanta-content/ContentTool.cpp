@@ -20,6 +20,7 @@ int ContentTool::Run(const std::vector<std::string>& args, std::ostream& out, st
     using Style = cli::CommandLineStyle;
     CLI::App app("Checks the game's content: assets/content and the text table they use.", PROGRAM);
     app.require_subcommand(1);
+    Style::AddVersionFlag(app, PROGRAM);
     std::string folder = ORVANTA_ASSETS_DIR;
     CLI::App* check = app.add_subcommand(
         "check", "read every file the game reads and report every problem with file and field");
@@ -46,8 +47,11 @@ int ContentTool::Run(const std::vector<std::string>& args, std::ostream& out, st
     } catch (const CLI::CallForHelp&) {
         out << app.help();
         return 0;
+    } catch (const CLI::CallForVersion& version) {
+        out << version.what() << "\n";
+        return 0;
     } catch (const CLI::ParseError& error) {
-        return Style::ReportBadUsage(PROGRAM, (bush->parsed() ? "bush: " : "") + std::string(error.what()),
+        return Style::ReportBadUsage(PROGRAM, (bush->parsed() ? "bush: " : "") + Style::Describe(error, app),
                                      err);
     }
 

@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     // The options may stand before or after the subcommand.
     app.fallthrough();
+    Style::AddVersionFlag(app, PROGRAM);
 
     std::optional<std::string> key;
     std::string settingsPath = std::string(ORVANTA_ASSETS_DIR) + "/content/player_settings.json";
@@ -140,8 +141,10 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
         return app.exit(help);
+    } catch (const CLI::CallForVersion& version) {
+        return app.exit(version);
     } catch (const CLI::ParseError& error) {
-        return Style::ReportBadUsage(PROGRAM, error.what(), std::cerr);
+        return Style::ReportBadUsage(PROGRAM, Style::Describe(error, app), std::cerr);
     }
 
     try {

@@ -4,6 +4,7 @@
 #include "engine/automation/CommandLine.h"
 #include "main/app/GameBootstrap.h"
 #include "main/level/controller/LevelStart.h"
+#include "main/menu/PictureLibrary.h"
 #include "util/random/Random.h"
 
 #include <CLI/CLI.hpp>
@@ -33,12 +34,15 @@ int main(int argc, char** argv) {
             ->type_name(ov::main::TestAdNetworkFlag::VALUE_NAME)
             ->check(CLI::Validator(
                 [](std::string& text) {
+                    // The parser's message already names the bad part of the value.
                     std::string error;
-                    return ov::main::TestAdNetworkFlag::Parse(text, &error).has_value()
-                               ? std::string()
-                               : error + ", got " + ov::cli::CommandLineStyle::Quote(text);
+                    return ov::main::TestAdNetworkFlag::Parse(text, &error).has_value() ? std::string()
+                                                                                        : error;
                 },
                 ""));
+    };
+    hooks.windowIcon = [](engine::Engine& engine) {
+        return ov::main::PictureLibrary::ForEngine(engine)->Find("icons/app/orvanta.png").string();
     };
     hooks.compose = [&](engine::Engine& engine, engine::ScriptRunner& runner, const engine::LaunchOptions&) {
         // The renderer test scene keeps build index 4 beside the game's scenes; the game never loads it.

@@ -108,6 +108,28 @@ std::string CommandLineStyle::Quote(const std::string& value) {
     return quoted;
 }
 
+std::string CommandLineStyle::VersionLine(const std::string& program) {
+    return program + " " + ORVANTA_VERSION;
+}
+
+void CommandLineStyle::AddVersionFlag(CLI::App& app, const std::string& program) {
+    app.set_version_flag("--version", VersionLine(program), "print the version and exit");
+}
+
+std::string CommandLineStyle::Describe(const CLI::Error& error, const CLI::App& app) {
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) == nullptr) {
+        return error.what();
+    }
+    // CLI11 joins the extra words back to front.
+    const std::vector<std::string> extras = app.remaining(true);
+    std::string message = extras.size() > 1 ? "The following arguments were not expected:"
+                                            : "The following argument was not expected:";
+    for (const std::string& word : extras) {
+        message += " " + word;
+    }
+    return message;
+}
+
 int CommandLineStyle::ReportBadUsage(const std::string& program, const std::string& message,
                                      std::ostream& err) {
     err << program << ": " << message << "\n"

@@ -6,6 +6,8 @@
 #include <vector>
 
 namespace CLI {
+class App;
+class Error;
 class Validator;
 } // namespace CLI
 
@@ -29,6 +31,14 @@ public:
 
     // A value as a message shows it: quoted, and cut when it is long.
     static std::string Quote(const std::string& value);
+    // "<program> <version>", the first line help2man and packagers expect of --version.
+    static std::string VersionLine(const std::string& program);
+    // Adds --version; parsing it throws CLI::CallForVersion carrying VersionLine(program).
+    static void AddVersionFlag(CLI::App& app, const std::string& program);
+
+    // What a failed parse of app says: CLI11's own text, but extra words in the order they were given.
+    static std::string Describe(const CLI::Error& error, const CLI::App& app);
+
     // Prints "<program>: <message>" and the hint to run --help; returns EXIT_BAD_USAGE.
     static int ReportBadUsage(const std::string& program, const std::string& message, std::ostream& err);
 };

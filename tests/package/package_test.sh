@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package holds a game that runs wherever it is unpacked: CPack makes the package from the build,
 # dpkg -x unpacks it into a temporary root (no installation on this machine), and the unpacked game starts
-# headless, finds its assets relative to itself, opens the garden and its shop. The desktop entry, the icon
-# and every generated sound and picture must be in the package.
+# headless, finds its assets relative to itself, opens the garden and its shop. The desktop entry, the icon,
+# the man page, the bash completion and every generated sound and picture must be in the package, and
+# lintian and desktop-file-validate must find nothing to complain about.
 #   tests/package/package_test.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -18,18 +19,32 @@ cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpac
     { cat "$work/cpack.log" >&2; fail "cpack failed"; }
 deb=$(find "$work/package" -maxdepth 1 -name 'orvanta_*.deb' | head -n 1)
 [ -n "$deb" ] || fail "cpack made no orvanta_*.deb"
-dpkg-deb --field "$deb" Package Depends >"$work/fields.txt"
+dpkg-deb --field "$deb" Package Depends Recommends >"$work/fields.txt"
 grep -q '^Package: orvanta$' "$work/fields.txt" || fail "the package is not named orvanta"
-grep -q 'libsdl2-2.0-0' "$work/fields.txt" || fail "the package does not depend on SDL2"
-grep -q 'fonts-dejavu-core' "$work/fields.txt" || fail "the package does not depend on the font"
+for dependency in libsdl2-2.0-0 fonts-dejavu-core libegl1; do
+    grep -q "^Depends:.*$dependency" "$work/fields.txt" || fail "the package does not depend on $dependency"
+done
+grep -q '^Recommends:.*libgl1-mesa-dri' "$work/fields.txt" || fail "the package does not recommend Mesa's drivers"
+
+# Errors and warnings fail; lintian's informational tags (the sanitizer build is not fortified) do not.
+lintian --no-tag-display-limit "$deb" >"$work/lintian.txt" 2>&1 || true
+if grep -E '^[EW]: ' "$work/lintian.txt"; then
+    fail "lintian reports errors or warnings"
+fi
 
 root="$work/root"
 dpkg -x "$deb" "$root"
-game="$root/usr/bin/orvanta"
+game="$root/usr/games/orvanta"
 assets="$root/usr/share/orvanta/assets"
-[ -x "$game" ] || fail "no executable usr/bin/orvanta"
+[ -x "$game" ] || fail "no executable usr/games/orvanta"
 desktop="$root/usr/share/applications/orvanta.desktop"
 [ -f "$desktop" ] || fail "no desktop entry"
+desktop-file-validate "$desktop" || fail "desktop-file-validate refuses the desktop entry"
+for file in usr/share/man/man6/orvanta.6.gz usr/share/bash-completion/completions/orvanta \
+    usr/share/doc/orvanta/copyright usr/share/doc/orvanta/changelog.gz; do
+    [ -f "$root/$file" ] || fail "the package lacks $file"
+done
+"$game" --version | grep -qE '^orvanta [0-9]+\.[0-9]+\.[0-9]+$' || fail "--version does not print the version"
 for line in '[Desktop Entry]' 'Type=Application' 'Name=Orvanta' 'Exec=orvanta' 'Icon=orvanta'; do
     grep -qxF "$line" "$desktop" || fail "the desktop entry lacks '$line'"
 done

@@ -86,6 +86,7 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, const char* const* arg
     app.add_option("--data-dir", options.dataDir, "folder for the save file and the log")
         ->type_name("DIR")
         ->check(Style::NonEmptyPath());
+    app.add_flag("--fullscreen", options.fullscreen, "open the window on the whole screen (F11 switches)");
     app.add_option("--assets-dir", options.assetsDir, "folder of the game's assets")
         ->type_name("DIR")
         ->check(Style::NonEmptyPath());
@@ -116,14 +117,19 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, const char* const* arg
     if (addOptions) {
         addOptions(app);
     }
+    Style::AddVersionFlag(app, PROGRAM);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         out << app.help();
         exitCode = 0;
         return std::nullopt;
+    } catch (const CLI::CallForVersion& version) {
+        out << version.what() << "\n";
+        exitCode = 0;
+        return std::nullopt;
     } catch (const CLI::ParseError& e) {
-        exitCode = Style::ReportBadUsage(PROGRAM, e.what(), err);
+        exitCode = Style::ReportBadUsage(PROGRAM, Style::Describe(e, app), err);
         return std::nullopt;
     }
     options.backendChosen = app.count("--backend") > 0;
@@ -190,7 +196,12 @@ int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std:
             replay = replayBackend.get();
             backend = std::move(replayBackend);
         } else {
-            backend = CreateBackend(options.backend);
+            BackendOptions backendOptions;
+            backendOptions.fullscreen = options.fullscreen;
+            if (hooks.windowIcon) {
+                backendOptions.iconPath = hooks.windowIcon(engine);
+            }
+            backend = CreateBackend(options.backend, backendOptions);
         }
         backend->Create(engine);
         AddPlatformSystems(engine, *backend);

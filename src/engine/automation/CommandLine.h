@@ -23,6 +23,7 @@ void AddPlatformSystems(Engine& engine, IBackend& backend);
 struct LaunchOptions {
     std::string backend = "window";
     bool backendChosen = false;
+    bool fullscreen = false;
     std::string dataDir;
     std::string assetsDir;
     std::optional<std::uint64_t> seed;
@@ -34,7 +35,7 @@ struct LaunchOptions {
 };
 
 // The command line of the orvanta executable:
-//   orvanta [--backend window|offscreen|null] [--data-dir DIR] [--assets-dir DIR] [--seed N]
+//   orvanta [--backend window|offscreen|null] [--fullscreen] [--data-dir DIR] [--assets-dir DIR] [--seed N]
 //           [--frames N] [--seconds S] [--script FILE] [--record FILE | --replay FILE]
 // Exit codes: 0 done, 1 start-up failure or a failed script command, 2 bad flag or bad script.
 class CommandLine {
@@ -46,6 +47,8 @@ public:
         std::function<void(Engine&, ScriptRunner&, const LaunchOptions&)> compose;
         // Adds the game's own flags to the one parser, so --help lists them and bad values exit with 2.
         std::function<void(CLI::App&)> options;
+        // The PNG file of the window's icon, found once the asset root is known; empty for none.
+        std::function<std::string(Engine&)> windowIcon;
     };
 
     // Returns the options, or nothing with exitCode set when the run ends here (--help or a bad flag).

@@ -2,11 +2,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineLog.h"
+#include "engine/core/EnvironmentLocales.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 
 #ifndef ORVANTA_VERSION
@@ -83,6 +85,12 @@ void ApplicationServices::UseDataPath(const std::string& given) {
 }
 
 std::vector<std::string> ApplicationServices::PreferredLocales() const {
+#ifndef __EMSCRIPTEN__
+    // A desktop names its languages in the environment; without any there, SDL asks the platform.
+    if (auto named = EnvironmentLocales([](const char* name) { return std::getenv(name); })) {
+        return *named;
+    }
+#endif
     std::vector<std::string> locales;
     SDL_Locale* list = SDL_GetPreferredLocales();
     if (list == nullptr) {

@@ -20,6 +20,8 @@ std::unique_ptr<IBackend> CreateBackend(const std::string& kind, const BackendOp
     gl.title = options.title;
     gl.width = options.windowSize.x;
     gl.height = options.windowSize.y;
+    gl.fullscreen = options.fullscreen;
+    gl.iconPath = options.iconPath;
 #ifdef __EMSCRIPTEN__
     // In a browser the page's canvas is the window; there is no offscreen GL.
     if (kind == "window") {

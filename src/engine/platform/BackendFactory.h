@@ -12,6 +12,8 @@ namespace engine {
 struct BackendOptions {
     glm::ivec2 windowSize{540, 960};
     std::string title = "Orvanta";
+    bool fullscreen = false;
+    std::string iconPath;
 };
 
 class BackendUnavailable : public std::runtime_error {

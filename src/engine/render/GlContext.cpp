@@ -1,9 +1,14 @@
 #include "engine/render/GlContext.h"
 
+#include "engine/core/EngineLog.h"
+#include "engine/render/Texture.h"
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <atomic>
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -25,6 +30,25 @@ void RequestEsContext(int msaaSamples) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, msaaSamples > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, msaaSamples > 0 ? msaaSamples : 0);
+}
+
+// The desktop's window icon (_NET_WM_ICON on X11); a window without one still works, so a failure is logged.
+void SetWindowIcon(SDL_Window* window, const std::string& path) {
+    std::string error;
+    const std::shared_ptr<Texture> icon = Texture::FromFile(path, &error);
+    if (!icon) {
+        EngineLog::Warning("The window has no icon: {}", error);
+        return;
+    }
+    std::vector<std::uint8_t> pixels = icon->Pixels();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.data(), icon->Width(), icon->Height(), 32, icon->Width() * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface) {
+        EngineLog::Warning("The window has no icon: {}", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
 }
 
 } // namespace
@@ -60,6 +84,9 @@ std::unique_ptr<GlContext> GlContext::Create(Mode mode, const GlContextOptions& 
         if (options.resizable) {
             flags |= SDL_WINDOW_RESIZABLE;
         }
+        if (options.fullscreen) {
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        }
     } else {
         // The pbuffer behind the hidden window is never drawn to; the framebuffer object carries the frame.
         flags |= SDL_WINDOW_HIDDEN;
@@ -92,6 +119,9 @@ std::unique_ptr<GlContext> GlContext::Create(Mode mode, const GlContextOptions& 
         if (options.vsync && SDL_GL_SetSwapInterval(1) != 0) {
             SDL_GL_SetSwapInterval(0);
         }
+        if (!options.iconPath.empty()) {
+            SetWindowIcon(context->_window, options.iconPath);
+        }
     } else {
         SDL_GL_SetSwapInterval(0);
         std::string fbError;
@@ -100,6 +130,20 @@ std::unique_ptr<GlContext> GlContext::Create(Mode mode, const GlContextOptions& 
         }
     }
     return context;
+}
+
+void GlContext::SetFullscreen(bool fullscreen) {
+    if (_mode != Mode::Window || !_window) {
+        return;
+    }
+    if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        EngineLog::Warning("The window cannot {} full screen: {}", fullscreen ? "go" : "leave",
+                           SDL_GetError());
+    }
+}
+
+bool GlContext::IsFullscreen() const {
+    return _window != nullptr && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 GlContext::~GlContext() {

@@ -16,7 +16,9 @@ struct GlContextOptions {
     int height = 960;
     bool resizable = true;
     bool vsync = true;
-    int msaaSamples = 0; // 4 for 4x; 0 off
+    int msaaSamples = 0;     // 4 for 4x; 0 off
+    bool fullscreen = false; // window only: the desktop's whole screen
+    std::string iconPath;    // window only: a PNG the desktop shows for the window; empty for none
 };
 
 // An OpenGL ES 3.0 context made through SDL. A window context draws into the window's back buffer with the
@@ -42,6 +44,9 @@ public:
     // Offscreen only: a new framebuffer size; false (the old one kept) when GL refuses it.
     bool ResizeOffscreen(int width, int height, std::string* error);
     void SwapBuffers();
+    // Window only: the desktop's whole screen, or the window as it was.
+    void SetFullscreen(bool fullscreen);
+    bool IsFullscreen() const;
 
     // Each context made in this process gets a new generation; GL objects remember theirs so that one
     // outliving its context is never deleted through a later one.

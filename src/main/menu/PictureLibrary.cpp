@@ -39,23 +39,28 @@ std::filesystem::path PictureLibrary::GeneratedRoot() {
     return ORVANTA_GENERATED_ASSETS_DIR;
 }
 
+std::filesystem::path PictureLibrary::Find(const std::string& key) const {
+    const std::filesystem::path relative(key);
+    if (!IsSafeKey(relative)) {
+        return {};
+    }
+    for (const auto& root : _roots) {
+        std::error_code error;
+        const std::filesystem::path path = root / relative;
+        if (std::filesystem::is_regular_file(path, error)) {
+            return path;
+        }
+    }
+    return {};
+}
+
 std::shared_ptr<engine::Texture> PictureLibrary::Load(const std::string& key) {
     if (const auto cached = _cache.find(key); cached != _cache.end()) {
         return cached->second;
     }
     std::shared_ptr<engine::Texture> texture;
-    const std::filesystem::path relative(key);
-    if (IsSafeKey(relative)) {
-        for (const auto& root : _roots) {
-            std::error_code error;
-            const std::filesystem::path path = root / relative;
-            if (std::filesystem::is_regular_file(path, error)) {
-                texture = engine::Texture::FromFile(path.string());
-                if (texture != nullptr) {
-                    break;
-                }
-            }
-        }
+    if (const std::filesystem::path path = Find(key); !path.empty()) {
+        texture = engine::Texture::FromFile(path.string());
     }
     if (texture == nullptr) {
         engine::EngineLog::Warning("Picture '{}' was not found", key);

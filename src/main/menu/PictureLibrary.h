@@ -24,6 +24,8 @@ public:
 
     // Null, with one warning in the engine log, when no root has the picture or the key leaves the roots.
     std::shared_ptr<engine::Texture> Load(const std::string& key);
+    // The file of the first root that has the picture; empty when none has it or the key leaves the roots.
+    std::filesystem::path Find(const std::string& key) const;
 
 private:
     std::vector<std::filesystem::path> _roots;

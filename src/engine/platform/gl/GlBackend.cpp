@@ -48,6 +48,12 @@ void GlBackend::HandleSystemEvent(Engine& engine, const SDL_Event& event) {
     case SDL_APP_DIDENTERFOREGROUND:
         engine.SetPaused(false);
         break;
+    case SDL_KEYDOWN:
+        // F11 switches full screen, as on every desktop.
+        if (event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0 && _context) {
+            _context->SetFullscreen(!_context->IsFullscreen());
+        }
+        break;
     default:
         break;
     }
