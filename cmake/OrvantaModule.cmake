@@ -122,12 +122,13 @@ function(orvanta_test name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_compile_definitions(${name} PRIVATE
         ORVANTA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-        ORVANTA_BINARY_DIR="${PROJECT_BINARY_DIR}")
+        ORVANTA_BINARY_DIR="${PROJECT_BINARY_DIR}"
+        ORVANTA_TEST_VERSION="${PROJECT_VERSION}")
     orvanta_warnings(${name})
     # The discovery flattens its property list into single words, so a list value such as the environment
     # cannot pass through it: a script that CTest runs after the discovery sets it on each test found.
     # The game follows the system's language; tests start from English whatever the machine speaks.
-    set(environment "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy;LANG=C.UTF-8;LANGUAGE=")
+    set(environment "ALSOFT_DRIVERS=null;SDL_AUDIODRIVER=dummy;LANG=C.UTF-8;LANGUAGE=;LC_ALL=;LC_MESSAGES=")
     # Mesa unloads its GL driver before the leak check runs, which then reports the driver's own allocations
     # with no module to name or suppress; the address and undefined-behaviour checks still run.
     if("render" IN_LIST T_LABELS)

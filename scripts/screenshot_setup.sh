@@ -8,7 +8,7 @@ else
 fi
 game="$build/app/orvanta/orvanta"
 # The game follows the system's language: the pictures are English unless a run chooses otherwise.
-export LANG=C.UTF-8 LANGUAGE=
+export LANG=C.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES=
 shots="$PWD/docs/screenshots"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

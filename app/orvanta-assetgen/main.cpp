@@ -23,11 +23,15 @@ int main(int argc, char** argv) {
 
     std::string soundsDir;
     CLI::App* sounds = app.add_subcommand("sounds", "write the game's sounds as WAV files");
-    sounds->add_option("--out", soundsDir, "folder to write the WAV files into")->required();
+    sounds->add_option("--out", soundsDir, "folder to write the WAV files into")
+        ->type_name("DIR")
+        ->required();
 
     std::string iconsDir;
     CLI::App* icons = app.add_subcommand("icons", "write the game's icons as PNG files");
-    icons->add_option("--out", iconsDir, "folder the icon paths are relative to")->required();
+    icons->add_option("--out", iconsDir, "folder the icon paths are relative to")
+        ->type_name("DIR")
+        ->required();
 
     // CLI11 reports an unknown first word as a missing subcommand; name the word instead.
     if (argc > 1 && argv[1][0] != '-' && std::string(argv[1]) != "sounds" &&

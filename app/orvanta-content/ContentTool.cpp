@@ -24,16 +24,19 @@ int ContentTool::Run(const std::vector<std::string>& args, std::ostream& out, st
     std::string folder = ORVANTA_ASSETS_DIR;
     CLI::App* check = app.add_subcommand(
         "check", "read every file the game reads and report every problem with file and field");
-    check->add_option("DIR", folder, "the assets folder (holds content/ and i18n/)")->capture_default_str();
+    check
+        ->add_option("DIR", folder, "the assets folder (holds content/ and i18n/); the game's own by default")
+        ->type_name("DIR");
     std::string bushId;
     std::string previewPath;
     CLI::App* bush = app.add_subcommand(
         "bush", "assemble one bush type offscreen, framed as in the level, and write a PNG preview");
-    bush->add_option("BUSHID", bushId, "the bush's asset name, BushTypeID or EntityID")->required();
-    bush->add_option("PREVIEW", previewPath, "the PNG file to write")->required();
-    bush->add_option("--assets", folder, "the assets folder (holds content/)")
-        ->type_name("DIR")
-        ->capture_default_str();
+    bush->add_option("BUSHID", bushId, "the bush's asset name, BushTypeID or EntityID")
+        ->type_name("ID")
+        ->required();
+    bush->add_option("PREVIEW", previewPath, "the PNG file to write")->type_name("FILE")->required();
+    bush->add_option("--assets", folder, "the assets folder (holds content/); the game's own by default")
+        ->type_name("DIR");
 
     if (!args.empty() && !args.front().empty() && args.front().front() != '-' && args.front() != "check" &&
         args.front() != "bush") {
@@ -63,10 +66,11 @@ int ContentTool::Run(const std::vector<std::string>& args, std::ostream& out, st
         out << "ok: " << folder << "\n";
         return 0;
     }
+    // Problems are diagnostics: they go to stderr, so a pipe of stdout sees only the verdict of a clean run.
     for (const ContentProblem& problem : report.Problems()) {
-        out << problem.Text() << "\n";
+        err << problem.Text() << "\n";
     }
-    out << report.Problems().size() << (report.Problems().size() == 1 ? " problem" : " problems") << " in "
+    err << report.Problems().size() << (report.Problems().size() == 1 ? " problem" : " problems") << " in "
         << folder << "\n";
     return 1;
 }

@@ -116,11 +116,16 @@ int main(int argc, char** argv) {
 
     std::optional<std::string> key;
     std::string settingsPath = std::string(ORVANTA_ASSETS_DIR) + "/content/player_settings.json";
-    app.add_option("--key", key, "the save-file key (else the player settings' _securityKey)")
-        ->type_name("TEXT");
-    app.add_option("--settings", settingsPath, "player settings file holding _securityKey")
-        ->type_name("FILE")
-        ->capture_default_str();
+    // On the tool and on each command alike, so either side of the command takes them and every --help
+    // lists them.
+    const auto addKeyOptions = [&key, &settingsPath](CLI::App& to) {
+        to.add_option("--key", key, "the save-file key (else the player settings' _securityKey)")
+            ->type_name("TEXT");
+        to.add_option("--settings", settingsPath,
+                      "player settings file holding _securityKey; the game's own by default")
+            ->type_name("FILE");
+    };
+    addKeyOptions(app);
 
     std::string saveFile;
     std::string jsonFile;
@@ -131,6 +136,9 @@ int main(int argc, char** argv) {
     encode->add_option("SAVE_FILE", saveFile, "save file to write")->type_name("FILE")->required();
     CLI::App* check = app.add_subcommand("check", "say whether a save file loads, or which layer rejects it");
     check->add_option("SAVE_FILE", saveFile, "save file")->type_name("FILE")->required();
+    for (CLI::App* command : {decode, encode, check}) {
+        addKeyOptions(*command);
+    }
 
     if (const std::optional<std::string> unknown = UnknownCommand(argc, argv)) {
         return Style::ReportBadUsage(

@@ -13,6 +13,27 @@
 #include <limits>
 #include <optional>
 
+namespace {
+
+constexpr const char* HELP_FOOTER = R"(Data folder:
+  The save, its earlier copy, the settings, the log and the analytics events live in
+  $XDG_DATA_HOME/Orvanta/orvanta/ (XDG_DATA_HOME is used only when it is an absolute path), else
+  ~/.local/share/Orvanta/orvanta/; --data-dir chooses another.
+
+Environment:
+  LANGUAGE, LC_ALL, LC_MESSAGES, LANG   the first language, in gettext's order, until the player picks one
+  XDG_DATA_HOME                          where the data folder lives
+  DISPLAY, WAYLAND_DISPLAY               the desktop the window opens on
+  ALSOFT_DRIVERS                         OpenAL Soft's audio driver (null plays silently)
+  LP_NUM_THREADS                         the threads of Mesa's software renderer (llvmpipe)
+
+Exit codes:
+  0  the game ended normally
+  1  start-up failed, a script command failed, or the final save or the recording could not be written
+  2  a bad flag, script, session file or bush ID)";
+
+} // namespace
+
 int main(int argc, char** argv) {
     std::optional<int> startLevel;
     ov::main::TestAdNetworkFlag::Override ads;
@@ -20,6 +41,7 @@ int main(int argc, char** argv) {
     engine::CommandLine::Hooks hooks;
     hooks.seed = [](std::uint64_t seed) { ov::util::Random::Seed(seed); };
     hooks.options = [&](CLI::App& app) {
+        app.footer(HELP_FOOTER);
         app.add_option(
                ov::main::LevelStart::FLAG, startLevel,
                "start in the level of the garden's first bush of this content identity (101 is BLUE0)")

@@ -155,10 +155,11 @@ TEST_P(BrokenContent, FailsTheCheckAndTheGameStartWithTheSameMessage) {
         RunProcess({(BinaryDir() / "app" / "orvanta-content" / "orvanta-content").string(), "check",
                     assets.Root().string()},
                    assets.Root() / "check-stderr.txt");
-    EXPECT_EQ(check.exitCode, 1) << check.out;
-    const std::string checked = ProblemLine(check.out, mutation);
+    EXPECT_EQ(check.exitCode, 1) << check.err;
+    EXPECT_TRUE(check.out.empty()) << "the problems belong on stderr:\n" << check.out;
+    const std::string checked = ProblemLine(check.err, mutation);
     EXPECT_FALSE(checked.empty()) << "the check names no " << mutation.file << " " << mutation.field << ":\n"
-                                  << check.out;
+                                  << check.err;
 
     OrvantaRun run(std::string("broken-") + mutation.name);
     const ProcessResult game = run.Run("state\nquit\n", {"--assets-dir", assets.Root().string()});

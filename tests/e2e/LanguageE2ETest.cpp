@@ -54,5 +54,40 @@ TEST(LanguageE2ETest, TheFirstStartFollowsTheSystemAndTheSwitchIsKeptBesideTheSa
     EXPECT_NE(third.err.find("is not a JSON object; it is ignored"), std::string::npos) << third.err;
 }
 
+// The environment speaks in gettext's order: LC_ALL names the language before LANG does, and LANGUAGE's list
+// comes first of all; the player's kept choice still wins over every one of them.
+TEST(LanguageE2ETest, TheEnvironmentDecidesInGettextsOrderUntilThePlayerChooses) {
+    struct Case {
+        const char* what;
+        const char* language;
+        const char* all;
+        const char* lang;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"LC_ALL before LANG", "", "en_US.UTF-8", "de_DE.UTF-8", "en"},
+        {"LANGUAGE first", "de", "en_US.UTF-8", "en_US.UTF-8", "de"},
+        {"LANG alone", "", "", "de_AT.UTF-8", "de"},
+    };
+    OrvantaRun run("language-order");
+    run.StartAsReturningPlayer();
+    for (const Case& c : cases) {
+        setenv("LANGUAGE", c.language, 1);
+        setenv("LC_ALL", c.all, 1);
+        setenv("LANG", c.lang, 1);
+        const ProcessResult result = run.Run("wait 0.5\n", {});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_NE(result.err.find(std::string("Texts in locale \"") + c.expected + "\""), std::string::npos)
+            << c.what << "\n"
+            << result.err;
+    }
+    std::ofstream(run.DataDir() / "orvanta_settings.json") << R"({"locale":"en"})";
+    const ProcessResult chosen = run.Run("wait 0.5\n", {});
+    EXPECT_NE(chosen.err.find("Texts in locale \"en\""), std::string::npos) << chosen.err;
+    setenv("LANGUAGE", "", 1);
+    setenv("LC_ALL", "", 1);
+    setenv("LANG", "C.UTF-8", 1);
+}
+
 } // namespace
 } // namespace ov::e2e

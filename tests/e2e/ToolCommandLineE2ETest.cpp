@@ -64,6 +64,13 @@ TEST_F(ToolCommandLineE2ETest, OrvantaRefusesBadGameFlagsInTheCommonStyle) {
                {"empty level", {"--start-level", ""}, 2, level + "\"\"" + Hint("orvanta")},
                {"negative level", {"--start-level", "-5"}, 2, level + "\"-5\"" + Hint("orvanta")},
                {"word level", {"--start-level", "BLUE0"}, 2, level + "\"BLUE0\"" + Hint("orvanta")},
+               {"ads value out of range, named once",
+                {"--ads", "fill=2"},
+                2,
+                "orvanta: --ads: expected fill=F,latency=S,fail=F (fill and fail from 0 to 1, latency in "
+                "seconds "
+                "from 0 to 3600): bad value in \"fill=2\"" +
+                    Hint("orvanta")},
                {"seconds nan",
                 {"--backend", "null", "--seconds", "nan"},
                 2,
@@ -144,11 +151,44 @@ TEST_F(ToolCommandLineE2ETest, OrvantaSaveTakesItsOptionsOnEitherSideOfTheComman
 
 // Usage lines name the program, not the path it was started by.
 TEST_F(ToolCommandLineE2ETest, HelpOfEveryToolNamesTheProgramWithoutItsPath) {
-    for (const std::string tool : {"orvanta", "orvanta-save", "orvanta-content", "orvanta-assetgen"}) {
-        const ProcessResult result = RunProcess({Tool(tool), "--help"}, run.Dir() / "err.txt");
-        EXPECT_EQ(result.exitCode, 0) << tool;
-        EXPECT_NE(result.out.find("Usage: " + tool + " "), std::string::npos) << result.out;
+    const std::vector<std::vector<std::string>> helps = {{"orvanta"},
+                                                         {"orvanta-save"},
+                                                         {"orvanta-save", "check"},
+                                                         {"orvanta-save", "encode"},
+                                                         {"orvanta-content"},
+                                                         {"orvanta-content", "check"},
+                                                         {"orvanta-content", "bush"},
+                                                         {"orvanta-assetgen"},
+                                                         {"orvanta-assetgen", "icons"}};
+    for (const std::vector<std::string>& words : helps) {
+        std::vector<std::string> args = {Tool(words.front())};
+        args.insert(args.end(), words.begin() + 1, words.end());
+        args.push_back("--help");
+        const ProcessResult result = RunProcess(args, run.Dir() / "err.txt");
+        EXPECT_EQ(result.exitCode, 0) << words.back();
+        EXPECT_NE(result.out.find("Usage: " + words.front() + " "), std::string::npos) << result.out;
+        // No default that only holds on the machine the tool was built on.
         EXPECT_EQ(result.out.find(BinaryDir().string()), std::string::npos) << result.out;
+        EXPECT_EQ(result.out.find(ORVANTA_SOURCE_DIR), std::string::npos) << result.out;
+    }
+    for (const char* command : {"check", "encode", "decode"}) {
+        const ProcessResult result =
+            RunProcess({Tool("orvanta-save"), command, "--help"}, run.Dir() / "err.txt");
+        EXPECT_NE(result.out.find("--key TEXT"), std::string::npos) << result.out;
+        EXPECT_NE(result.out.find("--settings FILE"), std::string::npos) << result.out;
+    }
+    const ProcessResult game = RunProcess({Tool("orvanta"), "--help"}, run.Dir() / "err.txt");
+    for (const char* said :
+         {"Data folder:", "~/.local/share/Orvanta/orvanta/", "Environment:", "Exit codes:"}) {
+        EXPECT_NE(game.out.find(said), std::string::npos) << said << "\n" << game.out;
+    }
+}
+
+TEST_F(ToolCommandLineE2ETest, EveryToolPrintsOneVersion) {
+    for (const std::string tool : {"orvanta", "orvanta-save", "orvanta-content", "orvanta-assetgen"}) {
+        const ProcessResult result = RunProcess({Tool(tool), "--version"}, run.Dir() / "err.txt");
+        EXPECT_EQ(result.exitCode, 0) << tool << result.err;
+        EXPECT_EQ(result.out, tool + " " + ORVANTA_TEST_VERSION + "\n");
     }
 }
 

@@ -72,6 +72,8 @@ TEST_F(CommandLineTest, BadFlagsExitWithTwoAndOneMessageStyle) {
     const std::string seed = "orvanta: --seed: expected a whole number from 0 to 18446744073709551615, got ";
     const std::vector<Case> cases = {
         {{"--bogus"}, "orvanta: The following argument was not expected: --bogus"},
+        {{"--", "--frames", "5"}, "orvanta: The following arguments were not expected: -- --frames 5"},
+        {{"one", "two", "three"}, "orvanta: The following arguments were not expected: one two three"},
         {{"--backend", "vulkan"},
          "orvanta: --backend: expected one of window, offscreen, null, got \"vulkan\""},
         {{"--frames", "-3"}, frames + "\"-3\""},

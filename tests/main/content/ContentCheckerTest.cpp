@@ -330,7 +330,12 @@ TEST(ContentTool, ExitCodesTellSoundBrokenAndBadCommandLines) {
     const std::vector<ToolCase> cases = {
         {"shipped content by default", {"check"}, 0, "ok: ", ""},
         {"shipped content by folder", {"check", ShippedAssets().string()}, 0, "ok: ", ""},
-        {"broken content", {"check", broken.Root().string()}, 1, "GameSettings._ingredients[38]", ""},
+        {"broken content, its problems on stderr",
+         {"check", broken.Root().string()},
+         1,
+         "",
+         "GameSettings._ingredients[38]"},
+        {"version", {"--version"}, 0, "orvanta-content ", ""},
         {"unknown flag", {"check", "--fast"}, 2, "", "--fast"},
         {"no subcommand", {}, 2, "", "subcommand"},
         {"unknown subcommand", {"fix"}, 2, "", "unknown command \"fix\""},
