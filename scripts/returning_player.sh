@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes a returning player's save into a data folder: the new player's profile as the game makes it, with
 # every tutorial step passed, the privacy notice read and ad tracking accepted. Scripts and tests that are
-# not about the tutorial or the consents start from it.
+# not about the tutorial or the consents start from it. A save already in DATA_DIR is replaced, so a second
+# run starts the player afresh.
 #   bash scripts/returning_player.sh GAME DATA_DIR
 # GAME is the orvanta executable; orvanta-save is found beside it in its build.
 set -euo pipefail
@@ -18,11 +19,11 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$data"
 
 printf 'quit\n' >"$work/quit.script"
-"$game" --backend null --data-dir "$data" --script "$work/quit.script" >/dev/null 2>"$work/game.err" || {
+"$game" --backend null --data-dir "$work/new" --script "$work/quit.script" >/dev/null 2>"$work/game.err" || {
     cat "$work/game.err" >&2
     exit 1
 }
-"$save_tool" decode "$data/orvanta_save_1" >"$work/new.json"
+"$save_tool" decode "$work/new/orvanta_save_1" >"$work/new.json"
 python3 - "$root/assets/content/tutorial_steps.json" "$work/new.json" "$work/returning.json" <<'PY'
 import json
 import sys

@@ -12,15 +12,19 @@
 #include <string>
 #include <vector>
 
-// Runs what docs/*.md show, so the docs cannot drift from the program: every script example, and every
-// command line of the three tools.
+// Runs what docs/*.md and README.md show, so the docs cannot drift from the program: every script example,
+// and every command line of the four tools, each twice in a row, as a reader trying them again would.
 namespace ov::docs {
 namespace {
 
 using e2e::Json;
 using e2e::ProcessResult;
 
-const std::vector<std::string> TOOLS = {"orvanta", "orvanta-save", "orvanta-content"};
+const std::vector<std::string> TOOLS = {"orvanta", "orvanta-save", "orvanta-content", "orvanta-assetgen"};
+
+// An example that must start from nothing names its data folder so; each run gets a new empty one.
+constexpr const char* FRESH_FOLDER = "\"$(mktemp -d)\"";
+constexpr const char* FRESH_WORD = "@fresh-folder@";
 
 struct Block {
     std::string file;
@@ -46,6 +50,7 @@ std::vector<std::filesystem::path> DocFiles() {
         }
     }
     std::sort(files.begin(), files.end());
+    files.push_back(std::filesystem::path(ORVANTA_SOURCE_DIR) / "README.md");
     return files;
 }
 
@@ -76,7 +81,10 @@ std::vector<Block> FencedBlocks() {
     return blocks;
 }
 
-std::vector<std::string> Words(const std::string& text) {
+std::vector<std::string> Words(std::string text) {
+    for (std::size_t at = text.find(FRESH_FOLDER); at != std::string::npos; at = text.find(FRESH_FOLDER)) {
+        text.replace(at, std::string(FRESH_FOLDER).size(), FRESH_WORD);
+    }
     std::istringstream stream(text);
     std::vector<std::string> words;
     for (std::string word; stream >> word;) {
@@ -156,7 +164,14 @@ std::filesystem::path WorkDir(const std::string& name) {
 
 // Runs a tool as the docs show it, in its own folder, without a window or the player's data folder; a run
 // still going after `seconds` (a game without a script) counts as running.
-ProcessResult RunShown(const std::vector<std::string>& words, const std::filesystem::path& dir, int seconds) {
+ProcessResult RunShown(std::vector<std::string> words, const std::filesystem::path& dir, int seconds) {
+    static int fresh = 0;
+    for (std::string& word : words) {
+        if (word == FRESH_WORD) {
+            word = (dir / ("fresh-" + std::to_string(fresh++))).string();
+            std::filesystem::create_directories(word);
+        }
+    }
     std::vector<std::string> args{"env",
                                   "-C",
                                   dir.string(),
@@ -170,6 +185,16 @@ ProcessResult RunShown(const std::vector<std::string>& words, const std::filesys
 }
 
 constexpr int STILL_RUNNING = 124;
+constexpr int RUNS = 2;
+
+// A run of the game names its data folder: without one it would write into the reader's own save.
+bool RunsTheGameWithoutADataFolder(const std::vector<std::string>& words) {
+    const bool onlyPrints = std::any_of(words.begin(), words.end(), [](const std::string& word) {
+        return word == "--help" || word == "-h" || word == "--version";
+    });
+    return words.front() == "orvanta" && !onlyPrints &&
+           std::find(words.begin(), words.end(), "--data-dir") == words.end();
+}
 
 // The data folder the docs' examples that are not about the tutorial name: a returning player's, made as
 // AUTOMATION.md says.
@@ -204,22 +229,26 @@ TEST(DocExamplesTest, EveryScriptExampleRunsWithoutAnErrorOrAMissedTarget) {
             file << line << "\n";
         }
         file.close();
-        PrepareDataFolder(words, dir);
+        EXPECT_FALSE(RunsTheGameWithoutADataFolder(words)) << where << ": the example names no --data-dir";
 
-        const ProcessResult result = RunShown(words, dir, 300);
-        EXPECT_EQ(result.exitCode, 0) << where << "\n" << result.err;
-        int lines = 0;
-        std::istringstream out(result.out);
-        for (std::string line; std::getline(out, line);) {
-            if (line.empty() || line.front() != '{') {
-                continue;
+        // A reader trying an example again makes the returning player again first, as the docs say.
+        for (int run = 1; run <= RUNS; ++run) {
+            PrepareDataFolder(words, dir);
+            const ProcessResult result = RunShown(words, dir, 300);
+            EXPECT_EQ(result.exitCode, 0) << where << ", run " << run << "\n" << result.err;
+            int lines = 0;
+            std::istringstream out(result.out);
+            for (std::string line; std::getline(out, line);) {
+                if (line.empty() || line.front() != '{') {
+                    continue;
+                }
+                ++lines;
+                const Json json = Json::parse(line);
+                EXPECT_FALSE(json.contains("error")) << where << ", run " << run << ": " << line;
+                EXPECT_NE(json.value("result", ""), "no-target") << where << ", run " << run << ": " << line;
             }
-            ++lines;
-            const Json json = Json::parse(line);
-            EXPECT_FALSE(json.contains("error")) << where << ": " << line;
-            EXPECT_NE(json.value("result", ""), "no-target") << where << ": " << line;
+            EXPECT_GT(lines, 0) << where << ": the example printed nothing";
         }
-        EXPECT_GT(lines, 0) << where << ": the example printed nothing";
     }
     EXPECT_GT(examples, 0) << "no script example found in docs/";
 }
@@ -288,10 +317,15 @@ TEST(DocExamplesTest, EveryToolCommandLineNamesRealFlagsAndRunsWhenComplete) {
             std::any_of(words.begin() + 1, words.end(), IsValueName)) {
             continue;
         }
-        const ProcessResult result = RunShown(words, dir, 5);
-        EXPECT_TRUE(result.exitCode == 0 || (tool == "orvanta" && result.exitCode == STILL_RUNNING))
-            << command.where << ": " << command.text << " exited with " << result.exitCode << "\n"
-            << result.err;
+        EXPECT_FALSE(RunsTheGameWithoutADataFolder(words))
+            << command.where << ": " << command.text << " names no --data-dir";
+        for (int run = 1; run <= RUNS; ++run) {
+            const ProcessResult result = RunShown(words, dir, 5);
+            EXPECT_TRUE(result.exitCode == 0 || (tool == "orvanta" && result.exitCode == STILL_RUNNING))
+                << command.where << ": " << command.text << " exited with " << result.exitCode << " on run "
+                << run << "\n"
+                << result.err;
+        }
     }
 }
 
