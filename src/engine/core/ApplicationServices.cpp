@@ -82,7 +82,14 @@ void ApplicationServices::UseDataPath(const std::string& given) {
     }
 }
 
+void ApplicationServices::OverridePreferredLocales(std::vector<std::string> locales) {
+    _localesOverride = std::move(locales);
+}
+
 std::vector<std::string> ApplicationServices::PreferredLocales() const {
+    if (_localesOverride) {
+        return *_localesOverride;
+    }
     std::vector<std::string> locales;
     SDL_Locale* list = SDL_GetPreferredLocales();
     if (list == nullptr) {
