@@ -125,6 +125,37 @@ TEST(SessionShapeReplayE2ETest, AnOlderSessionStillReplaysAndOtherContentIsWarne
     }
 }
 
+// A session brings the game's own flags only: one of the platform's (a file to write) or a value that
+// carries a flag of its own is refused before anything runs.
+TEST(SessionShapeReplayE2ETest, ASessionThatBringsAnyOtherFlagIsRefused) {
+    OrvantaRun run("flags");
+    const std::filesystem::path session = run.Dir() / "session.jsonl";
+    ASSERT_EQ(run.Run("wait 0.2\n", {"--start-level", "101", "--record", session.string()}).exitCode, 0);
+    const std::filesystem::path written = run.Dir() / "written.xml";
+    const std::vector<Json> flagsCases = {
+        {{"--junit", written.string()}},
+        {{"--start-level", "101"}, {"--record", written.string()}},
+        {{"--ads", "fill=1 --junit=" + written.string()}},
+        {{"--start-level", "101 --junit " + written.string()}},
+    };
+    for (const Json& flags : flagsCases) {
+        std::vector<std::string> lines = ReadLines(session);
+        Json start = Json::parse(lines.front());
+        start["flags"] = flags;
+        lines.front() = start.dump();
+        WriteLines(run.Dir() / "edited.jsonl", lines);
+        const ProcessResult replayed =
+            RunProcess({Orvanta(), "--backend", "null", "--replay", (run.Dir() / "edited.jsonl").string()},
+                       run.Dir() / "edited-stderr.txt");
+        EXPECT_EQ(replayed.exitCode, 2) << flags.dump() << "\n" << replayed.err;
+        EXPECT_TRUE(replayed.err.find("which is not a flag of the game") != std::string::npos ||
+                    replayed.err.find("are refused") != std::string::npos)
+            << flags.dump() << "\n"
+            << replayed.err;
+        EXPECT_FALSE(std::filesystem::exists(written)) << flags.dump();
+    }
+}
+
 // The texts' language a new player's run chose from the platform's locales is the replay's too, whatever the
 // replaying machine's locale.
 TEST(SessionShapeReplayE2ETest, AReplayChoosesTheRecordedLocaleOverTheMachines) {

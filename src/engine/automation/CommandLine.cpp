@@ -158,8 +158,13 @@ std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& 
     const std::vector<const CLI::Option*> all = std::as_const(app).get_options();
     for (std::size_t i = platformOptions; i < all.size(); ++i) {
         const CLI::Option* option = all[i];
-        if (option->count() > 0 && !option->get_lnames().empty()) {
-            options.gameFlags.emplace_back("--" + option->get_lnames().front(), option->results().back());
+        if (option->get_lnames().empty()) {
+            continue;
+        }
+        const std::string name = "--" + option->get_lnames().front();
+        options.gameFlagNames.push_back(name);
+        if (option->count() > 0) {
+            options.gameFlags.emplace_back(name, option->results().back());
         }
     }
     exitCode = 0;
@@ -203,11 +208,18 @@ int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std:
         // The recorded game flags are given again, as if on the command line; one given there wins.
         std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
         for (const auto& [name, value] : session->flags) {
+            // A session brings the game's own flags only, never one that names a file or a folder to use.
+            if (std::find(options.gameFlagNames.begin(), options.gameFlagNames.end(), name) ==
+                options.gameFlagNames.end()) {
+                err << "orvanta: " << options.replayPath << ": the session names " << name.substr(0, 40)
+                    << ", which is not a flag of the game\n";
+                return EXIT_BAD_INPUT;
+            }
             const auto given = std::find_if(options.gameFlags.begin(), options.gameFlags.end(),
                                             [&name = name](const auto& flag) { return flag.first == name; });
             if (given == options.gameFlags.end()) {
-                args.push_back(name);
-                args.push_back(value);
+                // One word, so a value cannot pass for a flag of its own.
+                args.push_back(name + "=" + value);
             } else if (given->second != value) {
                 EngineLog::Warning("The session was recorded with {} {}; the replay runs with {} {}", name,
                                    value, name, given->second);

@@ -39,6 +39,8 @@ struct LaunchOptions {
     std::string controlPath;
     // The game's own flags as given (name, value), in the order given: a recording keeps them.
     std::vector<std::pair<std::string, std::string>> gameFlags;
+    // Every flag the game added ("--start-level"): the only ones a session may bring.
+    std::vector<std::string> gameFlagNames;
 };
 
 // The command line of the orvanta executable:
