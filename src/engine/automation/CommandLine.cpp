@@ -219,7 +219,8 @@ int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std:
                                             [&name = name](const auto& flag) { return flag.first == name; });
             if (given == options.gameFlags.end()) {
                 // One word, so a value cannot pass for a flag of its own.
-                args.push_back(name + "=" + value);
+                args.push_back(name);
+                args.back().append("=").append(value);
             } else if (given->second != value) {
                 EngineLog::Warning("The session was recorded with {} {}; the replay runs with {} {}", name,
                                    value, name, given->second);

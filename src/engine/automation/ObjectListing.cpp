@@ -18,6 +18,7 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -128,9 +129,13 @@ private:
 } // namespace
 
 std::string ObjectPath(const GameObject& object) {
-    std::string path = object.Name();
+    std::vector<const std::string*> names{&object.Name()};
     for (const Transform* at = object.transform().Parent(); at != nullptr; at = at->Parent()) {
-        path = at->gameObject().Name() + "/" + path;
+        names.push_back(&at->gameObject().Name());
+    }
+    std::string path;
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        path.append(path.empty() ? "" : "/").append(**name);
     }
     return path;
 }
