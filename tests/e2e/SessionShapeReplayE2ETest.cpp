@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace ov::e2e {
+// A namespace of its own: the unity build joins this file with the other replay test, which has helpers of
+// the same names.
+namespace ov::e2e::shape {
 namespace {
 
 std::string Orvanta() {
@@ -176,4 +178,4 @@ TEST(SessionShapeReplayE2ETest, AReplayChoosesTheRecordedLocaleOverTheMachines) 
 }
 
 } // namespace
-} // namespace ov::e2e
+} // namespace ov::e2e::shape
