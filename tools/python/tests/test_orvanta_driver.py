@@ -1,12 +1,15 @@
 """The Python client against the real game: run by CTest with ORVANTA_EXE and ORVANTA_SOURCE_DIR set."""
 
+import json
 import os
 import re
 import shutil
+import socket
 import stat
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -95,6 +98,37 @@ class DriverTest(unittest.TestCase):
         self.assertIn("already exists", run.stderr)
         with open(taken) as file:
             self.assertEqual(file.read(), "keep me\n")
+
+    def test_a_socket_left_by_a_killed_run_is_replaced(self):
+        game = Game(EXE, self.data_dir())
+        path = game.socket_path
+        game.process.kill()
+        game.process.wait()
+        self.assertTrue(stat.S_ISSOCK(os.stat(path).st_mode))
+        run = subprocess.Popen([EXE, "--backend", "null", "--data-dir", self.data_dir(), "--control", path],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            client = None
+            for _ in range(500):
+                try:
+                    client = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+                    client.connect(path)
+                    break
+                except OSError:
+                    client.close()
+                    client = None
+                    time.sleep(0.02)
+            self.assertIsNotNone(client, "the second run opened no channel")
+            client.sendall(b"frames 2\n")
+            answer = json.loads(client.makefile("r").readline())
+            self.assertEqual(answer["cmd"], "frames")
+            client.close()
+            self.assertEqual(run.wait(60), 0)
+            self.assertFalse(os.path.exists(path))
+        finally:
+            if run.poll() is None:
+                run.kill()
+            game.close()
 
     def test_the_qa_example_runs_and_is_the_one_the_docs_show(self):
         import qa_garden
