@@ -3,7 +3,9 @@
 #include "FuzzTarget.h"
 
 #include "engine/automation/InputCommands.h"
+#include "engine/automation/ObjectListing.h"
 #include "engine/platform/ClockScriptCommands.h"
+#include "engine/platform/ExpectCommands.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/platform/gl/RenderScriptCommands.h"
 #include "main/level/controller/LevelAutomation.h"
@@ -19,6 +21,8 @@ std::unique_ptr<engine::ScriptRunner> GameRunner(std::ostream& output) {
     engine::RegisterRenderScriptCommands(*runner);
     engine::RegisterClockScriptCommands(*runner);
     engine::RegisterInputCommands(*runner);
+    engine::RegisterExpectCommands(*runner);
+    engine::RegisterObjectListing(*runner);
     ov::main::LevelAutomation::Register(*runner);
     return runner;
 }

@@ -256,8 +256,9 @@ TEST(DocExamplesTest, EveryScriptExampleRunsWithoutAnErrorOrAMissedTarget) {
 // A block that reads as a script must say how it runs, or the test above would skip it.
 TEST(DocExamplesTest, EveryBlockThatReadsAsAScriptIsARunExample) {
     const std::set<std::string> commands = {
-        "wait",      "frames",   "state",      "quit",        "tap",        "drag",     "tap-object",
-        "tap-berry", "tap-bush", "screenshot", "shift-clock", "load-scene", "scroll-to"};
+        "wait",       "frames",    "state",      "quit",       "tap",         "drag",
+        "tap-object", "tap-berry", "tap-bush",   "screenshot", "shift-clock", "load-scene",
+        "scroll-to",  "expect",    "wait-until", "key",        "objects"};
     for (const Block& block : FencedBlocks()) {
         if (IsScriptExample(block) || block.lines.empty() || Words(block.lines.front()).empty()) {
             continue;

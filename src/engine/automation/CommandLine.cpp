@@ -2,7 +2,10 @@
 
 #include "cli/CommandLineStyle.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/automation/ContentHash.h"
+#include "engine/automation/ControlChannel.h"
 #include "engine/automation/InputCommands.h"
+#include "engine/automation/ObjectListing.h"
 #include "engine/automation/ReplayBackend.h"
 #include "engine/automation/SessionRecorder.h"
 #include "engine/core/ApplicationServices.h"
@@ -13,6 +16,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/BackendFactory.h"
 #include "engine/platform/ClockScriptCommands.h"
+#include "engine/platform/ExpectCommands.h"
 #include "engine/platform/GameLoop.h"
 #include "engine/platform/SceneScriptCommands.h"
 #include "engine/platform/ScriptRunner.h"
@@ -29,9 +33,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <ostream>
 #include <random>
+#include <utility>
 
 namespace engine {
 
@@ -50,6 +56,7 @@ struct RunState {
     std::unique_ptr<IBackend> backend;
     Engine engine;
     std::unique_ptr<GameLoop> loop;
+    std::unique_ptr<ControlChannel> control;
 };
 
 } // namespace
@@ -75,6 +82,13 @@ void AddPlatformSystems(Engine& engine, IBackend& backend) {
 }
 
 std::optional<LaunchOptions> CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
+                                                std::ostream& err, int& exitCode,
+                                                const std::function<void(CLI::App&)>& addOptions) {
+    return Parse(std::vector<std::string>(argv + std::min(argc, 1), argv + argc), out, err, exitCode,
+                 addOptions);
+}
+
+std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& args, std::ostream& out,
                                                 std::ostream& err, int& exitCode,
                                                 const std::function<void(CLI::App&)>& addOptions) {
     using Style = ov::cli::CommandLineStyle;
@@ -114,12 +128,26 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, const char* const* arg
         ->type_name("FILE")
         ->check(Style::NonEmptyPath())
         ->excludes(record);
+    app.add_flag("--strict", options.strict,
+                 "a tap-berry, tap-bush or tap-object without a target fails the run");
+    app.add_option("--junit", options.junitPath,
+                   "write a JUnit XML report of the run's expect and wait-until commands into FILE")
+        ->type_name("FILE")
+        ->check(Style::NonEmptyPath());
+    app.add_option("--control", options.controlPath,
+                   "read script lines from a local socket at PATH that only this user can open, and send "
+                   "every output line back (see docs/AUTOMATION.md)")
+        ->type_name("PATH")
+        ->check(Style::NonEmptyPath());
+    const std::size_t platformOptions = app.get_options().size();
     if (addOptions) {
         addOptions(app);
     }
     Style::AddVersionFlag(app, PROGRAM);
     try {
-        app.parse(argc, argv);
+        // CLI11 takes the words last first.
+        std::vector<std::string> reversed(args.rbegin(), args.rend());
+        app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
         out << app.help();
         exitCode = 0;
@@ -133,6 +161,18 @@ std::optional<LaunchOptions> CommandLine::Parse(int argc, const char* const* arg
         return std::nullopt;
     }
     options.backendChosen = app.count("--backend") > 0;
+    const std::vector<const CLI::Option*> all = std::as_const(app).get_options();
+    for (std::size_t i = platformOptions; i < all.size(); ++i) {
+        const CLI::Option* option = all[i];
+        if (option->get_lnames().empty()) {
+            continue;
+        }
+        const std::string name = "--" + option->get_lnames().front();
+        options.gameFlagNames.push_back(name);
+        if (option->count() > 0) {
+            options.gameFlags.emplace_back(name, option->results().back());
+        }
+    }
     exitCode = 0;
     return options;
 }
@@ -170,6 +210,38 @@ int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std:
         err << "orvanta: " << e.what() << "\n";
         return EXIT_BAD_INPUT;
     }
+    if (session && !session->flags.empty()) {
+        // The recorded game flags are given again, as if on the command line; one given there wins.
+        std::vector<std::string> args(argv + std::min(argc, 1), argv + argc);
+        for (const auto& [name, value] : session->flags) {
+            // A session brings the game's own flags only, never one that names a file or a folder to use.
+            if (std::find(options.gameFlagNames.begin(), options.gameFlagNames.end(), name) ==
+                options.gameFlagNames.end()) {
+                err << "orvanta: " << options.replayPath << ": the session names " << name.substr(0, 40)
+                    << ", which is not a flag of the game\n";
+                return EXIT_BAD_INPUT;
+            }
+            const auto given = std::find_if(options.gameFlags.begin(), options.gameFlags.end(),
+                                            [&name = name](const auto& flag) { return flag.first == name; });
+            if (given == options.gameFlags.end()) {
+                // One word, so a value cannot pass for a flag of its own.
+                args.push_back(name);
+                args.back().append("=").append(value);
+            } else if (given->second != value) {
+                EngineLog::Warning("The session was recorded with {} {}; the replay runs with {} {}", name,
+                                   value, name, given->second);
+            }
+        }
+        parsed = Parse(args, out, err, exitCode, hooks.options);
+        if (!parsed) {
+            err << "orvanta: the flags recorded in " << options.replayPath << " are refused\n";
+            return exitCode == 0 ? EXIT_BAD_INPUT : exitCode;
+        }
+        const std::string backendName = options.backend;
+        options = *parsed;
+        options.backend = backendName;
+    }
+    const std::string recordedContent = session ? session->contentHash : std::string();
 
     // On the heap, since in a browser the run goes on after this function has returned. The backend outlives
     // the engine there: the engine's clock reads it until the end.
@@ -180,6 +252,9 @@ int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std:
     try {
         if (session) {
             engine.application().SetDataPath(ReplayBackend::PrepareDataFolder(*session, options.dataDir));
+            if (session->locales) {
+                engine.application().OverridePreferredLocales(*session->locales);
+            }
         } else if (options.dataDir.empty()) {
             engine.application().DataPath();
         } else {
@@ -220,18 +295,33 @@ int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std:
     RegisterClockScriptCommands(runner);
     RegisterSceneScriptCommands(runner);
     RegisterInputCommands(runner);
+    RegisterExpectCommands(runner);
+    RegisterObjectListing(runner);
+    runner.SetStrict(options.strict);
+    if (!options.junitPath.empty()) {
+        runner.KeepReport();
+    }
     SessionRecorder* recorder = nullptr;
     try {
         if (!options.recordPath.empty()) {
-            recorder = &engine.AddSystem(SessionRecorder::Start(engine, options.recordPath, *seed));
+            recorder = &engine.AddSystem(
+                SessionRecorder::Start(engine, options.recordPath, *seed, options.gameFlags));
         }
-    } catch (const SessionError& e) {
+        if (!options.controlPath.empty()) {
+            run->control = ControlChannel::Open(options.controlPath);
+        }
+    } catch (const std::runtime_error& e) {
         err << "orvanta: " << e.what() << "\n";
         backend->Destroy(engine);
         return EXIT_BAD_INPUT;
     }
     if (replay != nullptr) {
         replay->Begin(engine, runner);
+        if (!recordedContent.empty() && recordedContent != ContentHash(engine.assets().Root())) {
+            EngineLog::Warning("The session was recorded on other content (its hash {}, this content's {}): "
+                               "the replay may part from it",
+                               recordedContent, ContentHash(engine.assets().Root()));
+        }
     }
     try {
         if (hooks.compose) {
@@ -250,6 +340,11 @@ int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std:
             backend->Destroy(engine);
             return EXIT_BAD_INPUT;
         }
+    }
+    if (run->control) {
+        ControlChannel& control = *run->control;
+        runner.SetLineSource([&control] { return control.ReadLine(); }, "control");
+        runner.AddOutputSink([&control](const std::string& line) { control.Send(line); });
     }
 
     run->loop = std::make_unique<GameLoop>(engine, *backend);
@@ -274,6 +369,17 @@ int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std:
 #else
     run->loop->RunUntilQuit();
     backend->Destroy(engine);
+    if (!options.junitPath.empty()) {
+        try {
+            const std::string suite = options.scriptPath.empty()
+                                          ? std::string("control")
+                                          : std::filesystem::path(options.scriptPath).filename().string();
+            runner.WriteJunit(options.junitPath, suite);
+        } catch (const ScriptError& e) {
+            err << "orvanta: " << e.what() << "\n";
+            return EXIT_STARTUP_FAILURE;
+        }
+    }
     return runner.Failed() ? EXIT_STARTUP_FAILURE : 0;
 #endif
 }

@@ -5,6 +5,8 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -32,11 +34,20 @@ struct LaunchOptions {
     std::string scriptPath;
     std::string recordPath;
     std::string replayPath;
+    // A tap without a target fails the run.
+    bool strict = false;
+    std::string junitPath;
+    std::string controlPath;
+    // The game's own flags as given (name, value), in the order given: a recording keeps them.
+    std::vector<std::pair<std::string, std::string>> gameFlags;
+    // Every flag the game added ("--start-level"): the only ones a session may bring.
+    std::vector<std::string> gameFlagNames;
 };
 
 // The command line of the orvanta executable:
 //   orvanta [--backend window|offscreen|null] [--fullscreen] [--data-dir DIR] [--assets-dir DIR] [--seed N]
 //           [--frames N] [--seconds S] [--script FILE] [--record FILE | --replay FILE]
+//           [--strict] [--junit FILE] [--control PATH]
 // Exit codes: 0 done, 1 start-up failure or a failed script command, 2 bad flag or bad script.
 class CommandLine {
 public:
@@ -52,6 +63,9 @@ public:
     };
 
     // Returns the options, or nothing with exitCode set when the run ends here (--help or a bad flag).
+    static std::optional<LaunchOptions> Parse(const std::vector<std::string>& args, std::ostream& out,
+                                              std::ostream& err, int& exitCode,
+                                              const std::function<void(CLI::App&)>& addOptions = {});
     static std::optional<LaunchOptions> Parse(int argc, const char* const* argv, std::ostream& out,
                                               std::ostream& err, int& exitCode,
                                               const std::function<void(CLI::App&)>& addOptions = {});

@@ -195,6 +195,43 @@ private:
     bool _released = false;
 };
 
+// Down in the frame its turn comes, up in the next, reported once the release has been handled; the keys
+// take the window's road, so Escape and Back raise the input system's Back as a real key does.
+class KeyCommand : public IScriptCommand {
+public:
+    KeyCommand(std::string name, SDL_Keycode key, SDL_Scancode scancode)
+        : _name(std::move(name)), _key(key), _scancode(scancode) {}
+
+    std::optional<ScriptResult> Begin(Engine& engine) override {
+        InputOf(engine).Inject(Event(SDL_KEYDOWN));
+        return std::nullopt;
+    }
+
+    std::optional<ScriptResult> Step(Engine& engine) override {
+        if (!_released) {
+            InputOf(engine).Inject(Event(SDL_KEYUP));
+            _released = true;
+            return std::nullopt;
+        }
+        return ScriptResult{{"name", _name}, {"frame", engine.time().FrameCount()}};
+    }
+
+private:
+    SDL_Event Event(Uint32 type) const {
+        SDL_Event event{};
+        event.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = _key;
+        event.key.keysym.scancode = _scancode;
+        return event;
+    }
+
+    std::string _name;
+    SDL_Keycode _key;
+    SDL_Scancode _scancode;
+    bool _released = false;
+};
+
 } // namespace
 
 glm::vec2 ReferenceToScreen(const ScreenInfo& screen, const glm::vec2& referencePoint) {
@@ -357,6 +394,19 @@ std::vector<std::pair<std::string, ScriptRunner::CommandFactory>> InputCommandFa
     factories.emplace_back("scroll-to", [](const ScriptArgs& args) -> std::unique_ptr<IScriptCommand> {
         ExpectArgs(args, 1, "scroll-to NAME");
         return std::make_unique<ScrollToCommand>(args[0]);
+    });
+    factories.emplace_back("key", [](const ScriptArgs& args) -> std::unique_ptr<IScriptCommand> {
+        ExpectArgs(args, 1, "key Escape|Back|Enter");
+        if (args[0] == "Escape") {
+            return std::make_unique<KeyCommand>(args[0], SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+        }
+        if (args[0] == "Back") {
+            return std::make_unique<KeyCommand>(args[0], SDLK_AC_BACK, SDL_SCANCODE_AC_BACK);
+        }
+        if (args[0] == "Enter") {
+            return std::make_unique<KeyCommand>(args[0], SDLK_RETURN, SDL_SCANCODE_RETURN);
+        }
+        throw ScriptError("NAME must be Escape, Back or Enter, not " + Token(args[0]));
     });
     return factories;
 }

@@ -40,6 +40,7 @@ bool ScrollObjectIntoView(Engine& engine, GameObject& object);
 //   drag X1 Y1 X2 Y2 SECONDS     press, move over SECONDS of game time, release
 //   tap-object NAME              tap at the named object's screen point, scrolling its list to it first
 //   scroll-to NAME               scroll the list holding the named object until it is in view
+//   key NAME                     press and release Escape, Back or Enter
 // They publish finger events through the input system's hub, like a real finger.
 std::vector<std::pair<std::string, ScriptRunner::CommandFactory>> InputCommandFactories();
 

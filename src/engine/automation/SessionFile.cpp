@@ -169,6 +169,24 @@ SDL_Event EventFrom(const Json& json) {
     return event;
 }
 
+// The fields that shape a session beyond its screen and files; a session of before has none of them.
+void ReadShape(const Json& header, SessionFile& session) {
+    if (const auto flags = header.find("flags"); flags != header.end()) {
+        for (const auto& [name, value] : flags->items()) {
+            if (name.rfind("--", 0) != 0 || name.size() < 3) {
+                throw SessionError("a recorded flag must start with --, not '" + name.substr(0, 40) + "'");
+            }
+            session.flags.emplace_back(name, value.get<std::string>());
+        }
+    }
+    if (const auto locales = header.find("locales"); locales != header.end()) {
+        session.locales = locales->get<std::vector<std::string>>();
+    }
+    if (const auto content = header.find("content"); content != header.end()) {
+        session.contentHash = content->get<std::string>();
+    }
+}
+
 } // namespace
 
 bool SessionFile::IsRecorded(const SDL_Event& event) {
@@ -204,7 +222,19 @@ std::string SessionFile::HeaderLine() const {
                            {"pointHeight", screen.pointHeight},
                            {"dpi", screen.dpi}}},
                          {"files", copies}};
-    return header.dump();
+    Json line = header;
+    Json shown = Json::object();
+    for (const auto& [name, value] : flags) {
+        shown[name] = value;
+    }
+    line["flags"] = std::move(shown);
+    if (locales) {
+        line["locales"] = *locales;
+    }
+    if (!contentHash.empty()) {
+        line["content"] = contentHash;
+    }
+    return line.dump();
 }
 
 std::string SessionFile::FrameLine(const Frame& frame) {
@@ -263,6 +293,7 @@ SessionFile SessionFile::Read(const std::filesystem::path& path) {
                     }
                     session.files[name] = FromBase64(bytes.get<std::string>());
                 }
+                ReadShape(line, session);
                 continue;
             }
             Frame frame;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -46,6 +47,11 @@ struct SessionFile {
     std::vector<Frame> frames;
     // The shift made before the first frame.
     std::int64_t startShiftTicks = 0;
+    // What else shapes the session, absent from files of before: the game's own flags as given (name, value),
+    // the platform's preferred locales the game chose its language from, and a hash of the content.
+    std::vector<std::pair<std::string, std::string>> flags;
+    std::optional<std::vector<std::string>> locales;
+    std::string contentHash;
 
     // The first line of a session.
     std::string HeaderLine() const;

@@ -1,6 +1,8 @@
 #include "engine/automation/SessionRecorder.h"
 
+#include "engine/automation/ContentHash.h"
 #include "engine/core/ApplicationServices.h"
+#include "engine/core/AssetLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineLog.h"
 #include "engine/core/Time.h"
@@ -38,8 +40,9 @@ std::map<std::string, std::string> CopyDataFolder(const std::filesystem::path& f
 
 } // namespace
 
-std::unique_ptr<SessionRecorder> SessionRecorder::Start(Engine& engine, const std::filesystem::path& path,
-                                                        std::uint64_t seed) {
+std::unique_ptr<SessionRecorder>
+SessionRecorder::Start(Engine& engine, const std::filesystem::path& path, std::uint64_t seed,
+                       std::vector<std::pair<std::string, std::string>> flags) {
     SessionFile start;
     start.seed = seed;
     start.version = engine.application().Version();
@@ -48,6 +51,9 @@ std::unique_ptr<SessionRecorder> SessionRecorder::Start(Engine& engine, const st
         start.screen = render->Screen();
     }
     start.files = CopyDataFolder(engine.application().DataPath());
+    start.flags = std::move(flags);
+    start.locales = engine.application().PreferredLocales();
+    start.contentHash = ContentHash(engine.assets().Root());
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (!file) {
         throw SessionError(path.string() + ": cannot be written");

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -17,11 +19,13 @@ namespace engine {
 // script runner, so a frame's line sees the clock shifts the script made in that frame.
 class SessionRecorder : public IEngineSystem {
 public:
-    // Copies the data folder's files and writes the start. From here on the wall clock is the start's UTC
+    // Copies the data folder's files and writes the start with the game's flags as given, the platform's
+    // locales and the content's hash. From here on the wall clock is the start's UTC
     // plus the run's unscaled time, as a replay computes it. Throws SessionError when the file cannot be
     // written.
     static std::unique_ptr<SessionRecorder> Start(Engine& engine, const std::filesystem::path& path,
-                                                  std::uint64_t seed);
+                                                  std::uint64_t seed,
+                                                  std::vector<std::pair<std::string, std::string>> flags);
 
     ~SessionRecorder() override;
     SessionRecorder(const SessionRecorder&) = delete;

@@ -84,7 +84,14 @@ void ApplicationServices::UseDataPath(const std::string& given) {
     }
 }
 
+void ApplicationServices::OverridePreferredLocales(std::vector<std::string> locales) {
+    _localesOverride = std::move(locales);
+}
+
 std::vector<std::string> ApplicationServices::PreferredLocales() const {
+    if (_localesOverride) {
+        return *_localesOverride;
+    }
 #ifndef __EMSCRIPTEN__
     // A desktop names its languages in the environment; without any there, SDL asks the platform.
     if (auto named = EnvironmentLocales([](const char* name) { return std::getenv(name); })) {

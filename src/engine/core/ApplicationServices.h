@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     // The player's languages from the platform, most wanted first: "de" or "de-AT" (language, then the
     // country when the platform names one). Empty when the platform names none.
     std::vector<std::string> PreferredLocales() const;
+    // A replay gives the recorded run's locales in place of the platform's.
+    void OverridePreferredLocales(std::vector<std::string> locales);
 
     // Only http and https links are opened; anything else is refused and logged. Returns whether it opened.
     bool OpenUrl(const std::string& url);
@@ -58,6 +61,7 @@ private:
     std::map<std::uint64_t, PauseListener> _pauseListeners;
     std::uint64_t _nextListener = 1;
     int _targetFrameRate = 60;
+    std::optional<std::vector<std::string>> _localesOverride;
 };
 
 } // namespace engine

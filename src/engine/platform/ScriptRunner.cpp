@@ -180,6 +180,13 @@ void ScriptRunner::RegisterCommand(const std::string& name, CommandFactory facto
     _factories[name] = std::move(factory);
 }
 
+void ScriptRunner::RegisterAssertion(const std::string& name, CommandFactory factory) {
+    RegisterCommand(name, std::move(factory));
+    if (std::find(_assertions.begin(), _assertions.end(), name) == _assertions.end()) {
+        _assertions.push_back(name);
+    }
+}
+
 void ScriptRunner::RegisterInstantCommand(const std::string& name, std::size_t argCount,
                                           InstantAction action) {
     RegisterCommand(name,
@@ -216,43 +223,69 @@ nlohmann::ordered_json ScriptRunner::State(Engine& engine) const {
     return state;
 }
 
+nlohmann::ordered_json ScriptRunner::StateField(Engine& engine, const std::string& key) const {
+    for (const auto& [name, provider] : _stateProviders) {
+        if (name == key) {
+            return provider(engine);
+        }
+    }
+    return NO_FIELD;
+}
+
+std::optional<ScriptRunner::Line> ScriptRunner::ParseLine(const std::string& text, const std::string& where) {
+    if (text.size() > MAX_SCRIPT_LINE) {
+        throw ScriptError(where + ": the line is longer than " + std::to_string(MAX_SCRIPT_LINE) +
+                          " characters");
+    }
+    std::istringstream tokens(Trim(text));
+    std::vector<std::string> words;
+    for (std::string word; tokens >> word;) {
+        if (word[0] == '#') {
+            break;
+        }
+        words.push_back(word);
+    }
+    if (words.empty()) {
+        return std::nullopt;
+    }
+    auto factory = _factories.find(words[0]);
+    if (factory == _factories.end()) {
+        throw ScriptError(where + ": unknown command " + ScriptToken(words[0]));
+    }
+    const ScriptArgs args(words.begin() + 1, words.end());
+    Line line;
+    line.name = words[0];
+    line.source = where;
+    try {
+        line.command = factory->second(args);
+    } catch (const ScriptError& e) {
+        throw ScriptError(where + ": " + words[0] + ": " + e.what());
+    }
+    if (_keepReport && std::find(_assertions.begin(), _assertions.end(), words[0]) != _assertions.end()) {
+        std::string shown = where + ":";
+        for (const std::string& word : words) {
+            shown += " " + word;
+        }
+        line.reportIndex = _report.size();
+        _report.push_back(JunitCase{shown, JunitCase::Outcome::SKIPPED, 0.0, {}, {}});
+    }
+    return line;
+}
+
 void ScriptRunner::Load(std::istream& script, const std::string& sourceName) {
     std::istringstream lines(ReadBounded(script, sourceName));
-    std::vector<Line> commands;
+    std::deque<Line> commands;
+    _report.clear();
     std::string text;
     int number = 0;
     while (std::getline(lines, text)) {
         ++number;
-        if (text.size() > MAX_SCRIPT_LINE) {
-            throw ScriptError(sourceName + ":" + std::to_string(number) + ": the line is longer than " +
-                              std::to_string(MAX_SCRIPT_LINE) + " characters");
-        }
-        std::istringstream tokens(Trim(text));
-        std::vector<std::string> words;
-        for (std::string word; tokens >> word;) {
-            if (word[0] == '#') {
-                break;
-            }
-            words.push_back(word);
-        }
-        if (words.empty()) {
-            continue;
-        }
-        const std::string where = sourceName + ":" + std::to_string(number);
-        auto factory = _factories.find(words[0]);
-        if (factory == _factories.end()) {
-            throw ScriptError(where + ": unknown command " + ScriptToken(words[0]));
-        }
-        const ScriptArgs args(words.begin() + 1, words.end());
-        try {
-            commands.push_back(Line{words[0], where, factory->second(args)});
-        } catch (const ScriptError& e) {
-            throw ScriptError(where + ": " + words[0] + ": " + e.what());
+        if (auto line = ParseLine(text, sourceName + ":" + std::to_string(number))) {
+            commands.push_back(std::move(*line));
         }
     }
     _commands = std::move(commands);
     _loaded = true;
-    _current = 0;
     _began = false;
     _running = false;
     _finished = false;
@@ -271,6 +304,41 @@ void ScriptRunner::LoadFile(const std::string& path) {
     Load(file, path);
 }
 
+void ScriptRunner::SetLineSource(LineSource source, const std::string& sourceName) {
+    _source = std::move(source);
+    _sourceName = sourceName;
+    _sourceLine = 0;
+    _loaded = true;
+}
+
+void ScriptRunner::AddOutputSink(OutputSink sink) {
+    _sinks.push_back(std::move(sink));
+}
+
+bool ScriptRunner::PullLine() {
+    while (_source) {
+        std::optional<std::string> text = _source();
+        if (!text) {
+            _source = nullptr;
+            return false;
+        }
+        ++_sourceLine;
+        try {
+            if (auto line = ParseLine(*text, _sourceName + ":" + std::to_string(_sourceLine))) {
+                _commands.push_back(std::move(*line));
+                return true;
+            }
+        } catch (const ScriptError& e) {
+            // A live source is typed or generated as the run goes: a bad line is answered, not fatal.
+            std::istringstream words(*text);
+            std::string name;
+            words >> name;
+            Emit(name.substr(0, MAX_ECHOED_TOKEN), ScriptResult{{"error", e.what()}});
+        }
+    }
+    return false;
+}
+
 void ScriptRunner::Begin(Engine& engine) {
     if (_began || !_loaded) {
         return;
@@ -286,13 +354,21 @@ void ScriptRunner::EndFrame(Engine& engine) {
 }
 
 void ScriptRunner::Advance(Engine& engine, bool stepCurrent) {
-    while (_current < _commands.size()) {
-        Line& line = _commands[_current];
+    while (!_commands.empty() || PullLine()) {
+        Line& line = _commands.front();
         std::optional<ScriptResult> result;
         try {
-            result = stepCurrent && _running ? line.command->Step(engine) : line.command->Begin(engine);
+            if (stepCurrent && _running) {
+                result = line.command->Step(engine);
+            } else {
+                line.beganMicros = engine.time().UnscaledTimeMicros();
+                result = line.command->Begin(engine);
+            }
+        } catch (const ScriptFailure& e) {
+            Fail(engine, line, e.what(), e.Fields());
+            return;
         } catch (const std::exception& e) {
-            Fail(engine, line, e.what());
+            Fail(engine, line, e.what(), ScriptResult::object());
             return;
         }
         if (!result) {
@@ -300,8 +376,10 @@ void ScriptRunner::Advance(Engine& engine, bool stepCurrent) {
             return;
         }
         _running = false;
-        Emit(line.name, std::move(*result));
-        ++_current;
+        if (!Report(engine, line, std::move(*result))) {
+            return;
+        }
+        _commands.pop_front();
         if (engine.QuitRequested()) {
             break;
         }
@@ -309,6 +387,20 @@ void ScriptRunner::Advance(Engine& engine, bool stepCurrent) {
     // A script that ends without "quit" ends the run too.
     _finished = true;
     engine.RequestQuit();
+}
+
+bool ScriptRunner::Report(Engine& engine, Line& line, ScriptResult result) {
+    if (_strict && result.is_object() && result.value("result", "") == "no-target") {
+        Fail(engine, line, "no target (--strict)", result);
+        return false;
+    }
+    if (line.reportIndex) {
+        JunitCase& test = _report[*line.reportIndex];
+        test.outcome = JunitCase::Outcome::PASSED;
+        test.seconds = static_cast<double>(engine.time().UnscaledTimeMicros() - line.beganMicros) / 1e6;
+    }
+    Emit(line.name, std::move(result));
+    return true;
 }
 
 void ScriptRunner::Emit(const std::string& name, ScriptResult fields) {
@@ -320,17 +412,47 @@ void ScriptRunner::Emit(const std::string& name, ScriptResult fields) {
         }
     }
     // Messages echo the script's words, which need not be UTF-8; the line must still be written.
-    _out << line.dump(-1, ' ', false, ScriptResult::error_handler_t::replace) << '\n' << std::flush;
+    const std::string text = line.dump(-1, ' ', false, ScriptResult::error_handler_t::replace);
+    _out << text << '\n' << std::flush;
+    for (const OutputSink& sink : _sinks) {
+        sink(text);
+    }
 }
 
-void ScriptRunner::Fail(Engine& engine, const Line& line, const std::string& message) {
+void ScriptRunner::Fail(Engine& engine, Line& line, const std::string& message, const ScriptResult& fields) {
     EngineLog::Error("Script command failed at {}: {}", line.source, message);
-    ScriptResult fields = ScriptResult::object();
-    fields["error"] = message;
-    Emit(line.name, std::move(fields));
+    ScriptResult out = ScriptResult::object();
+    out["error"] = message;
+    out["at"] = line.source;
+    if (fields.is_object()) {
+        for (const auto& [key, value] : fields.items()) {
+            if (key != "error" && key != "at") {
+                out[key] = value;
+            }
+        }
+    }
+    if (line.reportIndex) {
+        JunitCase& test = _report[*line.reportIndex];
+        test.outcome = JunitCase::Outcome::FAILED;
+        test.seconds = static_cast<double>(engine.time().UnscaledTimeMicros() - line.beganMicros) / 1e6;
+        test.message = message;
+        ScriptResult shown = {{"cmd", line.name}};
+        shown.update(out);
+        test.detail = shown.dump(-1, ' ', false, ScriptResult::error_handler_t::replace);
+    }
+    Emit(line.name, std::move(out));
     _failed = true;
     _finished = true;
     engine.RequestQuit();
+}
+
+void ScriptRunner::WriteJunit(const std::string& path, const std::string& suiteName) const {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << JunitXml(suiteName, _report);
+    file.flush();
+    if (!file) {
+        throw ScriptError("cannot write the JUnit report " + path);
+    }
 }
 
 } // namespace engine

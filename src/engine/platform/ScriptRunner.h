@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/core/EngineSystem.h"
+#include "engine/platform/JunitReport.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -24,6 +26,17 @@ using ScriptResult = nlohmann::ordered_json;
 class ScriptError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A command that failed with fields of its own for the error line, such as an expectation's value.
+class ScriptFailure : public ScriptError {
+public:
+    ScriptFailure(const std::string& message, ScriptResult fields)
+        : ScriptError(message), _fields(std::move(fields)) {}
+    const ScriptResult& Fields() const { return _fields; }
+
+private:
+    ScriptResult _fields;
 };
 
 // One command of a script. It may finish at once or run over frames.
@@ -60,6 +73,9 @@ public:
     using CommandFactory = std::function<std::unique_ptr<IScriptCommand>(const ScriptArgs& args)>;
     using InstantAction = std::function<ScriptResult(Engine& engine, const ScriptArgs& args)>;
     using StateProvider = std::function<nlohmann::ordered_json(Engine& engine)>;
+    // The next line of a live source, or nothing once the source has ended.
+    using LineSource = std::function<std::optional<std::string>()>;
+    using OutputSink = std::function<void(const std::string& line)>;
     static inline const nlohmann::ordered_json NO_FIELD =
         nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded);
 
@@ -68,17 +84,33 @@ public:
     void RegisterCommand(const std::string& name, CommandFactory factory);
     // A command with a fixed number of arguments that finishes in the frame it begins.
     void RegisterInstantCommand(const std::string& name, std::size_t argCount, InstantAction action);
+    // A command that checks the game: each run of it is a test case of the JUnit report.
+    void RegisterAssertion(const std::string& name, CommandFactory factory);
     bool HasCommand(const std::string& name) const;
     // Fields of the "state" line, in registration order; registering a key again replaces its provider. A
     // provider that returns a discarded value (ScriptRunner::NO_FIELD) leaves its field out of that line.
     void RegisterStateProvider(const std::string& key, StateProvider provider);
     nlohmann::ordered_json State(Engine& engine) const;
+    // One field of the state line; NO_FIELD for a key without a provider or a field left out.
+    nlohmann::ordered_json StateField(Engine& engine, const std::string& key) const;
 
     // Parses the whole script; throws ScriptError "<source>:<line>: <problem>", or "<source>: <problem>" for
     // a script beyond MAX_SCRIPT_BYTES.
     void Load(std::istream& script, const std::string& sourceName);
     void LoadFile(const std::string& path);
+    // Lines read while the game runs (a control channel), after the loaded script's; each is parsed when it
+    // arrives, and one that does not parse is answered with an error line while the run goes on.
+    void SetLineSource(LineSource source, const std::string& sourceName);
     bool HasScript() const { return _loaded; }
+    // Every output line goes to these too.
+    void AddOutputSink(OutputSink sink);
+    // A tap command that found no target ("result":"no-target") fails the run.
+    void SetStrict(bool strict) { _strict = strict; }
+    // Keeps a test case for every assertion from the next Load on, for WriteJunit; an assertion the run
+    // never reached is reported as skipped.
+    void KeepReport() { _keepReport = true; }
+    // Throws ScriptError when the file cannot be written.
+    void WriteJunit(const std::string& path, const std::string& suiteName) const;
 
     // Runs commands until one needs frames to pass; call once before the first frame.
     void Begin(Engine& engine);
@@ -92,17 +124,34 @@ private:
         std::string name;
         std::string source;
         std::unique_ptr<IScriptCommand> command;
+        // Its test case in _report, for an assertion while a report is kept.
+        std::optional<std::size_t> reportIndex;
+        std::int64_t beganMicros = 0;
     };
 
+    // Nothing for an empty line or a comment; throws ScriptError "<where>: <problem>".
+    std::optional<Line> ParseLine(const std::string& text, const std::string& where);
+    // Takes the live source's next line that parses; false once it has ended.
+    bool PullLine();
     void Advance(Engine& engine, bool stepCurrent);
+    // False when the result fails the run (a missed target under --strict).
+    bool Report(Engine& engine, Line& line, ScriptResult result);
     void Emit(const std::string& name, ScriptResult fields);
-    void Fail(Engine& engine, const Line& line, const std::string& message);
+    void Fail(Engine& engine, Line& line, const std::string& message, const ScriptResult& fields);
 
     std::ostream& _out;
     std::map<std::string, CommandFactory> _factories;
     std::vector<std::pair<std::string, StateProvider>> _stateProviders;
-    std::vector<Line> _commands;
-    std::size_t _current = 0;
+    std::vector<std::string> _assertions;
+    std::vector<OutputSink> _sinks;
+    // Commands not yet reported; each is freed once it has reported, so a long script does not pile up.
+    std::deque<Line> _commands;
+    LineSource _source;
+    std::string _sourceName;
+    int _sourceLine = 0;
+    std::vector<JunitCase> _report;
+    bool _keepReport = false;
+    bool _strict = false;
     bool _loaded = false;
     bool _began = false;
     bool _running = false;

@@ -281,7 +281,8 @@ TEST_F(CommandLineTest, FailingCommandIsReportedAndEndsTheRunWithOne) {
     EXPECT_EQ(Run({"--backend", "null", "--data-dir", folder.string(), "--script", script}), 1);
     const auto lines = OutputLines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[1], nlohmann::json::parse(R"({"cmd":"tap","error":"nothing at 10,20"})"));
+    EXPECT_EQ(lines[1],
+              (nlohmann::json{{"cmd", "tap"}, {"error", "nothing at 10,20"}, {"at", script + ":2"}}));
 }
 
 TEST_F(CommandLineTest, FailureNamingBytesThatAreNotUtf8IsStillOneJsonLine) {
