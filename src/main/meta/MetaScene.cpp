@@ -117,6 +117,7 @@ engine::GameObject& MetaScene::BuildEconomyWindows(engine::Engine& engine, engin
     engine::GameObject& loadingAd = engine.CreateObject(LOADING_AD_OBJECT_NAME);
     loadingAd.AddComponent<engine::Canvas>().sortOrder = LOADING_AD_SORT_ORDER;
     LoadingAdWindow::Build(loadingAd, *pictures, viewFactory);
+    ButtonSoundController::AddToButtons(loadingAd, viewFactory.itemClickSound);
     return windows;
 }
 
