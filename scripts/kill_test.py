@@ -110,8 +110,10 @@ class Operation:
 
 
 def level_op():
+    # A level whose berries ripen out of the bot's reach harvests nothing and is still a whole level (its
+    # bush played), so 0 is one of its outcomes.
     def apply(s):
-        return [s.moved(storage={play.BLUEBERRY: h}) for h in range(1, 13)]
+        return [s.moved(storage={play.BLUEBERRY: h}) for h in range(0, 13)]
     script = play.level()
     # The line before the menu's tap: the kill lands in the exit, the result and the return.
     return Operation("level", script, script.split("\n").index("tap-object MenuButton") - 1, apply)
@@ -143,7 +145,7 @@ def regrow_op():
     """A level, the clock set back so the played bush is short of a level's berries, then the card's
     advertisement that regrows it, and a state line with the moment the save must hold from then on."""
     def apply(s):
-        return [s.moved(storage={play.BLUEBERRY: h}) for h in range(1, 13)]
+        return [s.moved(storage={play.BLUEBERRY: h}) for h in range(0, 13)]
     script = (play.level() + "shift-clock -400\nwait 1.5\ntap-bush 0\nwait 0.5\n"
               "tap-object AdButton\nwait 7\ntap-object TestAd/CloseButton\nwait 1\nstate\nwait 1\n")
     return Operation("regrow", script, script.split("\n").index("tap-object AdButton") - 1, apply)
@@ -315,7 +317,10 @@ class KillTest:
             self.fail(f"an uncut run saved only {done} of {[op.kind for op in ops]}")
         if "rewarded" in done and after.get("_rewardedGoldDelay", 0) <= before.get("_rewardedGoldDelay", 0):
             self.fail("the rewarded gold was saved without its cool-down")
-        if "level" in done and after["_bushesMetaData"][0] == before["_bushesMetaData"][0]:
+        # A harvest of nothing looks like no level at all, so only the operations every matching moment
+        # holds surely happened.
+        surely = [op.kind for op in ops[:min(matches)]]
+        if "level" in surely and after["_bushesMetaData"][0] == before["_bushesMetaData"][0]:
             self.fail("the harvest was saved but its bush not played")
         regrown = self.regrown_moment(ops, lines)
         if regrown is not None and after["_bushesMetaData"][0]["RestoringTime"] != regrown:

@@ -104,6 +104,61 @@ TEST_F(EventSystemTest, CanvasGroupThatDoesNotBlockRaycastsLetsTheTapThrough) {
     EXPECT_EQ(bushClicks->clicks, 1);
 }
 
+// A notice whose button closes it and opens a speech in its place, as the garden's privacy notice opens the
+// tutorial's first speech.
+class ClosingTapTest : public EventSystemTest {
+protected:
+    ClosingTapTest() {
+        notice.onClick.AddListener([this] {
+            notice.gameObject().SetActive(false);
+            speech.gameObject().SetActive(true);
+            input->Events().HoldTapsAfterThisOne(0.2);
+        });
+        speech.onClick.AddListener([this] { ++speechClicks; });
+        speech.gameObject().SetActive(false);
+    }
+    void Wait(double seconds) {
+        for (double waited = 0.0; waited < seconds; waited += 1.0 / 60.0) {
+            RunFrame();
+        }
+    }
+
+    Button& speech = MakeButton("Speech", {340.0f, 760.0f}, {400.0f, 400.0f});
+    Button& notice = MakeButton("Notice", {340.0f, 760.0f}, {400.0f, 400.0f});
+    int speechClicks = 0;
+};
+
+TEST_F(ClosingTapTest, ADoubleTapOnTheClosingButtonDoesNotReachWhatOpensUnderIt) {
+    Tap(CENTRE);
+    ASSERT_TRUE(speech.gameObject().ActiveSelf());
+    Wait(0.1);
+    Tap(CENTRE);
+    EXPECT_EQ(speechClicks, 0) << "the second tap of a double tap";
+    EXPECT_FALSE(input->Events().LastResult().clicked);
+    Wait(0.2);
+    Tap(CENTRE);
+    EXPECT_EQ(speechClicks, 1) << "a later tap is the player's own";
+}
+
+TEST_F(ClosingTapTest, AFingerAlreadyDownWhenTheWindowClosesClicksNothingOnRelease) {
+    input->InjectPointerDown(CENTRE, 1);
+    RunFrame();
+    Tap(CENTRE, 0);
+    ASSERT_TRUE(speech.gameObject().ActiveSelf());
+    Wait(0.5);
+    input->InjectPointerUp(CENTRE, 1);
+    RunFrame();
+    EXPECT_EQ(speechClicks, 0) << "its press began before the speech was there";
+}
+
+TEST_F(ClosingTapTest, AWindowTheGameClosesByItselfHoldsNoTap) {
+    notice.gameObject().SetActive(false);
+    speech.gameObject().SetActive(true);
+    input->Events().HoldTapsAfterThisOne(0.2);
+    Tap(CENTRE);
+    EXPECT_EQ(speechClicks, 1);
+}
+
 TEST_F(EventSystemTest, ButtonIsTintedWhileTheFingerIsDown) {
     Button& button = MakeButton("Cook", {0.0f, 0.0f}, {200.0f, 200.0f});
     input->InjectPointerDown({50.0f, 50.0f}, 0);
