@@ -3,6 +3,7 @@
 #include "engine/core/EngineLog.h"
 #include "engine/ui/CanvasGroup.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -118,7 +119,8 @@ protected:
         speech.gameObject().SetActive(false);
     }
     void Wait(double seconds) {
-        for (double waited = 0.0; waited < seconds; waited += 1.0 / 60.0) {
+        const int frames = static_cast<int>(std::ceil(seconds * 60.0));
+        for (int frame = 0; frame < frames; ++frame) {
             RunFrame();
         }
     }
