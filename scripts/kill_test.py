@@ -5,7 +5,7 @@
 
 Most runs continue one returning player's data folder: each run does one to three operations the saved
 state allows (a level ended from the menu, cooking the blueberry lemonade, buying a pack, planting a
-seedling, the rewarded gold) and ends with quit, whose save on exit is the background save. One operation,
+seedling, the rewarded gold, a level and then the bush card's advertisement) and ends with quit, whose save on exit is the background save. One operation,
 or the quit, is the target: the run is killed a random time after the line before its tap, within the time
 that operation takes (measured on an uncut run first); the kind killed least so far is chosen. A new
 returning player starts every 100 runs, so planting finds free slots. Every eighth run starts a new profile instead and is
@@ -14,7 +14,8 @@ level, the first level's end, the first cooking, then the ad-tracking consent an
 
 After each kill: `orvanta-save check` passes; the decoded save equals the state before the run with a whole
 prefix of the run's operations applied (gold, storage, bushes and recipes of one moment, never half of an
-operation; a rewarded gold comes with its cool-down, a harvest with its bush played); the next run's first
+operation; a rewarded gold comes with its cool-down, a harvest with its bush played, and the regrowth of a
+bush card's advertisement, once a state line showed it); the next run's first
 state line shows the same gold and storage; no tutorial step that was shown before the kill is shown again,
 and every step a state line showed before the kill is in the save. Exit code 1 on any failure.
 """
@@ -109,8 +110,10 @@ class Operation:
 
 
 def level_op():
+    # A level whose berries ripen out of the bot's reach harvests nothing and is still a whole level (its
+    # bush played), so 0 is one of its outcomes.
     def apply(s):
-        return [s.moved(storage={play.BLUEBERRY: h}) for h in range(1, 13)]
+        return [s.moved(storage={play.BLUEBERRY: h}) for h in range(0, 13)]
     script = play.level()
     # The line before the menu's tap: the kill lands in the exit, the result and the return.
     return Operation("level", script, script.split("\n").index("tap-object MenuButton") - 1, apply)
@@ -138,6 +141,16 @@ def rewarded_op():
     return Operation("rewarded", script, 3, lambda s: [s.moved(gold=play.REWARDED_GOLD)])
 
 
+def regrow_op():
+    """A level, the clock set back so the played bush is short of a level's berries, then the card's
+    advertisement that regrows it, and a state line with the moment the save must hold from then on."""
+    def apply(s):
+        return [s.moved(storage={play.BLUEBERRY: h}) for h in range(0, 13)]
+    script = (play.level() + "shift-clock -400\nwait 1.5\ntap-bush 0\nwait 0.5\n"
+              "tap-object AdButton\nwait 7\ntap-object TestAd/CloseButton\nwait 1\nstate\nwait 1\n")
+    return Operation("regrow", script, script.split("\n").index("tap-object AdButton") - 1, apply)
+
+
 def choose_operations(rng, start):
     """One to three operations that the state surely allows, in order."""
     ops = []
@@ -147,6 +160,9 @@ def choose_operations(rng, start):
         choices = []
         if "level" not in used:
             choices.append(level_op())
+            # It plays a level too, and no level may follow it: its last state line holds the bush's moment.
+            if "regrow" not in used:
+                choices.append(regrow_op())
         if "rewarded" not in used:
             choices.append(rewarded_op())
         if all(s.storage.get(item, 0) >= amount for item, amount in play.LEMONADE.items()):
@@ -161,8 +177,11 @@ def choose_operations(rng, start):
         # Cooking and planting are seldom possible, so they go first when they are.
         op = rng.choice(rare if rare and rng.random() < 0.7 else choices)
         used.add(op.kind)
+        if op.kind == "regrow":
+            used.add("level")
         ops.append(op)
-        s = op.apply(s)[-1] if op.kind != "level" else s
+        # A harvest may be any amount, so what follows counts on none of it.
+        s = op.apply(s)[-1] if op.kind not in ("level", "regrow") else s
     return ops
 
 
@@ -298,8 +317,27 @@ class KillTest:
             self.fail(f"an uncut run saved only {done} of {[op.kind for op in ops]}")
         if "rewarded" in done and after.get("_rewardedGoldDelay", 0) <= before.get("_rewardedGoldDelay", 0):
             self.fail("the rewarded gold was saved without its cool-down")
-        if "level" in done and after["_bushesMetaData"][0] == before["_bushesMetaData"][0]:
+        # A harvest of nothing looks like no level at all, so only the operations every matching moment
+        # holds surely happened.
+        surely = [op.kind for op in ops[:min(matches)]]
+        if "level" in surely and after["_bushesMetaData"][0] == before["_bushesMetaData"][0]:
             self.fail("the harvest was saved but its bush not played")
+        regrown = self.regrown_moment(ops, lines)
+        if regrown is not None and after["_bushesMetaData"][0]["RestoringTime"] != regrown:
+            self.fail(f"the advertisement's regrowth was lost: the save holds "
+                      f"{after['_bushesMetaData'][0]['RestoringTime']}, the garden showed {regrown}")
+
+    @staticmethod
+    def regrown_moment(ops, lines):
+        """The bush's moment on the regrowth's state line, when the run got that far; nothing after it moves
+        that moment, so the save must hold it."""
+        if "regrow" not in [op.kind for op in ops]:
+            return None
+        states = [json.loads(line) for line in lines if line.startswith('{"cmd":"state"')]
+        # The header's state line comes first; the regrowth's is the only other one.
+        if len(states) < 2:
+            return None
+        return states[1]["bushes"][0]["restoringTime"]
 
     def new_player_round(self):
         data = os.path.join(self.work, "new-%d" % self.runs)

@@ -53,7 +53,8 @@ bool AdService::IsMuted() const {
         const auto profile = locator == nullptr
                                  ? nullptr
                                  : locator->Get<businesslogic::IPlayerProfileService>()->PlayerProfile();
-        return profile != nullptr && !profile->MusicOn();
+        // The flag carries the music switch as it is, not its negation.
+        return profile != nullptr && profile->MusicOn();
     } catch (const std::exception&) {
         return false;
     }

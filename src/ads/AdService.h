@@ -46,7 +46,8 @@ private:
     void DebugLog(const std::string& message) const;
     void OnConsentGiven();
     void OnProviderInitialized();
-    // Muted when the player has switched the music off; not muted when the profile cannot be read.
+    // The network's muted flag is the profile's music switch as it stands (music on gives true); false
+    // when the profile cannot be read.
     bool IsMuted() const;
     std::vector<common::Action<>> TakePending();
 

@@ -47,13 +47,48 @@ void BaseAdTypeProvider::LoadAd(common::Action<> onComplete, common::Action<> on
         return;
     }
     _retryAttempt = 0;
+    // A fresh request: what comes from now on is for it.
+    _lateAnswersDue = 0;
     _onLoadAdCompleted.clear();
     if (onComplete) {
         _onLoadAdCompleted.push_back(std::move(onComplete));
     }
     _onLoadAdFailed = std::move(onFail);
     _isLoading = true;
+    StartLoadAttempt();
+}
+
+void BaseAdTypeProvider::StartLoadAttempt() {
+    _awaitingLoad = true;
+    const float seconds = _adProvider == nullptr ? 0.0f : _adProvider->Settings().LoadTimeoutSeconds();
+    if (seconds > 0.0f) {
+        _loadTimeoutTimer = _timers->Start(static_cast<int>(seconds * 1000.0f),
+                                           common::Action<>::From(*this, [this] { OnLoadTimedOut(); }));
+    }
     LoadAd();
+}
+
+void BaseAdTypeProvider::OnLoadTimedOut() {
+    _loadTimeoutTimer.reset();
+    if (!_awaitingLoad) {
+        return;
+    }
+    common::Log::log("BaseAdTypeProvider:OnAdLoadTimedOut, " + Describe());
+    _awaitingLoad = false;
+    ++_lateAnswersDue;
+    FailLoadAttempt();
+}
+
+bool BaseAdTypeProvider::TakeLoadAnswer(const char* answer) {
+    if (_lateAnswersDue > 0 || !_awaitingLoad) {
+        _lateAnswersDue = _lateAnswersDue > 0 ? _lateAnswersDue - 1 : 0;
+        common::Log::log(common::Format("BaseAdTypeProvider:{0} after its load timed out, dropped, {1}",
+                                        answer, Describe()));
+        return false;
+    }
+    _awaitingLoad = false;
+    _loadTimeoutTimer.reset();
+    return true;
 }
 
 void BaseAdTypeProvider::RetryLoadAd() {
@@ -71,7 +106,7 @@ void BaseAdTypeProvider::RetryLoadAd() {
     _retryLoadADTimer = _timers->Start(_adProvider->GetAdLoadingRetryDelay(_retryAttempt),
                                        common::Action<>::From(*this, [this] {
                                            _retryLoadADTimer.reset();
-                                           LoadAd();
+                                           StartLoadAttempt();
                                        }));
 }
 
@@ -89,6 +124,10 @@ void BaseAdTypeProvider::RunLoadCompletions() {
 void BaseAdTypeProvider::OnAdLoaded() {
     common::Log::log(common::Format("BaseAdTypeProvider:OnAdLoaded, {0},callback={1}", Describe(),
                                     _onLoadAdCompleted.size()));
+    // A late ad is neither shown for the requests that waited nor granted: they heard of the failure.
+    if (!TakeLoadAnswer("OnAdLoaded")) {
+        return;
+    }
     _isLoading = false;
     if (_adProvider != nullptr) {
         _adProvider->AdLoaded().Invoke(_adType);
@@ -98,6 +137,12 @@ void BaseAdTypeProvider::OnAdLoaded() {
 
 void BaseAdTypeProvider::OnAdLoadFailed() {
     common::Log::log("BaseAdTypeProvider:OnAdLoadFailed, " + Describe());
+    if (TakeLoadAnswer("OnAdLoadFailed")) {
+        FailLoadAttempt();
+    }
+}
+
+void BaseAdTypeProvider::FailLoadAttempt() {
     if (_adProvider != nullptr) {
         _adProvider->AdLoadFailed().Invoke(_adType);
     }

@@ -12,8 +12,9 @@
 namespace ov::ads {
 
 // Keeps one ad of its type loaded: loads at start, reloads after every shown or failed ad, retries a failed
-// load after growing delays and holds back a show request that arrives while a load runs. The network side
-// (loading and showing for the ad unit) is the subclass's.
+// load after growing delays and holds back a show request that arrives while a load runs. A load the network
+// leaves unanswered for the settings' time-out fails like any other; an answer that comes after that is
+// dropped. The network side (loading and showing for the ad unit) is the subclass's.
 class BaseAdTypeProvider : public virtual IAdTypeProvider, public common::Receiver {
 public:
     explicit BaseAdTypeProvider(std::shared_ptr<IOneShotTimerFactory> timers);
@@ -53,6 +54,12 @@ private:
     };
 
     void RunLoadCompletions();
+    // Asks the network and starts the attempt's time-out.
+    void StartLoadAttempt();
+    void OnLoadTimedOut();
+    // False, with a log line, for an answer to an attempt that already timed out (or to none at all).
+    bool TakeLoadAnswer(const char* answer);
+    void FailLoadAttempt();
 
     IAdProvider* _adProvider = nullptr;
     std::string _adUnitId;
@@ -66,6 +73,12 @@ private:
     int _retryAttempt = 0;
     std::shared_ptr<IOneShotTimerFactory> _timers;
     std::unique_ptr<IOneShotTimer> _retryLoadADTimer;
+    std::unique_ptr<IOneShotTimer> _loadTimeoutTimer;
+    // A load attempt is waiting for the network's answer within its time-out.
+    bool _awaitingLoad = false;
+    // Timed-out loads of this loading run whose answers have not come yet: a network keeps one load of a
+    // unit running, so the first answers that come belong to them, not to the attempts after them.
+    int _lateAnswersDue = 0;
     bool _isLoading = false;
     data::AdType _adType = data::AdType::REWARDED;
 };

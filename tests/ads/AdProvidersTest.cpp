@@ -13,6 +13,8 @@ namespace {
 constexpr const char* APP = "com.orvanta.game";
 constexpr const char* REWARDED_UNIT = "rewarded-unit";
 constexpr const char* INTERSTITIAL_UNIT = "interstitial-unit";
+constexpr int LOAD_TIMEOUT_MS =
+    static_cast<int>(BaseAdProviderSettingsSO::DEFAULT_LOAD_TIMEOUT_SECONDS * 1000);
 
 class Settings : public MediationAdProviderSettingsSO {
 public:
@@ -43,6 +45,17 @@ protected:
     void Start(data::AdsTrackingConsentType consent = data::AdsTrackingConsentType::POSITIVE) {
         provider->Init(common::Action<>::From([this] { ++initialised; }), consent, false);
         network->Start();
+    }
+
+    // The timers other than the load attempts' time-outs.
+    std::vector<int> RetryDelays() const {
+        std::vector<int> delays;
+        for (const int delay : timers->Delays()) {
+            if (delay != LOAD_TIMEOUT_MS) {
+                delays.push_back(delay);
+            }
+        }
+        return delays;
     }
 
     void ShowRewarded() {
@@ -100,7 +113,7 @@ TEST_F(AdProvidersTest, FailedLoadsAreRetriedAfterGrowingDelaysThenGivenUpAndThe
         ASSERT_TRUE(timers->ExpireLast());
         network->RewardedLoadFailed(REWARDED_UNIT);
     }
-    EXPECT_EQ(timers->Delays(), (std::vector<int>{2000, 4000, 8000}));
+    EXPECT_EQ(RetryDelays(), (std::vector<int>{2000, 4000, 8000}));
     EXPECT_EQ(network->rewardedLoads.size(), 4u);
     EXPECT_EQ(loadFailures, 4);
     EXPECT_EQ(failed, 1) << "the waiting request hears once that loading was given up";
@@ -115,6 +128,58 @@ TEST_F(AdProvidersTest, FailedLoadsAreRetriedAfterGrowingDelaysThenGivenUpAndThe
     network->rewarded.OnAdReceivedReward.Invoke(REWARDED_UNIT, AdInfo{});
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(failed, 1);
+}
+
+// A network that never answers: every attempt ends at its time-out as a failed load, the retries follow
+// as for any failure, and once they are spent the request fails; an ad that comes after that is dropped.
+TEST_F(AdProvidersTest, ALoadNeverAnsweredTimesOutAsAFailedLoadAndALateAdIsNeverShown) {
+    Start();
+    network->InterstitialLoaded(INTERSTITIAL_UNIT);
+    ShowRewarded();
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        SCOPED_TRACE(attempt);
+        ASSERT_EQ(timers->Delays().back(), LOAD_TIMEOUT_MS) << "each attempt has its time-out";
+        ASSERT_TRUE(timers->ExpireOldest());
+        EXPECT_EQ(loadFailures, attempt + 1) << "reported as a failed load";
+        if (attempt < 3) {
+            ASSERT_TRUE(timers->ExpireOldest()) << "the retry";
+        }
+    }
+    EXPECT_EQ(RetryDelays(), (std::vector<int>{2000, 4000, 8000}));
+    EXPECT_EQ(network->rewardedLoads.size(), 4u);
+    EXPECT_EQ(failed, 1) << "the retries are spent";
+    network->RewardedLoaded(REWARDED_UNIT);
+    EXPECT_TRUE(network->rewardedShows.empty()) << "the late ad is dropped";
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(failed, 1);
+}
+
+TEST_F(AdProvidersTest, AnAdArrivingWhileItsTimedOutLoadWaitsForTheRetryIsDroppedAndTheRetryShowsOne) {
+    Start();
+    ShowRewarded();
+    ASSERT_TRUE(timers->ExpireOldest()) << "the first load times out";
+    EXPECT_EQ(loadFailures, 1);
+    network->RewardedLoaded(REWARDED_UNIT);
+    EXPECT_TRUE(network->rewardedShows.empty()) << "the answer to the timed-out load is dropped";
+    EXPECT_TRUE(rewarded->IsLoading()) << "the retry still waits";
+    ASSERT_TRUE(timers->ExpireLast());
+    EXPECT_EQ(network->rewardedLoads.size(), 2u);
+    network->RewardedLoaded(REWARDED_UNIT);
+    EXPECT_EQ(network->rewardedShows, std::vector<std::string>{REWARDED_UNIT}) << "answered in time";
+    EXPECT_EQ(loadFailures, 1);
+}
+
+// The answer to the timed-out load may come while the retry's attempt waits: it is the old load's, so the
+// attempt waits on for its own.
+TEST_F(AdProvidersTest, TheTimedOutLoadsAnswerDuringTheRetrysAttemptIsDroppedToo) {
+    Start();
+    ShowRewarded();
+    ASSERT_TRUE(timers->ExpireOldest());
+    ASSERT_TRUE(timers->ExpireLast()) << "the retry asks again";
+    network->RewardedLoaded(REWARDED_UNIT);
+    EXPECT_TRUE(network->rewardedShows.empty());
+    network->RewardedLoaded(REWARDED_UNIT);
+    EXPECT_EQ(network->rewardedShows, std::vector<std::string>{REWARDED_UNIT});
 }
 
 TEST_F(AdProvidersTest, AShowRequestDuringTheFirstLoadIsCarriedOutWhenItSucceeds) {

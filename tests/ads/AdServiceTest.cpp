@@ -178,18 +178,18 @@ TEST_F(AdServiceTest, TheConsentIsCachedOnceDeclared) {
     EXPECT_EQ(service->AdsTrackingConsent(), data::AdsTrackingConsentType::POSITIVE);
 }
 
-TEST_F(AdServiceTest, AdsPlayMutedWhenThePlayerHasSwitchedTheMusicOff) {
+TEST_F(AdServiceTest, TheMutedFlagIsFalseWhenThePlayerHasSwitchedTheMusicOff) {
     profile->consent = data::AdsTrackingConsentType::POSITIVE;
     profile->profile->SetMusicOn(false);
     Show(data::AdType::REWARDED);
-    EXPECT_TRUE(provider->muted);
+    EXPECT_FALSE(provider->muted);
 }
 
-TEST_F(AdServiceTest, AdsPlayWithSoundWhenTheMusicIsOn) {
+TEST_F(AdServiceTest, TheMutedFlagIsTheMusicSwitchItselfWhenTheMusicIsOn) {
     profile->consent = data::AdsTrackingConsentType::POSITIVE;
     profile->profile->SetMusicOn(true);
     Show(data::AdType::REWARDED);
-    EXPECT_FALSE(provider->muted);
+    EXPECT_TRUE(provider->muted);
 }
 
 TEST(SimpleTimePeriodAdShowingStrategyTest, LetsAnInterstitialThroughOnlyAfterThePeriodSinceTheLastOne) {

@@ -93,6 +93,18 @@ public:
         return true;
     }
 
+    // Expires the first timer started that is still waiting; false when none is.
+    bool ExpireOldest() {
+        for (std::size_t i = 0; i < started.size(); ++i) {
+            if (!*started[i].cancelled && fired.count(i) == 0) {
+                fired.insert({i, true});
+                started[i].onExpired();
+                return true;
+            }
+        }
+        return false;
+    }
+
     std::vector<int> Delays() const {
         std::vector<int> delays;
         for (const Started& timer : started) {
@@ -145,6 +157,10 @@ public:
     void RewardedLoaded(const std::string& unit) {
         rewardedReady = true;
         rewarded.OnAdLoaded.Invoke(unit, AdInfo{unit, "fake", 0.0});
+    }
+    void InterstitialLoaded(const std::string& unit) {
+        interstitialReady = true;
+        interstitial.OnAdLoaded.Invoke(unit, AdInfo{unit, "fake", 0.0});
     }
     void RewardedLoadFailed(const std::string& unit) {
         rewarded.OnAdLoadFailed.Invoke(unit, AdErrorInfo{204, "no fill"});

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace ov::e2e {
 namespace {
@@ -136,6 +137,30 @@ TEST(AdsAndConsentE2ETest, ABadAdsFlagIsRefusedBeforeAnyFrame) {
         const ProcessResult result = run.Run("quit\n", {"--ads", bad});
         EXPECT_EQ(result.exitCode, 2) << bad;
         EXPECT_NE(result.err.find("--ads"), std::string::npos) << result.err;
+    }
+}
+
+// A new player taps the privacy notice's button twice in quick succession: the second tap lands where Pip's
+// first speech opens and must not carry it on unread. A tap once the fifth of a second is over does.
+TEST(AdsAndConsentE2ETest, AQuickDoubleTapOnThePrivacyNoticeKeepsPipsFirstSpeechOnScreen) {
+    struct Case {
+        const char* secondTap;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {"frames 3\ntap-object PrivacyConsent/OkButton\n", {0}},
+        {"wait 0.1\ntap 540 1200\n", {0}},
+        {"wait 0.3\ntap 540 1200\n", {0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.secondTap);
+        OrvantaRun run("privacy-double-tap");
+        const ProcessResult result = run.Run(std::string("wait 2\ntap-object PrivacyConsent/OkButton\n") +
+                                                 c.secondTap + "wait 1\nstate\n",
+                                             {"--ads", ADS_FOR_SURE});
+        ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
+        const Json tutorial = run.LinesOf("state").at(0).at("tutorial");
+        EXPECT_EQ(tutorial.at("shown"), Json(c.shown)) << tutorial.dump();
     }
 }
 

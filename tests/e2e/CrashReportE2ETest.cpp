@@ -48,7 +48,9 @@ TEST(CrashReportE2ETest, ACrashingGameLeavesAReportAndTheSaveAsItWas) {
     ASSERT_EQ(reports.size(), 1u);
     const std::string report = ReadAll(reports[0]);
     EXPECT_EQ(report.rfind("Orvanta ", 0), 0u) << report;
-    EXPECT_NE(report.find("reason: signal SIGSEGV"), std::string::npos) << report;
+    // The shell's kill sent it: the report names the sender, not an address the game never touched.
+    EXPECT_NE(report.find("reason: signal SIGSEGV sent by process "), std::string::npos) << report;
+    EXPECT_EQ(report.find(" at 0x"), std::string::npos) << report;
     // The signal may land on any of the game's threads; whichever it is, its frames are named.
     EXPECT_NE(report.find("stack, demangled:\n  #0 0x"), std::string::npos) << report;
     EXPECT_NE(report.find(" + 0x"), std::string::npos) << report;

@@ -86,5 +86,58 @@ TEST(RewardedGoldE2ETest, TheWatchedAdGivesTheGoldAndTheCoolDownOutlivesARestart
     EXPECT_GT(run.DecodeSave().at("_rewardedGoldDelay").get<std::int64_t>(), 0);
 }
 
+// The ad is asked for, then the menu is tapped while the ad loads. A player's way to load the garden again
+// then was the menu's language switch, which the loading window now covers; the second test reloads the
+// garden through the script instead.
+const char* const REQUEST_THEN_MENU = "wait 2\n"
+                                      "tap-object ShopButton\n"
+                                      "wait 0.5\n"
+                                      "tap-object RestoreGoldButton\n"
+                                      "wait 0.5\n"
+                                      "tap-object RewardedGold/ActionButton\n"
+                                      "wait 0.3\n"
+                                      "tap-object MenuButton\n"
+                                      "wait 0.3\n";
+const std::vector<std::string> SLOW_ADS = {"--ads", "fill=1,latency=3,fail=0"};
+
+TEST(RewardedGoldE2ETest, WhileTheAdLoadsTheMenuIsCoveredSoTheLanguageCannotBeSwitched) {
+    OrvantaRun run("rewarded-gold-menu");
+    run.StartAsReturningPlayer();
+    const ProcessResult result = run.Run(std::string(REQUEST_THEN_MENU) + "tap-object LanguageButton\n"
+                                                                          "wait 11\n"
+                                                                          "tap-object TestAd/CloseButton\n"
+                                                                          "wait 1\n"
+                                                                          "state\n",
+                                         SLOW_ADS);
+    const std::vector<Json> menuTaps = run.LinesOf("tap-object");
+    ASSERT_GE(menuTaps.size(), 4u) << result.out;
+    EXPECT_EQ(menuTaps[3].at("name"), "MenuButton");
+    EXPECT_FALSE(menuTaps[3].at("clicked")) << "the loading window takes the tap: " << menuTaps[3].dump();
+    ASSERT_EQ(menuTaps.size(), 5u) << result.out;
+    EXPECT_EQ(menuTaps[4].at("error"), "no active object named 'LanguageButton'") << "the menu stayed shut";
+    EXPECT_EQ(result.exitCode, 1);
+}
+
+TEST(RewardedGoldE2ETest, AnAdWatchedToItsEndPaysThoughTheGardenWasLoadedAgainWhileItLoaded) {
+    OrvantaRun run("rewarded-gold-reload");
+    run.StartAsReturningPlayer();
+    const ProcessResult result = run.Run(std::string(REQUEST_THEN_MENU) + "load-scene 1\n"
+                                                                          "wait 11\n"
+                                                                          "tap-object TestAd/CloseButton\n"
+                                                                          "wait 1\n"
+                                                                          "state\n",
+                                         SLOW_ADS);
+    ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
+    const std::vector<Json> states = run.LinesOf("state");
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(states[0].at("gold"), 150 + 50) << "the returning player's 150 and the reward";
+    const double left = states[0].at("rewardedGold").at("secondsLeft");
+    EXPECT_GT(left, 280.0) << "the cool-down runs";
+    EXPECT_LE(left, 300.0);
+    const Json save = run.DecodeSave();
+    EXPECT_EQ(save.at("_goldData"), 200);
+    EXPECT_GT(save.at("_rewardedGoldDelay").get<std::int64_t>(), 0);
+}
+
 } // namespace
 } // namespace ov::e2e

@@ -2,6 +2,7 @@
 
 #include "adapter/window/IMetaViewFactory.h"
 #include "businesslogic/ads/IAdService.h"
+#include "businesslogic/service/IBushService.h"
 #include "businesslogic/service/ISceneLoadingService.h"
 
 #include <stdexcept>
@@ -46,7 +47,11 @@ void BushCardAdapter::UpdateCard(std::shared_ptr<IBushMetaModel> bush) {
 }
 
 void BushCardAdapter::Play() {
-    if (_model->BerriesLeft() >= _model->BushEntity()->BerriesCountLevel()) {
+    // The berries as the clock has them at the tap: the card's value is the last tick's, up to a second old,
+    // and a bush that became playable in between must not be offered an advertisement.
+    const int berriesNow =
+        _locator->Get<businesslogic::IBushService>()->GetBerryCountLeft(*_model->MetaData(), 0.0);
+    if (berriesNow >= _model->BushEntity()->BerriesCountLevel()) {
         _locator->Get<businesslogic::ISceneLoadingService>()->LoadLevel(_model->MetaData());
         return;
     }

@@ -3,6 +3,7 @@
 #include "adapter/garden/IBushMetaModelFactory.h"
 #include "adapter/garden/IMetaBushViewFactory.h"
 #include "businesslogic/context/IAppContext.h"
+#include "businesslogic/profile/IPlayerProfileService.h"
 #include "data/entity/impl/RuntimeIdentity.h"
 
 #include <cmath>
@@ -85,6 +86,9 @@ void BushMetaAdapter::UpdateTimer(double period, double diff) {
 void BushMetaAdapter::ResetBushTimer() {
     UpdateTimer(_bushService->GetRestoringForBerriesNumber(*_model->MetaData(), _model->BerriesToRestore()),
                 0.0);
+    // Nothing else saves the moved moment before the next storage change: a kill now would lose the
+    // regrowth the player watched an advertisement for.
+    _locator->Get<businesslogic::IPlayerProfileService>()->UpdateAndSave();
 }
 
 void BushMetaAdapter::Destroy() {

@@ -2,12 +2,8 @@
 
 #include "adapter/rewardedgold/RewardedGoldModelFactory.h"
 #include "adapter/window/IMetaViewFactory.h"
-#include "businesslogic/ads/IAdService.h"
 #include "businesslogic/profile/IPlayerProfileService.h"
 #include "businesslogic/service/IDateTimeService.h"
-#include "businesslogic/service/IStorageService.h"
-#include "businesslogic/service/StorageUpdateHold.h"
-#include "data/enums/AdType.h"
 
 #include <cmath>
 #include <utility>
@@ -17,6 +13,8 @@ namespace ov::adapter {
 RewardedGoldAdapter::RewardedGoldAdapter(std::shared_ptr<common::ILocator> locator,
                                          common::Action<> onSucceed)
     : TimerAdapter(locator), _locator(std::move(locator)), _onSucceed(std::move(onSucceed)) {
+    _service = _locator->Get<businesslogic::IRewardedGoldService>();
+    _service->OnGranted().Add(common::Action<common::DateTime>::Bind(this, &RewardedGoldAdapter::OnGranted));
     _view = _locator->Get<IMetaViewFactory>()->GetView<IRewardedGoldView>();
     _totalRestoringTime = Model()->TotalRestoringTime();
     // Each tick of the countdown already reports the time left after it, so the whole length counts.
@@ -42,6 +40,10 @@ double RewardedGoldAdapter::SecondsLeft() const {
 
 void RewardedGoldAdapter::Show() {
     _view->Show();
+    ShowTimeLeft();
+}
+
+void RewardedGoldAdapter::ShowTimeLeft() {
     const auto dateTime = _locator->Get<businesslogic::IDateTimeService>();
     // The time left, truncated to whole seconds as the countdown shows it.
     const double left = dateTime->GetCurrentTimeDifferenceInSeconds(Model()->RestoringTime());
@@ -54,36 +56,27 @@ void RewardedGoldAdapter::Show() {
 
 void RewardedGoldAdapter::RequestAd() {
     _view->Hide();
-    // A failed ad changes nothing: no gold, the cool-down as it was, and the player may try again.
-    _locator->Get<businesslogic::IAdService>()->ShowAd(
-        data::AdType::REWARDED, common::Action<>::Bind(this, &RewardedGoldAdapter::Grant),
-        common::Action<>::From([] {}));
+    // The service grants the reward, so it reaches the player even if this garden is gone by then.
+    _service->RequestAd();
 }
 
-void RewardedGoldAdapter::Grant() {
+void RewardedGoldAdapter::OnGranted(common::DateTime coolDownEnd) {
     const auto model = Model();
-    const auto storage = _locator->Get<businesslogic::IStorageService>();
-    {
-        // The gold and the cool-down reach the save together: a kill between two saves must not leave the
-        // gold without the cool-down that stops the next ad.
-        businesslogic::StorageUpdateHold hold(*storage);
-        storage->AddGold(model->RewardedGoldAmount());
-        const auto dateTime = _locator->Get<businesslogic::IDateTimeService>();
-        model->UpdateTimer(dateTime->GetCurrentTimePlusSecondsPeriod(model->TotalRestoringTime()));
-        // Saved at once too: a game closed or killed before the garden is left must not lose the cool-down.
-        _locator->Get<businesslogic::IPlayerProfileService>()->SaveRewardedGoldDelay(
-            model->RestoringTime().Ticks());
-    }
+    model->UpdateTimer(coolDownEnd);
     // A countdown still waiting for its last tick keeps its one subscription.
     model->OnUpdateRestoringTime().Remove(
         common::Action<double>::Bind(static_cast<TimerAdapter*>(this), &TimerAdapter::UpdateRestoringTime));
     StartTimer();
+    // An open window locks at once; the view takes the text only while it is up.
+    ShowTimeLeft();
     if (_onSucceed) {
         _onSucceed();
     }
 }
 
 void RewardedGoldAdapter::Destroy() {
+    _service->OnGranted().Remove(
+        common::Action<common::DateTime>::Bind(this, &RewardedGoldAdapter::OnGranted));
     _locator->Get<businesslogic::IPlayerProfileService>()->SaveRewardedGoldDelay(
         Model()->RestoringTime().Ticks());
     TimerAdapter::Destroy();

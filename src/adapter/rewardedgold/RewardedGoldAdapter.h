@@ -3,15 +3,17 @@
 #include "adapter/rewardedgold/IRewardedGoldAdapter.h"
 #include "adapter/rewardedgold/IRewardedGoldModelFactory.h"
 #include "adapter/timer/TimerAdapter.h"
+#include "businesslogic/ads/IRewardedGoldService.h"
 #include "common/event/Delegate.h"
 
 #include <memory>
 
 namespace ov::adapter {
 
-// The rewarded-gold window's presenter: a tap on its open button asks for a rewarded ad; the reward adds
-// the gold, restarts the cool-down and tells the caller. The cool-down's end is written into the profile
-// when the reward is granted and when the presenter is destroyed, and read back at the next run.
+// The rewarded-gold window's presenter: a tap on its open button asks the application's rewarded-gold
+// service for an ad; when the service has granted a reward (the gold and the cool-down saved), the
+// presenter restarts its countdown and tells the caller. The cool-down's end is also written into the
+// profile when the presenter is destroyed, and read back at the next run.
 class RewardedGoldAdapter final : public TimerAdapter<IRewardedGoldView, IRewardedGoldModel>,
                                   public IRewardedGoldAdapter {
 public:
@@ -30,9 +32,11 @@ public:
 
 private:
     void RequestAd();
-    void Grant();
+    void ShowTimeLeft();
+    void OnGranted(common::DateTime coolDownEnd);
 
     std::shared_ptr<common::ILocator> _locator;
+    std::shared_ptr<businesslogic::IRewardedGoldService> _service;
     std::shared_ptr<IRewardedGoldView> _view;
     mutable std::shared_ptr<IRewardedGoldModel> _model;
     float _validRestoringTime = 0.0f;

@@ -138,17 +138,50 @@ UtcTime ToUtc(std::int64_t unixSeconds) {
 const char* SignalName(int signal) {
     switch (signal) {
     case SIGSEGV:
-        return "SIGSEGV (invalid memory access)";
+        return "SIGSEGV";
     case SIGBUS:
-        return "SIGBUS (bus error)";
+        return "SIGBUS";
     case SIGFPE:
-        return "SIGFPE (arithmetic error)";
+        return "SIGFPE";
     case SIGILL:
-        return "SIGILL (illegal instruction)";
+        return "SIGILL";
     case SIGABRT:
-        return "SIGABRT (aborted)";
+        return "SIGABRT";
     default:
         return "unknown signal";
+    }
+}
+
+const char* SignalMeaning(int signal) {
+    switch (signal) {
+    case SIGSEGV:
+        return "invalid memory access";
+    case SIGBUS:
+        return "bus error";
+    case SIGFPE:
+        return "arithmetic error";
+    case SIGILL:
+        return "illegal instruction";
+    case SIGABRT:
+        return "aborted";
+    default:
+        return "unknown";
+    }
+}
+
+// "signal SIGSEGV (invalid memory access) at 0x10" for a fault of the game's own, "signal SIGSEGV sent by
+// process 4028" for one that another process sent with kill: its si_addr is no address, it holds the
+// sender's process number.
+void WriteSignalReason(FixedText& reason, int signal, const siginfo_t* info) {
+    reason.Text("signal ").Text(SignalName(signal));
+    const bool sent = info != nullptr && info->si_code <= 0;
+    if (sent && info->si_pid != ::getpid()) {
+        reason.Text(" sent by process ").Number(static_cast<std::uint64_t>(info->si_pid));
+        return;
+    }
+    reason.Text(" (").Text(SignalMeaning(signal)).Char(')');
+    if ((signal == SIGSEGV || signal == SIGBUS) && info != nullptr && !sent) {
+        reason.Text(" at ").Hex(reinterpret_cast<std::uintptr_t>(info->si_addr));
     }
 }
 
@@ -247,10 +280,7 @@ void OnFatalSignal(int signal, siginfo_t* info, void* context) {
     if (!g_reporting.exchange(true)) {
         ::alarm(HANDLER_DEADLINE_SECONDS);
         FixedText reason(g_reason, sizeof g_reason);
-        reason.Text("signal ").Text(SignalName(signal));
-        if ((signal == SIGSEGV || signal == SIGBUS) && info != nullptr) {
-            reason.Text(" at ").Hex(reinterpret_cast<std::uintptr_t>(info->si_addr));
-        }
+        WriteSignalReason(reason, signal, info);
         WriteReport(context);
     }
     // The default action ends the process as the signal would have without us.

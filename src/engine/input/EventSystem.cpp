@@ -2,13 +2,16 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineLog.h"
+#include "engine/core/Time.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UISystem.h"
 
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace engine {
 
@@ -128,6 +131,11 @@ void EventSystem::PointerDown(int pointerId, const glm::vec2& position) {
     state.data.worldPosition = hit.worldPosition;
     state.result.kind = hit.kind;
     state.result.target = hit.object ? hit.object->Name() : std::string();
+    if (_engine.time().UnscaledTimeMicros() < _holdUntilMicros) {
+        // Just after a tap that closed a window: this press is the second half of a double tap.
+        state.held = true;
+        return;
+    }
     GameObject* handler = HandlerObject(hit.object);
     GameObject* drag = DragHandlerObject(hit.object);
     state.data.pointerPress = handler;
@@ -143,8 +151,22 @@ void EventSystem::PointerDown(int pointerId, const glm::vec2& position) {
     }
     state.press = handler->weak_from_this();
     state.result.handler = handler->Name();
+    const bool wasDelivering = std::exchange(_delivering, true);
     Dispatch<IPointerDownHandler>(*handler, "OnPointerDown",
                                   [&](IPointerDownHandler& h) { h.OnPointerDown(state.data); });
+    _delivering = wasDelivering;
+}
+
+void EventSystem::HoldTapsAfterThisOne(double seconds) {
+    if (!_delivering) {
+        return;
+    }
+    const std::int64_t until =
+        _engine.time().UnscaledTimeMicros() + static_cast<std::int64_t>(seconds * 1'000'000.0);
+    _holdUntilMicros = std::max(_holdUntilMicros, until);
+    for (auto& [id, state] : _pointers) {
+        state.held = true;
+    }
 }
 
 void EventSystem::ReleasePress(PointerState& state) {
@@ -204,10 +226,13 @@ void EventSystem::PointerUp(int pointerId, const glm::vec2& position) {
     _pointers.erase(it);
     ReleasePress(state);
     GameObject* press = Alive(state.press);
-    if (press != nullptr && !state.data.dragging && HandlerObject(HitTest(position).object) == press) {
+    if (press != nullptr && !state.held && !state.data.dragging &&
+        HandlerObject(HitTest(position).object) == press) {
         state.result.clicked = true;
+        const bool wasDelivering = std::exchange(_delivering, true);
         Dispatch<IPointerClickHandler>(*press, "OnPointerClick",
                                        [&](IPointerClickHandler& h) { h.OnPointerClick(state.data); });
+        _delivering = wasDelivering;
     }
     EndDrag(state);
     _lastResult = state.result;

@@ -61,6 +61,12 @@ public:
 
     const PointerResult& LastResult() const { return _lastResult; }
 
+    // A tap that closes a window must not reach what opens under it. Called while a press or a click is
+    // being delivered, it keeps every pointer down now from clicking when it is released, and lets new
+    // presses land on nothing for `seconds` of real time. Called at any other moment (the game closing a
+    // window by itself) it does nothing.
+    void HoldTapsAfterThisOne(double seconds);
+
 private:
     struct Hit {
         std::string kind = "none";
@@ -73,6 +79,8 @@ private:
         std::weak_ptr<GameObject> drag;
         // The press object got its OnPointerUp when a drag elsewhere took the pointer over.
         bool pressReleased = false;
+        // A tap that closed a window came before or during this press: its release clicks nothing.
+        bool held = false;
         PointerResult result;
     };
 
@@ -84,6 +92,10 @@ private:
     float _dragThreshold = DEFAULT_DRAG_THRESHOLD;
     std::map<int, PointerState> _pointers;
     PointerResult _lastResult;
+    // A press or a click is being delivered.
+    bool _delivering = false;
+    // Unscaled engine time until which new presses are held.
+    std::int64_t _holdUntilMicros = 0;
 };
 
 } // namespace engine

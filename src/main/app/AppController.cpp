@@ -9,6 +9,7 @@
 
 #include "analytics/CrashReportService.h"
 #include "analytics/PlatformAnalyticsService.h"
+#include "businesslogic/ads/RewardedGoldService.h"
 #include "businesslogic/context/AppContext.h"
 #include "businesslogic/context/MetaContext.h"
 #include "businesslogic/debug/DebugService.h"
@@ -252,6 +253,9 @@ void AppController::CreateConsentAndAds() {
     // 11. The rewarded-gold numbers.
     _appLocator->Add<businesslogic::IAdSettingsFactory>(
         std::make_shared<AdSettingsFactory>(_content.adsSettings));
+    // Not one of the fixed registrations: the rewarded gold's grant, which outlives the garden that asked.
+    _appLocator->Add<businesslogic::IRewardedGoldService>(
+        std::make_shared<businesslogic::RewardedGoldService>(_appLocator));
 }
 
 void AppController::FeedProfileIntoContexts() {

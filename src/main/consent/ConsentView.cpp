@@ -71,6 +71,7 @@ void ConsentView::Show() {
 
 void ConsentView::Hide() {
     _opening.Closed();
+    HoldTapsAfterClosingTap(*this);
     if (!_animationHelper) {
         _animationHelper.emplace();
     }

@@ -5,6 +5,8 @@
 #include "ads/mediation/MediationRewardedAdTypeProvider.h"
 #include "main/content/FieldTable.h"
 
+#include <nlohmann/json.hpp>
+
 #include <utility>
 
 namespace ov::main {
@@ -55,6 +57,7 @@ const FieldTable<OVAdsSettingsSO>& OVAdsSettingsSO::Fields() {
     static const FieldTable<OVAdsSettingsSO> table =
         FieldTable<OVAdsSettingsSO>()
             .Int("adLoadingMaxRetry", &OVAdsSettingsSO::adLoadingMaxRetry, 0, MAX_AD_LOADING_RETRY)
+            .Float("_loadTimeoutSeconds", &OVAdsSettingsSO::_loadTimeoutSeconds, {MIN_LOAD_TIMEOUT_SECONDS})
             .Text("sdkKey", &OVAdsSettingsSO::sdkKey)
             .Objects<ads::ApplicationAdUnits>("iosAdUnitSettings", &OVAdsSettingsSO::iosAdUnitSettings,
                                               ApplicationFields())
@@ -63,7 +66,13 @@ const FieldTable<OVAdsSettingsSO>& OVAdsSettingsSO::Fields() {
             .Asset("_consentPanel", &OVAdsSettingsSO::_consentPanel)
             .Float("_goldRewardedAdDelayInSeconds", &OVAdsSettingsSO::_goldRewardedAdDelayInSeconds, {0.0f})
             .Int("_rewardedGoldAmount", &OVAdsSettingsSO::_rewardedGoldAmount, 0)
-            .Object("_testAdNetwork", &OVAdsSettingsSO::_testAdNetwork, TestNetworkFields());
+            .Object("_testAdNetwork", &OVAdsSettingsSO::_testAdNetwork, TestNetworkFields())
+            .Check([](const OVAdsSettingsSO& settings, JsonFields& fields) {
+                if (settings._loadTimeoutSeconds > MAX_LOAD_TIMEOUT_SECONDS) {
+                    fields.Problem("_loadTimeoutSeconds",
+                                   "must be at most " + nlohmann::json(MAX_LOAD_TIMEOUT_SECONDS).dump());
+                }
+            });
     return table;
 }
 

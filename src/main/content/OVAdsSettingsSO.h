@@ -31,6 +31,9 @@ class OVAdsSettingsSO : public ads::MediationAdProviderSettingsSO,
 public:
     // Above this many retries the delay in milliseconds no longer fits an int.
     static constexpr int MAX_AD_LOADING_RETRY = 21;
+    // A second is the least a network needs; ten minutes is longer than any player waits.
+    static constexpr float MIN_LOAD_TIMEOUT_SECONDS = 1.0f;
+    static constexpr float MAX_LOAD_TIMEOUT_SECONDS = 600.0f;
 
     static const FieldTable<OVAdsSettingsSO>& Fields();
 

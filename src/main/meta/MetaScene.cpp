@@ -112,9 +112,12 @@ engine::GameObject& MetaScene::BuildEconomyWindows(engine::Engine& engine, engin
     // Last, so a warning opens over the window that asked for it.
     WarningWindow::Build(windows, *pictures, viewFactory);
     RewardedGoldWindow::Build(windows, *pictures, viewFactory);
-    // After the plain warning, which the presenters find first as a warning; over it, as an ad request can
-    // come from any window.
-    LoadingAdWindow::Build(windows, *pictures, viewFactory);
+    // After the plain warning, which the presenters find first as a warning. On a canvas of its own over
+    // every window and the main menu: while an ad loads nothing may reload the garden under it.
+    engine::GameObject& loadingAd = engine.CreateObject(LOADING_AD_OBJECT_NAME);
+    loadingAd.AddComponent<engine::Canvas>().sortOrder = LOADING_AD_SORT_ORDER;
+    LoadingAdWindow::Build(loadingAd, *pictures, viewFactory);
+    ButtonSoundController::AddToButtons(loadingAd, viewFactory.itemClickSound);
     return windows;
 }
 

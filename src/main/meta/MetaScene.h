@@ -39,6 +39,9 @@ public:
     static constexpr const char* WINDOWS_OBJECT_NAME = "Windows";
     // Over the bottom bar, under the main menu.
     static constexpr int WINDOWS_SORT_ORDER = 200;
+    static constexpr const char* LOADING_AD_OBJECT_NAME = "LoadingAdWindow";
+    // Over the main menu (500), under the consent panels (600) that the first ad request opens over it.
+    static constexpr int LOADING_AD_SORT_ORDER = 550;
 
     static void Register(engine::Engine& engine, SoundLookup sounds, common::LocatorSource appLocator,
                          std::shared_ptr<data::IShopEntity> shopDatabase,

@@ -27,6 +27,7 @@ void FullScreenView::Show() {
 
 void FullScreenView::Hide() {
     _opening.Closed();
+    HoldTapsAfterClosingTap(*this);
     AnimationHelper().SlideRight(&transform(), TweenAnimationHelper::DEFAULT_ANIM_DURATION,
                                  DeactivateLater(*this), true);
     PlayOnCloseSound();

@@ -1,4 +1,5 @@
 #include "main/windows/LoadingAdView.h"
+#include "main/windows/WindowCallbacks.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -57,6 +58,7 @@ void LoadingAdView::FixedUpdate() {
 }
 
 void LoadingAdView::Hide() {
+    HoldTapsAfterClosingTap(*this);
     gameObject().SetActive(false);
 }
 

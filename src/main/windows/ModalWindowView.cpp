@@ -40,6 +40,7 @@ void ModalWindowView::Show() {
 
 void ModalWindowView::Hide() {
     _opening.Closed();
+    HoldTapsAfterClosingTap(*this);
     _onHide.Invoke();
     if (!_animationHelper) {
         _animationHelper.emplace();

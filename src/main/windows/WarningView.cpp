@@ -68,6 +68,7 @@ void WarningView::Show() {
 
 void WarningView::Hide() {
     _opening.Closed();
+    HoldTapsAfterClosingTap(*this);
     if (!_animationHelper) {
         _animationHelper.emplace();
     }

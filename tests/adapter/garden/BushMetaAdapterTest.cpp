@@ -147,13 +147,47 @@ TEST_F(GardenRegrowthTest, TheRewardOfTheCardsAdvertisementRegrowsTheBushByPTime
         garden.ads->requests[0].onFail();
     }
     EXPECT_NEAR(garden.Remaining(*short75), 75.0, 1e-6);
+    EXPECT_EQ(garden.profile->saves, 0);
     garden.ads->requests[0].onComplete();
     // 3 berries of 10 s each sooner: 45 s left, playable (no more than 60 s), and the card shows play.
     EXPECT_NEAR(garden.Remaining(*short75), 45.0, 1e-6);
+    // Saved at once: a game killed right after the ad keeps the regrowth it was watched for.
+    EXPECT_EQ(garden.profile->saves, 1);
+    EXPECT_EQ(garden.profile->saved, std::vector<common::DateTime>{short75->RestoringTime()});
     EXPECT_TRUE(Card().Playable());
     Card().Click();
     EXPECT_EQ(garden.sceneLoading->levels.size(), 1u);
     gardenAdapter->Destroy();
+}
+
+// The card shows the last tick's berries; a tap between two ticks acts on the bush as the clock has it
+// then: play once a level's worth has regrown, the advertisement only while it has not.
+TEST_F(GardenRegrowthTest, TheCardsButtonActsOnTheBushAtTheMomentOfTheTap) {
+    struct Case {
+        const char* name;
+        double secondsToFull;
+        double clockMoves; // without a tick in between
+        bool cardShowsPlay;
+        bool loadsLevel;
+    };
+    const Case cases[] = {
+        {"playable since the last tick", 61.5, 1.6, false, true},
+        {"short again after the clock went back", 25.0, -100.0, true, false},
+        {"still short", 75.0, 1.6, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeGarden fresh;
+        fresh.Plant(0, bush, 0, c.secondsToFull);
+        const auto gardenAdapter = std::make_shared<GardenAdapter>(fresh.scene);
+        fresh.bushViews->created.at(0)->Click();
+        ASSERT_EQ(fresh.metaViews->card->Playable(), c.cardShowsPlay);
+        fresh.now = fresh.now + common::TimeSpan::FromSeconds(c.clockMoves);
+        fresh.metaViews->card->Click();
+        EXPECT_EQ(fresh.sceneLoading->levels.size(), c.loadsLevel ? 1u : 0u);
+        EXPECT_EQ(fresh.ads->requests.size(), c.loadsLevel ? 0u : 1u);
+        gardenAdapter->Destroy();
+    }
 }
 
 TEST_F(GardenRegrowthTest, ASecondTapReTargetsTheOneCard) {

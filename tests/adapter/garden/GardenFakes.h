@@ -26,6 +26,7 @@
 
 #include "adapter/fakes/FakeServices.h"
 #include "businesslogic/ads/IAdService.h"
+#include "main/audio/FakeProfileService.h"
 
 #include <memory>
 #include <optional>
@@ -264,6 +265,24 @@ private:
     common::Event<> _events;
 };
 
+// Writes what a save would: every bush's regrowth moment as the garden holds it at the save.
+class FakeGardenProfile : public main::test::FakeProfileService {
+public:
+    explicit FakeGardenProfile(std::shared_ptr<data::GardenEntity> savedGarden)
+        : FakeProfileService(true, true), _garden(std::move(savedGarden)) {}
+    void UpdateAndSave() override {
+        saved.clear();
+        for (const auto& [id, bush] : _garden->BushesMetaData()) {
+            saved.push_back(bush->RestoringTime());
+        }
+        ++saves;
+    }
+    std::vector<common::DateTime> saved;
+
+private:
+    std::shared_ptr<data::GardenEntity> _garden;
+};
+
 // The garden as the meta controller builds it: the application services (real regrowth arithmetic, a
 // wall clock the test sets, a timer service the test advances) and the scene's factories.
 struct FakeGarden {
@@ -273,7 +292,8 @@ struct FakeGarden {
             .Add<businesslogic::IDateTimeService>(dateTime)
             .Add<businesslogic::ITimerService>(timers)
             .Add<businesslogic::ISceneLoadingService>(sceneLoading)
-            .Add<businesslogic::IAdService>(ads);
+            .Add<businesslogic::IAdService>(ads)
+            .Add<businesslogic::IPlayerProfileService>(profile);
         gardenService = std::make_shared<businesslogic::GardenService>(app);
         app->Add<businesslogic::IGardenService>(gardenService);
         app->Add<businesslogic::IBushService>(std::make_shared<businesslogic::BushService>(app));
@@ -316,6 +336,7 @@ struct FakeGarden {
     std::shared_ptr<businesslogic::TimerService> timers = std::make_shared<businesslogic::TimerService>();
     std::shared_ptr<FakeSceneLoading> sceneLoading = std::make_shared<FakeSceneLoading>();
     std::shared_ptr<FakeAdService> ads = std::make_shared<FakeAdService>();
+    std::shared_ptr<FakeGardenProfile> profile = std::make_shared<FakeGardenProfile>(garden);
     std::shared_ptr<data::SimpleLocator> app = std::make_shared<data::SimpleLocator>();
     std::shared_ptr<data::ComplexLocator> scene =
         std::make_shared<data::ComplexLocator>(std::vector<std::shared_ptr<common::ILocator>>{app});

@@ -89,6 +89,45 @@ TEST_F(RewardedGoldAdapterTest, EverySaveOfTheRewardHoldsTheGoldAndTheCoolDownTo
     }
 }
 
+// The garden may be loaded again while the ad loads (its presenters destroyed, new ones made): the reward
+// still reaches the player, and a presenter of the new garden shows it and does not write the old end back.
+TEST_F(RewardedGoldAdapterTest, ARewardArrivingAfterTheGardenWasLoadedAgainStillReachesThePlayer) {
+    for (const bool newGardenOpenedTheWindow : {false, true}) {
+        SCOPED_TRACE(newGardenOpenedTheWindow ? "the new garden's window open"
+                                              : "no window in the new garden");
+        fakes::FakeRewardedGold fresh;
+        fresh.metaContext->Gold().SetField(100);
+        int feedbacks = 0;
+        const auto make = [&fresh, &feedbacks] {
+            return std::make_unique<RewardedGoldAdapter>(
+                fresh.locator, common::Action<>::From([&feedbacks] { ++feedbacks; }));
+        };
+        auto asked = make();
+        asked->Show();
+        ASSERT_TRUE(fresh.Window()->Tap());
+        asked->Destroy();
+        asked.reset();
+        std::unique_ptr<RewardedGoldAdapter> later;
+        if (newGardenOpenedTheWindow) {
+            later = make();
+            later->Show();
+        }
+        fresh.ads->Complete();
+        EXPECT_EQ(fresh.storage->Gold(), 150);
+        const std::int64_t coolDownEnd = (fresh.now + common::TimeSpan::FromSeconds(300.0)).Ticks();
+        EXPECT_EQ(fresh.profile->storedDelay, coolDownEnd);
+        if (later == nullptr) {
+            later = make();
+            later->Show();
+        } else {
+            EXPECT_EQ(feedbacks, 1) << "the open shop plays its reward feedback";
+        }
+        EXPECT_EQ(fresh.Window()->timer, "05:00");
+        later->Destroy();
+        EXPECT_EQ(fresh.profile->storedDelay, coolDownEnd) << "leaving keeps the new cool-down";
+    }
+}
+
 TEST_F(RewardedGoldAdapterTest, AFailedAdGivesNothingAndLeavesTheWindowOpenForAnotherTry) {
     const auto presenter = Presenter();
     presenter->Show();

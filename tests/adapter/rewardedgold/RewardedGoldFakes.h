@@ -4,6 +4,7 @@
 #include "adapter/window/IMetaViewFactory.h"
 #include "businesslogic/ads/IAdService.h"
 #include "businesslogic/ads/IAdSettingsFactory.h"
+#include "businesslogic/ads/RewardedGoldService.h"
 #include "businesslogic/context/MetaContext.h"
 #include "businesslogic/debug/DebugService.h"
 #include "businesslogic/service/DateTimeService.h"
@@ -159,6 +160,7 @@ struct FakeRewardedGold {
             .Add<businesslogic::IPlayerProfileService>(profile)
             .Add<businesslogic::IAdSettingsFactory>(settings)
             .Add<businesslogic::IAdService>(ads)
+            .Add<businesslogic::IRewardedGoldService>(rewardedGold)
             .Add<IMetaViewFactory>(views);
     }
 
@@ -183,6 +185,8 @@ struct FakeRewardedGold {
     std::shared_ptr<FakeRewardedGoldSettings> settings = std::make_shared<FakeRewardedGoldSettings>();
     std::shared_ptr<FakeRewardedAdService> ads = std::make_shared<FakeRewardedAdService>();
     std::shared_ptr<FakeRewardedGoldViews> views = std::make_shared<FakeRewardedGoldViews>();
+    std::shared_ptr<businesslogic::RewardedGoldService> rewardedGold =
+        std::make_shared<businesslogic::RewardedGoldService>(locator);
 };
 
 } // namespace ov::adapter::fakes

@@ -18,6 +18,8 @@ protected:
             .Add<businesslogic::IPlayerProfileService>(rewarded.profile)
             .Add<businesslogic::IAdSettingsFactory>(rewarded.settings)
             .Add<businesslogic::IAdService>(rewarded.ads)
+            .Add<businesslogic::IRewardedGoldService>(
+                std::make_shared<businesslogic::RewardedGoldService>(economy.locator))
             .Add<data::IShopFactory>(
                 std::make_shared<data::ShopFactory>(std::make_shared<fakes::FakeShopContent>()));
         economy.views->extra = rewarded.Window();

@@ -141,6 +141,54 @@ TEST_F(CrashHandlerTest, AFatalCrashLeavesOneSymbolisedReportAndTheSaveUnchanged
     }
 }
 
+// A kill from outside fills si_addr with the sender's process number; the report names the sender instead
+// of an address it never touched, while the game's own abort still reads as its own.
+TEST_F(CrashHandlerTest, ASignalSentByAnotherProcessNamesItsSenderAndNoAddress) {
+    for (const int signal : {SIGSEGV, SIGBUS, SIGABRT}) {
+        SCOPED_TRACE(signal);
+        if (SANITIZER_KEEPS_SEGV && signal != SIGABRT) {
+            continue;
+        }
+        for (const fs::path& old : Reports()) {
+            fs::remove(old);
+        }
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            CrashHandler::Install(folder.string(), "Orvanta crash report");
+            const char installed = 1;
+            (void)::write(ready[1], &installed, 1);
+            for (;;) {
+                ::pause();
+            }
+        }
+        char installed = 0;
+        ASSERT_EQ(::read(ready[0], &installed, 1), 1);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        ::kill(child, signal);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(WTERMSIG(status), signal);
+        const std::vector<fs::path> reports = Reports();
+        ASSERT_EQ(reports.size(), 1u);
+        const std::string report = ReadAll(reports[0]);
+        EXPECT_NE(report.find(" sent by process " + std::to_string(::getpid()) + "\n"), std::string::npos)
+            << report;
+        EXPECT_EQ(report.find(" at 0x"), std::string::npos) << report;
+    }
+    for (const fs::path& old : Reports()) {
+        fs::remove(old);
+    }
+    CrashInChild(CrashByAbort);
+    const std::vector<fs::path> reports = Reports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(ReadAll(reports[0]).find("reason: signal SIGABRT (aborted)\n"), std::string::npos)
+        << "an abort of the game's own is no signal from outside";
+}
+
 TEST_F(CrashHandlerTest, TheCrashingFrameComesFirstAfterTheSignal) {
     if (SANITIZER_KEEPS_SEGV) {
         GTEST_SKIP() << "the address sanitizer reports SIGSEGV itself";

@@ -3,6 +3,7 @@
 #include "engine/core/EngineLog.h"
 #include "engine/ui/CanvasGroup.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -102,6 +103,62 @@ TEST_F(EventSystemTest, CanvasGroupThatDoesNotBlockRaycastsLetsTheTapThrough) {
     Tap(CENTRE);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(bushClicks->clicks, 1);
+}
+
+// A notice whose button closes it and opens a speech in its place, as the garden's privacy notice opens the
+// tutorial's first speech.
+class ClosingTapTest : public EventSystemTest {
+protected:
+    ClosingTapTest() {
+        notice.onClick.AddListener([this] {
+            notice.gameObject().SetActive(false);
+            speech.gameObject().SetActive(true);
+            input->Events().HoldTapsAfterThisOne(0.2);
+        });
+        speech.onClick.AddListener([this] { ++speechClicks; });
+        speech.gameObject().SetActive(false);
+    }
+    void Wait(double seconds) {
+        const int frames = static_cast<int>(std::ceil(seconds * 60.0));
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrame();
+        }
+    }
+
+    Button& speech = MakeButton("Speech", {340.0f, 760.0f}, {400.0f, 400.0f});
+    Button& notice = MakeButton("Notice", {340.0f, 760.0f}, {400.0f, 400.0f});
+    int speechClicks = 0;
+};
+
+TEST_F(ClosingTapTest, ADoubleTapOnTheClosingButtonDoesNotReachWhatOpensUnderIt) {
+    Tap(CENTRE);
+    ASSERT_TRUE(speech.gameObject().ActiveSelf());
+    Wait(0.1);
+    Tap(CENTRE);
+    EXPECT_EQ(speechClicks, 0) << "the second tap of a double tap";
+    EXPECT_FALSE(input->Events().LastResult().clicked);
+    Wait(0.2);
+    Tap(CENTRE);
+    EXPECT_EQ(speechClicks, 1) << "a later tap is the player's own";
+}
+
+TEST_F(ClosingTapTest, AFingerAlreadyDownWhenTheWindowClosesClicksNothingOnRelease) {
+    input->InjectPointerDown(CENTRE, 1);
+    RunFrame();
+    Tap(CENTRE, 0);
+    ASSERT_TRUE(speech.gameObject().ActiveSelf());
+    Wait(0.5);
+    input->InjectPointerUp(CENTRE, 1);
+    RunFrame();
+    EXPECT_EQ(speechClicks, 0) << "its press began before the speech was there";
+}
+
+TEST_F(ClosingTapTest, AWindowTheGameClosesByItselfHoldsNoTap) {
+    notice.gameObject().SetActive(false);
+    speech.gameObject().SetActive(true);
+    input->Events().HoldTapsAfterThisOne(0.2);
+    Tap(CENTRE);
+    EXPECT_EQ(speechClicks, 1);
 }
 
 TEST_F(EventSystemTest, ButtonIsTintedWhileTheFingerIsDown) {

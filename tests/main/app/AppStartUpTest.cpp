@@ -5,6 +5,7 @@
 #include "adapter/tutorial/ITutorialViewFactory.h"
 #include "businesslogic/ads/IAdService.h"
 #include "businesslogic/ads/IAdSettingsFactory.h"
+#include "businesslogic/ads/IRewardedGoldService.h"
 #include "businesslogic/analytics/IAnalyticsService.h"
 #include "businesslogic/analytics/ICrashReportService.h"
 #include "businesslogic/debug/DebugService.h"
@@ -194,6 +195,7 @@ TEST_F(AppStartUpTest, RegistersTheServicesInTheirFixedOrder) {
         {"IConsentViewFactory", is((adapter::IConsentViewFactory*)nullptr)},
         {"IAdService", is((businesslogic::IAdService*)nullptr)},
         {"IAdSettingsFactory", is((businesslogic::IAdSettingsFactory*)nullptr)},
+        {"IRewardedGoldService", is((businesslogic::IRewardedGoldService*)nullptr)},
         // A new player has not passed the tutorial.
         {"TutorialService", is((businesslogic::TutorialService*)nullptr)},
         {"ICharacterSpeechModelFactory", is((adapter::ICharacterSpeechModelFactory*)nullptr)},

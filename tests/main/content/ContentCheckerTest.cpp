@@ -266,6 +266,16 @@ TEST(ContentChecker, ReportsEachBreakageWithItsFileAndField) {
          },
          Loader::TUTORIAL_SETTINGS_FILE, "TutorialSettings.settings[1]",
          "step ID 10 of \"LevelFlower\" is already used"},
+        {"an ad load time-out of zero",
+         [](AssetsCopy& a) {
+             a.Edit(Content(Loader::ADS_SETTINGS_FILE), [](Json& d) { d["_loadTimeoutSeconds"] = 0; });
+         },
+         Loader::ADS_SETTINGS_FILE, "AdsSettings._loadTimeoutSeconds", "must be at least 1"},
+        {"an ad load time-out longer than any player waits",
+         [](AssetsCopy& a) {
+             a.Edit(Content(Loader::ADS_SETTINGS_FILE), [](Json& d) { d["_loadTimeoutSeconds"] = 3600; });
+         },
+         Loader::ADS_SETTINGS_FILE, "AdsSettings._loadTimeoutSeconds", "must be at most 600"},
         {"a follow-up missing from the tutorial's steps",
          [](AssetsCopy& a) {
              a.Edit(Content(Loader::TUTORIAL_SETTINGS_FILE), [](Json& d) {
