@@ -3,12 +3,12 @@
 #include "engine/core/ApplicationServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineLog.h"
+#include "engine/core/RegularFileReader.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlEventHub.h"
 
-#include <sstream>
 #include <utility>
 
 namespace engine {
@@ -23,15 +23,12 @@ std::map<std::string, std::string> CopyDataFolder(const std::filesystem::path& f
         if (!entry.is_regular_file(error) || entry.path().extension() == ".log") {
             continue;
         }
-        if (entry.file_size(error) > SessionFile::MAX_COPIED_FILE_BYTES) {
-            EngineLog::Warning("The session leaves out {}: it is larger than {} bytes", name,
-                               SessionFile::MAX_COPIED_FILE_BYTES);
+        ov::common::FileBytes file = ReadRegularFile(entry.path(), SessionFile::MAX_COPIED_FILE_BYTES);
+        if (!file.Read()) {
+            EngineLog::Warning("The session leaves out {}: {}", name, file.Reason);
             continue;
         }
-        std::ifstream file(entry.path(), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        files[name] = bytes.str();
+        files[name] = std::move(file.Bytes);
     }
     return files;
 }

@@ -1,6 +1,7 @@
 #include "engine/core/PosixFileSystem.h"
 
 #include "engine/core/PersistentDataFolder.h"
+#include "engine/core/RegularFileReader.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -140,6 +141,11 @@ std::string PosixFileSystem::MoveAside(const std::filesystem::path& path, const 
         throw std::system_error(errno, std::generic_category(),
                                 "Cannot keep " + path.string() + " as " + candidate);
     }
+}
+
+ov::common::FileBytes PosixFileSystem::ReadRegularFile(const std::filesystem::path& path,
+                                                       std::size_t maxBytes) {
+    return engine::ReadRegularFile(path, maxBytes);
 }
 
 } // namespace engine

@@ -8,8 +8,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -71,11 +77,27 @@ TEST_F(FileServiceTest, DamagedContainerGivesNothingWithOneLoggedError) {
     EXPECT_EQ(logProvider->warnings.size(), 1u) << "ReadFile hands the failure back without logging it";
 }
 
-TEST_F(FileServiceTest, PathThatIsNotAFileIsAFileLayerFailure) {
-    std::filesystem::create_directory(SavePath());
-    const FileReadResult result = service.ReadFile(SavePath());
-    EXPECT_EQ(result.Status, FileReadStatus::Failed);
-    EXPECT_EQ(result.ErrorLayer, SaveLayer::File);
+// None of these may hang the start or be read into memory whole.
+TEST_F(FileServiceTest, PathThatIsNotASmallRegularFileIsAFileLayerFailureReadFromNothing) {
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"a folder", [&] { std::filesystem::create_directory(SavePath()); }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(SavePath().c_str(), 0644), 0); }},
+        {"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", SavePath()); }},
+        {"larger than the limit",
+         [&] {
+             WriteBytes(SavePath(), "");
+             std::filesystem::resize_file(SavePath(), FileService::MAX_SAVE_BYTES + 1);
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(SavePath());
+        make();
+        const FileReadResult result = service.ReadFile(SavePath());
+        EXPECT_EQ(result.Status, FileReadStatus::Failed);
+        EXPECT_EQ(result.ErrorLayer, SaveLayer::File);
+        EXPECT_THAT(result.ErrorMessage, HasSubstr(SavePath()));
+    }
 }
 
 TEST_F(FileServiceTest, WriteFailureIsLoggedOnceAndReportedAsFalse) {
