@@ -44,7 +44,8 @@ TEST(DamagedSaveE2ETest, TheEarlierCopyLoadsOrTheNewGameIsToldAndEitherIsToldOnc
             std::ofstream(run.DataDir() / "orvanta_save_1.prev", std::ios::trunc) << "damaged";
         }
 
-        const std::string notice = c.copyDamaged ? "tap-object PrivacyConsent/OkButton\nwait 0.5\nstate\n" : "";
+        const std::string notice =
+            c.copyDamaged ? "tap-object PrivacyConsent/OkButton\nwait 0.5\nstate\n" : "";
         const ProcessResult first =
             run.Run("wait 1.5\nstate\n" + notice + "tap-object Warning/ActionButton\nwait 0.5\nstate\n", {});
         ASSERT_EQ(first.exitCode, 0) << first.err;

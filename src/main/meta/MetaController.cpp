@@ -141,8 +141,9 @@ void MetaController::TellOfLostProgress() {
         InitTutorial();
     });
     warning->OnHide().Add(_afterLossWarning);
-    adapter::ShowWarning(*_metaViewFactory,
-                         loss == businesslogic::ProgressLoss::LastSaves ? SAVE_RESTORED_MESSAGE : SAVE_LOST_MESSAGE);
+    adapter::ShowWarning(*_metaViewFactory, loss == businesslogic::ProgressLoss::LastSaves
+                                                ? SAVE_RESTORED_MESSAGE
+                                                : SAVE_LOST_MESSAGE);
 }
 
 void MetaController::InitTutorial() {

@@ -95,10 +95,11 @@ protected:
         }
         // The one warning window shows each of these; the walk opens it for one.
         const std::vector<std::string> warnings = {
-            "warning..message",           "warning.nogardenspace.message", "warning.nogold.message",
-            "warning.notready.message",   "warning.recipe.closed.message", "warning.recipe.locked.message",
+            "warning..message",          "warning.nogardenspace.message", "warning.nogold.message",
+            "warning.notready.message",  "warning.recipe.closed.message", "warning.recipe.locked.message",
             "warning.save.lost.message", "warning.save.restored.message"};
-        return {titles, descriptions, bushTitles, bushDescriptions, recipeTitles, recipeDescriptions, warnings};
+        return {titles,       descriptions,       bushTitles, bushDescriptions,
+                recipeTitles, recipeDescriptions, warnings};
     }
 
     static std::string PathOf(const engine::GameObject& object) {
