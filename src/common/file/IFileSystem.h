@@ -47,7 +47,8 @@ public:
     virtual ~IFileSystem() = default;
 
     // Replaces a file so that no reader ever sees a partial one: the bytes go to a temporary file beside
-    // it (TemporaryPathFor), which is then renamed over the target. Throws std::system_error naming the
+    // it (TemporaryPathFor, or that name with "-2", "-3", ... when something that cannot be removed, such
+    // as a folder, holds it), which is then renamed over the target. Throws std::system_error naming the
     // step and the path; the temporary file is removed on failure.
     virtual void WriteAtomically(const std::filesystem::path& path, std::string_view bytes,
                                  FileDurability durability) = 0;

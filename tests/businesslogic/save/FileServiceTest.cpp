@@ -3,6 +3,7 @@
 #include "SaveTestSupport.h"
 #include "businesslogic/save/BinaryStringContainer.h"
 #include "common/locator/SimpleLocator.h"
+#include "engine/core/EngineLog.h"
 #include "engine/core/PosixFileSystem.h"
 
 #include <gmock/gmock.h>
@@ -100,6 +101,18 @@ TEST_F(FileServiceTest, PathThatIsNotASmallRegularFileIsAFileLayerFailureReadFro
     }
 }
 
+// Left by anyone, such a folder would otherwise stop every save of every run ("File exists").
+TEST_F(FileServiceTest, FolderUnderTheTemporaryNameIsSteppedAroundAndToldOnce) {
+    std::filesystem::create_directories(SavePath() + ".tmp/inside");
+    const engine::LogCapture log;
+    ASSERT_TRUE(service.SaveDataToFile("QQ==", SavePath()));
+    ASSERT_TRUE(service.SaveDataToFile("QUI=", SavePath()));
+    EXPECT_EQ(service.ReadDataFromFile(SavePath()), "QUI=");
+    EXPECT_EQ(log.Count(engine::LogLevel::WARNING, SavePath() + ".tmp is in the way of saves"), 1u);
+    EXPECT_THAT(FilesStartingWith(folder.Path(), ""), ElementsAre("orvanta_save_1", "orvanta_save_1.tmp"));
+    EXPECT_THAT(logProvider->warnings, IsEmpty());
+}
+
 TEST_F(FileServiceTest, WriteFailureIsLoggedOnceAndReportedAsFalse) {
     const std::string path = (folder.Path() / "no-such-folder" / "orvanta_save_1").string();
     EXPECT_FALSE(service.SaveDataToFile("QQ==", path));
@@ -109,8 +122,11 @@ TEST_F(FileServiceTest, WriteFailureIsLoggedOnceAndReportedAsFalse) {
 
 TEST_F(FileServiceTest, WriteFailureKeepsThePreviousSave) {
     ASSERT_TRUE(service.SaveDataToFile("QQ==", SavePath()));
-    // A folder where the temporary file would go makes the write fail before the rename.
+    // Folders under every temporary name the write would try make it fail before the rename.
     std::filesystem::create_directory(SavePath() + ".tmp");
+    for (int spare = 2; spare <= 9; ++spare) {
+        std::filesystem::create_directory(SavePath() + ".tmp-" + std::to_string(spare));
+    }
     EXPECT_FALSE(service.SaveDataToFile("Qg==", SavePath()));
     EXPECT_EQ(service.ReadDataFromFile(SavePath()), "QQ==");
 }
