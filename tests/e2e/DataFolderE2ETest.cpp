@@ -85,11 +85,13 @@ TEST(DataFolderE2ETest, XdgDataHomeCountsOnlyWhenItIsAnAbsolutePath) {
     }
 }
 
-TEST(DataFolderE2ETest, DataFolderThatCannotBeCreatedLosesNoRunAndEndsNormally) {
+// The run plays on, but its end must not report success: nothing of it was kept.
+TEST(DataFolderE2ETest, DataFolderThatCannotBeCreatedLosesNoRunButEndsWithOne) {
     OrvantaRun run("uncreatable");
     std::ofstream(run.Dir() / "blocker") << "a file where the folder would go";
     const ProcessResult result = RunIn(run.Dir(), (run.Dir() / "blocker" / "data").string(), "state\nquit\n");
-    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_THAT(result.err, HasSubstr("orvanta: the final save could not be written"));
     EXPECT_THAT(result.out, HasSubstr("\"gold\":"));
     EXPECT_THAT(result.err, HasSubstr("could not be created"));
 }

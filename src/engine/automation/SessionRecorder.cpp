@@ -9,6 +9,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlEventHub.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -33,6 +34,19 @@ std::map<std::string, std::string> CopyDataFolder(const std::filesystem::path& f
     return files;
 }
 
+// Whether `path` names the data folder or something below it, links resolved.
+bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    std::error_code error;
+    const std::filesystem::path file =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(path), error);
+    const std::filesystem::path root = std::filesystem::weakly_canonical(folder, error);
+    if (error) {
+        return false;
+    }
+    auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+    return rootEnd == root.end();
+}
+
 } // namespace
 
 std::unique_ptr<SessionRecorder> SessionRecorder::Start(Engine& engine, const std::filesystem::path& path,
@@ -44,19 +58,27 @@ std::unique_ptr<SessionRecorder> SessionRecorder::Start(Engine& engine, const st
     if (const auto* render = engine.GetSystem<RenderSystem>()) {
         start.screen = render->Screen();
     }
-    start.files = CopyDataFolder(engine.application().DataPath());
+    const std::string dataFolder = engine.application().DataPath();
+    if (IsInside(path, dataFolder)) {
+        throw SessionError("--record: " + path.string() + " lies in the data folder " + dataFolder +
+                           ", whose files it would replace; record into a file outside it");
+    }
+    start.files = CopyDataFolder(dataFolder);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (!file) {
         throw SessionError(path.string() + ": cannot be written");
     }
     file << start.HeaderLine() << '\n' << std::flush;
     EngineLog::Info("Recording the session into {}", path.string());
-    return std::unique_ptr<SessionRecorder>(
-        new SessionRecorder(engine, std::move(file), start.utcStartTicks));
+    std::unique_ptr<SessionRecorder> recorder(
+        new SessionRecorder(engine, path, std::move(file), start.utcStartTicks));
+    recorder->CheckWritten();
+    return recorder;
 }
 
-SessionRecorder::SessionRecorder(Engine& engine, std::ofstream file, std::int64_t utcStart)
-    : _engine(engine), _file(std::move(file)), _utcStart(utcStart) {
+SessionRecorder::SessionRecorder(Engine& engine, std::filesystem::path path, std::ofstream file,
+                                 std::int64_t utcStart)
+    : _engine(engine), _path(std::move(path)), _file(std::move(file)), _utcStart(utcStart) {
     Time& time = engine.time();
     time.SetUtcSource([&time, utcStart] { return utcStart + time.UnscaledTimeMicros() * 10; });
     if (auto* input = engine.GetSystem<InputSystem>()) {
@@ -87,6 +109,15 @@ void SessionRecorder::EndFrame(Engine& engine) {
     _events = std::move(later);
     frame.utcShiftTicks = ShiftChange(engine);
     _file << SessionFile::FrameLine(frame) << '\n' << std::flush;
+    CheckWritten();
+}
+
+void SessionRecorder::CheckWritten() {
+    if (!_failed && !_file.good()) {
+        _failed = true;
+        EngineLog::Error("The session could not be written to {}; the recording is incomplete",
+                         _path.string());
+    }
 }
 
 void SessionRecorder::Begin(Engine& engine) {
@@ -94,6 +125,7 @@ void SessionRecorder::Begin(Engine& engine) {
         SessionFile::Frame start;
         start.utcShiftTicks = shift;
         _file << SessionFile::FrameLine(start) << '\n' << std::flush;
+        CheckWritten();
     }
 }
 
@@ -115,6 +147,11 @@ void SessionRecorder::Shutdown(Engine& engine) {
         _subscription = 0;
     }
     _file.flush();
+    CheckWritten();
+    if (_failed) {
+        engine.application().ReportRunFailure("the session could not be written to " + _path.string() +
+                                              "; the recording is incomplete");
+    }
 }
 
 } // namespace engine

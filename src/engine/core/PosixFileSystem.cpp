@@ -93,10 +93,13 @@ void WarnOfBlockedTemporary(const std::filesystem::path& blocked, const std::fil
 FileDescriptor CreateTemporary(const std::filesystem::path& path, std::filesystem::path& temporary) {
     const std::filesystem::path usual = ov::common::IFileSystem::TemporaryPathFor(path);
     for (int attempt = 1;; ++attempt) {
-        temporary = usual;
+        // Appended piece by piece: GCC 12 sees a false overlap in a chain of string additions.
+        std::string name = usual.string();
         if (attempt > 1) {
-            temporary += "-" + std::to_string(attempt);
+            name.push_back('-');
+            name.append(std::to_string(attempt));
         }
+        temporary = name;
         // A stale temporary file goes first; unlink removes a symbolic link itself, never its target. The
         // file is then made new (O_EXCL) and never through a link (O_NOFOLLOW), so a link planted under
         // the temporary name cannot make the save overwrite another file.
