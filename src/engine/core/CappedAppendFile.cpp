@@ -14,7 +14,7 @@
 namespace engine {
 namespace {
 
-bool WriteAll(int fd, std::string_view bytes) {
+bool AppendAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) {
@@ -73,7 +73,7 @@ bool CappedAppendFile::AppendLine(std::string_view line) {
     }
     std::string text(line);
     text.push_back('\n');
-    if (!WriteAll(_fd, text)) {
+    if (!AppendAll(_fd, text)) {
         return false;
     }
     _size += text.size();
