@@ -116,8 +116,11 @@ SaveLoadResult SaveFileStore::Read(const std::string& path) {
         result.Error = error.what();
         return result;
     }
+    const std::string mendedLine = "Save file " + path + " mended: ";
     for (const std::string& change : mended.Changes) {
-        common::Log::warning("Save file " + path + " mended: " + change + ".");
+        std::string line = mendedLine;
+        line.append(change).append(".");
+        common::Log::warning(line);
     }
     result.Status = SaveLoadStatus::Loaded;
     result.Profile = std::make_shared<data::PlayerProfileEntity>(std::move(mended.Profile));
