@@ -14,7 +14,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-std::vector<std::string> WindowNames(const Json& state) {
+std::vector<std::string> ShownWindows(const Json& state) {
     std::vector<std::string> names;
     for (const Json& window : state.at("windows")) {
         names.push_back(window.at("name").get<std::string>());
@@ -54,19 +54,19 @@ TEST(DamagedSaveE2ETest, TheEarlierCopyLoadsOrTheNewGameIsToldAndEitherIsToldOnc
         ASSERT_EQ(states.size(), c.copyDamaged ? 3u : 2u);
         if (c.copyDamaged) {
             // The privacy notice of the new game comes first, the warning after it.
-            EXPECT_EQ(WindowNames(states[0]), std::vector<std::string>{"PrivacyConsent"});
-            EXPECT_EQ(WindowNames(states[1]), std::vector<std::string>{"Warning"});
+            EXPECT_EQ(ShownWindows(states[0]), std::vector<std::string>{"PrivacyConsent"});
+            EXPECT_EQ(ShownWindows(states[1]), std::vector<std::string>{"Warning"});
         } else {
-            EXPECT_EQ(WindowNames(states[0]), std::vector<std::string>{"Warning"});
+            EXPECT_EQ(ShownWindows(states[0]), std::vector<std::string>{"Warning"});
             EXPECT_EQ(states[0].at("gold"), saved.at("_goldData"));
         }
         EXPECT_EQ(states.back().at("consent").at("privacyPolicy"), true);
-        EXPECT_THAT(WindowNames(states.back()), Not(::testing::Contains("Warning")));
+        EXPECT_THAT(ShownWindows(states.back()), Not(::testing::Contains("Warning")));
         EXPECT_EQ(run.LinesOf("tap-object").back().at("clicked"), true);
 
         const ProcessResult second = run.Run("wait 1.5\nstate\n", {});
         ASSERT_EQ(second.exitCode, 0) << second.err;
-        EXPECT_THAT(WindowNames(run.LinesOf("state").at(0)), Not(::testing::Contains("Warning")));
+        EXPECT_THAT(ShownWindows(run.LinesOf("state").at(0)), Not(::testing::Contains("Warning")));
         EXPECT_THAT(second.err, Not(HasSubstr("rejected")));
     }
 }
