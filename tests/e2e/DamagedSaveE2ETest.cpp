@@ -56,6 +56,9 @@ TEST(DamagedSaveE2ETest, TheEarlierCopyLoadsOrTheNewGameIsToldAndEitherIsToldOnc
             // The privacy notice of the new game comes first, the warning after it.
             EXPECT_EQ(ShownWindows(states[0]), std::vector<std::string>{"PrivacyConsent"});
             EXPECT_EQ(ShownWindows(states[1]), std::vector<std::string>{"Warning"});
+            EXPECT_TRUE(states[1].at("tutorial").at("step").is_null())
+                << "the tutorial waits for the warning";
+            EXPECT_FALSE(states[2].at("tutorial").at("step").is_null()) << "and starts when it closes";
         } else {
             EXPECT_EQ(ShownWindows(states[0]), std::vector<std::string>{"Warning"});
             EXPECT_EQ(states[0].at("gold"), saved.at("_goldData"));
