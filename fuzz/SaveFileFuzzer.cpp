@@ -7,6 +7,7 @@
 #include "businesslogic/save/SaveFileCodec.h"
 #include "businesslogic/save/SaveFormatError.h"
 #include "data/profile/ProfileJson.h"
+#include "engine/core/PosixFileSystem.h"
 
 #include <optional>
 #include <stdexcept>
@@ -19,8 +20,9 @@ using namespace ov::businesslogic;
 // Inputs written with `orvanta-save encode` get through the cipher to the JSON layer.
 EncryptionService& GameEncryption() {
     static EncryptionService encryption = [] {
+        engine::PosixFileSystem fileSystem;
         const std::optional<std::string> key =
-            SaveFileCodec::ReadSecurityKey(ORVANTA_ASSETS_DIR "/content/player_settings.json");
+            SaveFileCodec::ReadSecurityKey(fileSystem, ORVANTA_ASSETS_DIR "/content/player_settings.json");
         if (!key) {
             throw std::runtime_error("the shipped player settings are missing");
         }

@@ -17,7 +17,11 @@ prefix of the run's operations applied (gold, storage, bushes and recipes of one
 operation; a rewarded gold comes with its cool-down, a harvest with its bush played, and the regrowth of a
 bush card's advertisement, once a state line showed it); the next run's first
 state line shows the same gold and storage; no tutorial step that was shown before the kill is shown again,
-and every step a state line showed before the kill is in the save. Exit code 1 on any failure.
+and every step a state line showed before the kill is in the save.
+
+Every eighth run of a returning player is killed at an exact system call instead (with strace, when it is
+installed): after one of its saves has replaced `orvanta_save_1` and before its copy `orvanta_save_1.prev`
+is renamed into place. Both files must then pass `orvanta-save check`. Exit code 1 on any failure.
 """
 
 import argparse
@@ -198,20 +202,63 @@ class KillTest:
         self.by_kind = {}
         self.shift = 0
         self.returning = os.path.join(self.work, "returning")
+        self.strace = shutil.which("strace") is not None
+        if not self.strace:
+            print("kill test: strace is not installed, so no run is killed between a save and its copy",
+                  file=sys.stderr)
         play.returning_player(ROOT, self.game, self.returning)
 
     def fail(self, message):
         self.failures.append(message)
         print("FAILED: " + message, file=sys.stderr, flush=True)
 
-    def start(self, data, script, seed):
+    def start(self, data, script, seed, prefix=()):
         path = os.path.join(self.work, "kill.script")
         with open(path, "w") as f:
             f.write(script)
         self.runs += 1
-        return subprocess.Popen([self.game, "--backend", "null", "--data-dir", data, "--seed", str(seed),
-                                 "--script", path, "--ads", ADS], stdout=subprocess.PIPE,
-                                stderr=subprocess.DEVNULL, text=True)
+        return subprocess.Popen(list(prefix) + [self.game, "--backend", "null", "--data-dir", data, "--seed",
+                                                str(seed), "--script", path, "--ads", ADS],
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+
+    def copy_renames(self, data, script, seed):
+        """The numbers (from 1) of the game's renames that put a save's copy in place, in a run of the
+        script on a copy of `data` under strace: the same run makes the same renames in the same order."""
+        trial = os.path.join(self.work, "trial")
+        shutil.rmtree(trial, ignore_errors=True)
+        shutil.copytree(data, trial)
+        trace = os.path.join(self.work, "renames.txt")
+        proc = self.start(trial, script, seed, ["strace", "-f", "-qq", "-o", trace, "-e", "trace=rename"])
+        proc.communicate()
+        shutil.rmtree(trial, ignore_errors=True)
+        with open(trace) as f:
+            renames = [line.split(None, 1) for line in f if " rename(" in line]
+        # The saves run on the game's main thread, the first one traced; strace counts per thread.
+        main = [call for pid, call in renames if pid == renames[0][0]] if renames else []
+        return [number for number, call in enumerate(main, 1) if '.prev")' in call]
+
+    def between_writes_round(self, data, before, start, ops, script):
+        """Kills the run as a save has been written and its copy not yet: the save is the newer one."""
+        copies = self.copy_renames(data, script, 7)
+        if not copies:
+            self.fail("a run of a returning player made no copy of its save")
+            return
+        when = self.rng.choice(copies)
+        proc = self.start(data, script, 7, ["strace", "-f", "-qq", "-o", os.devnull, "-e", "trace=rename",
+                                            "-e", f"inject=rename:signal=SIGKILL:when={when}"])
+        out, _ = proc.communicate()
+        lines = out.splitlines(keepends=True)
+        killed = proc.returncode != 0
+        if not killed:
+            self.fail(f"the run was not killed at its rename {when}")
+        self.kills += 1
+        self.by_kind["between writes"] = self.by_kind.get("between writes", 0) + 1
+        self.first_state_matches(lines, start)
+        self.check_after(data, before, ops, lines, killed)
+        copy = play.save_file(data) + ".prev"
+        check = subprocess.run([self.save_tool, "check", copy], capture_output=True, text=True)
+        if check.returncode != 0:
+            self.fail("orvanta-save check of the copy: " + check.stdout + check.stderr)
 
     def run(self, data, script, seed, kill_after_line=None, delay=0.0):
         """Runs the game, killing it `delay` seconds after its output line `kill_after_line` (0-based)
@@ -251,7 +298,7 @@ class KillTest:
             return None
         return play.decode_save(self.save_tool, data)
 
-    def returning_round(self):
+    def returning_round(self, between_writes=False):
         before = play.decode_save(self.save_tool, self.returning)
         start = Snapshot.of_save(before)
         ops = choose_operations(self.rng, start)
@@ -265,6 +312,9 @@ class KillTest:
             ends.append(line + op.lines - 1)
             line += op.lines
         quit_line = line
+        if between_writes:
+            self.between_writes_round(self.returning, before, start, ops, script)
+            return
         targets = [(op.kind, anchors[i], ends[i]) for i, op in enumerate(ops)] + [("quit", quit_line, None)]
         # The kind killed least so far is the target, so every kind gets its share.
         kind, anchor, end = min(targets, key=lambda t: (self.by_kind.get(t[0], 0), self.rng.random()))
@@ -390,6 +440,8 @@ class KillTest:
         while self.kills < self.args.kills and len(self.failures) < 5:
             if round_number % 8 == 7:
                 self.new_player_round()
+            elif round_number % 8 == 3 and self.strace:
+                self.returning_round(between_writes=True)
             else:
                 if round_number and round_number % ROUNDS_PER_PLAYER == 0:
                     shutil.rmtree(self.returning)

@@ -7,7 +7,7 @@ PACKAGES=(
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
     libopenal-dev libopenal1 libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
     libbullet-dev libglm-dev nlohmann-json3-dev libssl-dev libcli11-dev libfmt-dev libspdlog-dev
-    libunwind-dev
+    libunwind-dev strace
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     python3 clang-format-14 clang-tidy-14
     help2man lintian desktop-file-utils

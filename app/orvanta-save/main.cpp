@@ -1,17 +1,17 @@
 #include "businesslogic/save/EncryptionService.h"
+#include "businesslogic/save/FileService.h"
 #include "businesslogic/save/JsonService.h"
 #include "businesslogic/save/SaveFileCodec.h"
 #include "businesslogic/save/SaveFormatError.h"
 #include "cli/CommandLineStyle.h"
 #include "engine/core/PosixFileSystem.h"
+#include "engine/core/RegularFileReader.h"
 
 #include <CLI/CLI.hpp>
 
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -32,28 +32,22 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A file that cannot be read is refused by the file layer, like the game's loader does.
+// A file that cannot be read is refused by the file layer, like the game's loader does: also a FIFO, a
+// device or a file above the save's size limit, before a byte of it is read.
 std::string ReadFileBytes(const std::string& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        throw SaveFormatError(SaveLayer::File, path + " is a folder, not a file");
+    ov::common::FileBytes file = engine::ReadRegularFile(path, FileService::MAX_SAVE_BYTES);
+    if (!file.Read()) {
+        throw SaveFormatError(SaveLayer::File, file.Error);
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw SaveFormatError(SaveLayer::File, "cannot open " + path);
-    }
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        throw SaveFormatError(SaveLayer::File, "cannot read " + path);
-    }
-    return bytes;
+    return std::move(file.Bytes);
 }
 
 std::string SecurityKey(const std::optional<std::string>& keyOption, const std::string& settingsPath) {
     if (keyOption) {
         return *keyOption;
     }
-    if (std::optional<std::string> key = SaveFileCodec::ReadSecurityKey(settingsPath)) {
+    engine::PosixFileSystem fileSystem;
+    if (std::optional<std::string> key = SaveFileCodec::ReadSecurityKey(fileSystem, settingsPath)) {
         return *key;
     }
     throw UsageError("--key: no player settings at " + settingsPath + "; give the key with --key");

@@ -51,7 +51,7 @@ TEST(LanguageE2ETest, TheFirstStartFollowsTheSystemAndTheSwitchIsKeptBesideTheSa
     const ProcessResult third = run.Run("wait 1\nstate\n", {});
     ASSERT_EQ(third.exitCode, 0) << third.err;
     EXPECT_NE(third.err.find("Texts in locale \"de\""), std::string::npos) << third.err;
-    EXPECT_NE(third.err.find("is not a JSON object; it is ignored"), std::string::npos) << third.err;
+    EXPECT_NE(third.err.find("is ignored: "), std::string::npos) << third.err;
 }
 
 // The environment speaks in gettext's order: LC_ALL names the language before LANG does, and LANGUAGE's list

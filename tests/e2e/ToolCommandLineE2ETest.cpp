@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace ov::e2e {
 namespace {
 
@@ -83,43 +85,56 @@ TEST_F(ToolCommandLineE2ETest, OrvantaRefusesBadGameFlagsInTheCommonStyle) {
 TEST_F(ToolCommandLineE2ETest, OrvantaSaveRefusesBadCommandLinesWithTwo) {
     const std::filesystem::path save = GameSave();
     const std::string missing = (run.Dir() / "missing.json").string();
-    Expect("orvanta-save",
-           {
-               {"unknown command",
-                {"frob"},
-                2,
-                "orvanta-save: unknown command \"frob\" (expected decode, encode or check)" +
-                    Hint("orvanta-save")},
-               {"unknown command after an option",
-                {"--key", KEY, "frob", "x"},
-                2,
-                "orvanta-save: unknown command \"frob\" (expected decode, encode or check)" +
-                    Hint("orvanta-save")},
-               {"no command", {}, 2, "orvanta-save: A subcommand is required" + Hint("orvanta-save")},
-               {"no file", {"check"}, 2, "orvanta-save: ", false},
-               {"unknown flag", {"check", "--fast", save.string()}, 2, "orvanta-save: ", false},
-               {"key of the wrong size",
-                {"check", "--key", "short", save.string()},
-                2,
-                "orvanta-save: --key: The save-file security key must be 16, 24 or 32 bytes of UTF-8, but it "
-                "is 5 bytes long." +
-                    Hint("orvanta-save")},
-               {"missing JSON input",
-                {"encode", missing, (run.Dir() / "out").string()},
-                2,
-                "orvanta-save: encode: JSON_FILE \"" + missing.substr(0, 40) + "...\" (" +
-                    std::to_string(missing.size()) + " characters) does not exist" + Hint("orvanta-save")},
-               {"folder as JSON input",
-                {"encode", run.Dir().string(), (run.Dir() / "out").string()},
-                2,
-                "orvanta-save: encode: JSON_FILE ",
-                false},
-               {"folder as save",
-                {"decode", run.Dir().string()},
-                1,
-                "orvanta-save: rejected by the file layer: " + run.Dir().string() +
-                    " is a folder, not a file\n"},
-           });
+    const std::filesystem::path fifo = run.Dir() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    Expect(
+        "orvanta-save",
+        {
+            {"unknown command",
+             {"frob"},
+             2,
+             "orvanta-save: unknown command \"frob\" (expected decode, encode or check)" +
+                 Hint("orvanta-save")},
+            {"unknown command after an option",
+             {"--key", KEY, "frob", "x"},
+             2,
+             "orvanta-save: unknown command \"frob\" (expected decode, encode or check)" +
+                 Hint("orvanta-save")},
+            {"no command", {}, 2, "orvanta-save: A subcommand is required" + Hint("orvanta-save")},
+            {"no file", {"check"}, 2, "orvanta-save: ", false},
+            {"unknown flag", {"check", "--fast", save.string()}, 2, "orvanta-save: ", false},
+            {"key of the wrong size",
+             {"check", "--key", "short", save.string()},
+             2,
+             "orvanta-save: --key: The save-file security key must be 16, 24 or 32 bytes of UTF-8, but it "
+             "is 5 bytes long." +
+                 Hint("orvanta-save")},
+            {"missing JSON input",
+             {"encode", missing, (run.Dir() / "out").string()},
+             2,
+             "orvanta-save: encode: JSON_FILE \"" + missing.substr(0, 40) + "...\" (" +
+                 std::to_string(missing.size()) + " characters) does not exist" + Hint("orvanta-save")},
+            {"folder as JSON input",
+             {"encode", run.Dir().string(), (run.Dir() / "out").string()},
+             2,
+             "orvanta-save: encode: JSON_FILE ",
+             false},
+            {"folder as save",
+             {"decode", run.Dir().string()},
+             1,
+             "orvanta-save: rejected by the file layer: Cannot read " + run.Dir().string() +
+                 ": it is a folder\n"},
+            // Neither may hang the tool or be read whole.
+            {"FIFO as save",
+             {"check", fifo.string()},
+             1,
+             "orvanta-save: rejected by the file layer: Cannot read " + fifo.string() +
+                 ": it is not a regular file\n"},
+            {"endless device as save",
+             {"decode", "/dev/zero"},
+             1,
+             "orvanta-save: rejected by the file layer: Cannot read /dev/zero: it is not a regular file\n"},
+        });
 }
 
 TEST_F(ToolCommandLineE2ETest, OrvantaAssetgenNamesAnUnknownCommand) {

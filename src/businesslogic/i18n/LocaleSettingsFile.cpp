@@ -2,11 +2,10 @@
 
 #include "businesslogic/json/BoundedJsonParser.h"
 #include "common/log/Log.h"
+#include "common/text/EchoedValues.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace ov::businesslogic {
@@ -14,22 +13,32 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The file as a JSON object; none when it is missing or unusable.
-std::optional<Json> ReadObject(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+// The file as a JSON object; none when it is missing or unusable. An unusable file (not a regular file,
+// too large, not JSON, a number beyond a double, too deep, not an object) is ignored with one warning
+// when `warn` is set.
+std::optional<Json> ReadObject(common::IFileSystem& fileSystem, const std::filesystem::path& path,
+                               bool warn) {
+    const common::FileBytes file = fileSystem.ReadRegularFile(path, LocaleSettingsFile::MAX_BYTES);
+    std::string problem;
+    if (file.Problem == common::FileReadProblem::Missing) {
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    try {
-        Json document = BoundedJsonParser::Parse<Json>(text.str());
-        if (document.is_object()) {
-            return document;
+    if (!file.Read()) {
+        problem = file.Error;
+    } else {
+        try {
+            Json document = BoundedJsonParser::Parse<Json>(file.Bytes);
+            if (document.is_object()) {
+                return document;
+            }
+            problem = "it is not a JSON object";
+        } catch (const Json::exception& error) {
+            problem = common::ShortenEchoedValues(error.what());
         }
-    } catch (const Json::parse_error&) {
     }
-    common::Log::warning("The settings file " + path.string() + " is not a JSON object; it is ignored");
+    if (warn) {
+        common::Log::warning("The settings file " + path.string() + " is ignored: " + problem);
+    }
     return std::nullopt;
 }
 
@@ -40,7 +49,7 @@ LocaleSettingsFile::LocaleSettingsFile(const std::filesystem::path& dataFolder,
     : _path(dataFolder / FILE_NAME), _fileSystem(std::move(fileSystem)) {}
 
 std::optional<std::string> LocaleSettingsFile::ReadLocale() const {
-    const std::optional<Json> settings = ReadObject(_path);
+    const std::optional<Json> settings = ReadObject(*_fileSystem, _path, true);
     if (!settings.has_value()) {
         return std::nullopt;
     }
@@ -56,7 +65,8 @@ std::optional<std::string> LocaleSettingsFile::ReadLocale() const {
 }
 
 void LocaleSettingsFile::WriteLocale(const std::string& locale) const {
-    Json settings = ReadObject(_path).value_or(Json::object());
+    // A damaged file was reported when it was read; the choice replaces it.
+    Json settings = ReadObject(*_fileSystem, _path, false).value_or(Json::object());
     settings[LOCALE_KEY] = locale;
     try {
         _fileSystem->WriteAtomically(_path, settings.dump(), common::FileDurability::Synced);

@@ -2,6 +2,7 @@
 
 #include "common/file/IFileSystem.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -10,12 +11,14 @@
 namespace ov::businesslogic {
 
 // The player's language, kept in a small JSON file of its own beside the save ({"locale":"de"}), so the
-// save file's format stays as it is. A missing or unreadable file means no choice yet; members other than
+// save file's format stays as it is. A missing or unusable file means no choice yet; members other than
 // "locale" are kept when the file is written.
 class LocaleSettingsFile {
 public:
     static constexpr const char* FILE_NAME = "orvanta_settings.json";
     static constexpr const char* LOCALE_KEY = "locale";
+    // A settings file holds a few short members; a larger one is refused unread.
+    static constexpr std::size_t MAX_BYTES = std::size_t{64} * 1024;
 
     LocaleSettingsFile(const std::filesystem::path& dataFolder,
                        std::shared_ptr<common::IFileSystem> fileSystem);

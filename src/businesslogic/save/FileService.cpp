@@ -3,24 +3,11 @@
 #include "businesslogic/save/BinaryStringContainer.h"
 #include "common/log/Log.h"
 
-#include <cerrno>
-#include <cstring>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
-#include <system_error>
 #include <utility>
 
 namespace ov::businesslogic {
-namespace {
-
-bool IsPermissionError(int error) {
-    return error == EACCES || error == EPERM;
-}
-
-} // namespace
-
 FileService::FileService(std::shared_ptr<common::ILocator> locator,
                          std::shared_ptr<common::IFileSystem> fileSystem, std::filesystem::path dataFolder,
                          FileDurability durability)
@@ -64,39 +51,27 @@ std::string FileService::CombinePath(const std::string& p0, const std::string& p
 FileReadResult FileService::ReadFile(const std::string& filePath) {
     _debugService->Log("Loading path = " + filePath);
     FileReadResult result;
-    const std::filesystem::path path = Resolve(filePath);
-    std::error_code status;
-    const bool exists = std::filesystem::exists(path, status);
-    if (IsPermissionError(status.value())) {
-        result.Status = FileReadStatus::Unreadable;
-        result.ErrorMessage = "Cannot read " + path.string() + ": " + status.message();
-        return result;
-    }
-    if (!exists && !status) {
+    common::FileBytes file = _fileSystem->ReadRegularFile(Resolve(filePath), MAX_SAVE_BYTES);
+    switch (file.Problem) {
+    case common::FileReadProblem::None:
+        break;
+    case common::FileReadProblem::Missing:
         result.Status = FileReadStatus::Missing;
+        return result;
+    case common::FileReadProblem::Denied:
+        result.Status = FileReadStatus::Unreadable;
+        result.ErrorMessage = std::move(file.Error);
+        return result;
+    case common::FileReadProblem::NotRegular:
+    case common::FileReadProblem::TooLarge:
+    case common::FileReadProblem::Failed:
+        result.Status = FileReadStatus::Failed;
+        result.ErrorMessage = std::move(file.Error);
         return result;
     }
     result.Status = FileReadStatus::Failed;
-    if (!std::filesystem::is_regular_file(path, status)) {
-        result.ErrorMessage = "Cannot read " + path.string() + ": it is not a regular file";
-        return result;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        const int error = errno;
-        if (IsPermissionError(error)) {
-            result.Status = FileReadStatus::Unreadable;
-        }
-        result.ErrorMessage = "Cannot open " + path.string() + ": " + std::strerror(error);
-        return result;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        result.ErrorMessage = "Cannot read " + path.string();
-        return result;
-    }
     try {
-        result.Data = BinaryStringContainer::Read(bytes);
+        result.Data = BinaryStringContainer::Read(file.Bytes);
         result.Status = FileReadStatus::Read;
     } catch (const SaveFormatError& error) {
         result.ErrorLayer = error.Layer();

@@ -5,6 +5,7 @@
 #include "common/file/IFileSystem.h"
 #include "common/locator/ILocator.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,6 +18,9 @@ using common::FileDurability;
 // ones are taken inside the data folder.
 class FileService : public IFileService {
 public:
+    // Far above the few kilobytes of a large garden; a larger file is refused unread.
+    static constexpr std::size_t MAX_SAVE_BYTES = std::size_t{16} * 1024 * 1024;
+
     // Looks up IDebugService at once; the files are written and moved through fileSystem.
     FileService(std::shared_ptr<common::ILocator> locator, std::shared_ptr<common::IFileSystem> fileSystem,
                 std::filesystem::path dataFolder, FileDurability durability = FileDurability::Synced);

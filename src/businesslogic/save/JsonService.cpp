@@ -1,13 +1,15 @@
 #include "businesslogic/save/JsonService.h"
 
 #include "businesslogic/json/BoundedJsonParser.h"
+#include "common/text/EchoedValues.h"
+
 namespace ov::businesslogic {
 
 nlohmann::ordered_json JsonService::Parse(const std::string& jsonString) const {
     try {
         return BoundedJsonParser::Parse<nlohmann::ordered_json>(jsonString);
     } catch (const nlohmann::ordered_json::exception& error) {
-        throw JsonError(error.what());
+        throw JsonError(common::ShortenEchoedValues(error.what()));
     }
 }
 

@@ -4,10 +4,9 @@
 #include "businesslogic/save/BinaryStringContainer.h"
 #include "businesslogic/save/SaveFormatError.h"
 #include "businesslogic/save/SaveProfileMender.h"
+#include "common/text/EchoedValues.h"
 #include "data/profile/ProfileJson.h"
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace ov::businesslogic {
@@ -44,17 +43,21 @@ std::string SaveFileCodec::Encode(const std::string& jsonText, IEncryptionServic
     return BinaryStringContainer::Write(encryption.Encrypt(json.ToJson<data::IPlayerProfileEntity>(profile)));
 }
 
-std::optional<std::string> SaveFileCodec::ReadSecurityKey(const std::filesystem::path& playerSettings) {
-    std::ifstream file(playerSettings, std::ios::binary);
-    if (!file) {
+std::optional<std::string> SaveFileCodec::ReadSecurityKey(common::IFileSystem& fileSystem,
+                                                          const std::filesystem::path& playerSettings) {
+    const common::FileBytes file = fileSystem.ReadRegularFile(playerSettings, common::MAX_CONTENT_FILE_BYTES);
+    if (file.Problem == common::FileReadProblem::Missing) {
         return std::nullopt;
     }
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (!file.Read()) {
+        throw std::runtime_error(file.Error);
+    }
     nlohmann::json document;
     try {
-        document = BoundedJsonParser::Parse<nlohmann::json>(text);
+        document = BoundedJsonParser::Parse<nlohmann::json>(file.Bytes);
     } catch (const nlohmann::json::exception& error) {
-        throw std::runtime_error(playerSettings.string() + ": not JSON (" + error.what() + ")");
+        throw std::runtime_error(playerSettings.string() + ": not JSON (" +
+                                 common::ShortenEchoedValues(error.what()) + ")");
     }
     const auto found = document.is_object() ? document.find(SECURITY_KEY_FIELD) : document.end();
     if (found == document.end() || !found->is_string()) {

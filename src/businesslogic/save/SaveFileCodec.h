@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/file/IFileSystem.h"
+
 #include "businesslogic/save/IEncryptionService.h"
 #include "businesslogic/save/IJsonService.h"
 
@@ -26,7 +28,8 @@ public:
                               const IJsonService& json);
     // The "_securityKey" of a player settings file; nothing when there is no such file. A file that is
     // not JSON or lacks a text field of that name throws std::runtime_error naming the file and field.
-    static std::optional<std::string> ReadSecurityKey(const std::filesystem::path& playerSettings);
+    static std::optional<std::string> ReadSecurityKey(common::IFileSystem& fileSystem,
+                                                      const std::filesystem::path& playerSettings);
 };
 
 } // namespace ov::businesslogic

@@ -62,49 +62,95 @@ SaveLoadResult SaveFileStore::Load() {
     _keptBushes.clear();
     _savesEnabled = true;
 
-    FileReadResult read = _fileService->ReadFile(_profilePath);
-    if (read.Status == FileReadStatus::Missing) {
-        return SaveLoadResult{};
-    }
-    if (read.Status == FileReadStatus::Unreadable) {
+    SaveLoadResult result = Read(_profilePath);
+    if (result.Status == SaveLoadStatus::Unreadable) {
         _savesEnabled = false;
         common::Log::warning("Save file " + _profilePath + " is not damaged but may not be read (" +
-                             read.ErrorMessage + "); it is left as it is and this run saves nothing.");
-        SaveLoadResult result;
+                             result.Error + "); it is left as it is and this run saves nothing.");
+    }
+    if (result.Status == SaveLoadStatus::Rejected) {
+        Reject(_profilePath, result, "loading its earlier copy " + CopyPath());
+        RestoreFromCopy(result);
+    }
+    if (result.Profile != nullptr) {
+        KeepUnknownRecords(*result.Profile);
+    }
+    return result;
+}
+
+SaveLoadResult SaveFileStore::Read(const std::string& path) {
+    SaveLoadResult result;
+    FileReadResult read = _fileService->ReadFile(path);
+    if (read.Status == FileReadStatus::Missing) {
+        return result;
+    }
+    if (read.Status == FileReadStatus::Unreadable) {
         result.Status = SaveLoadStatus::Unreadable;
         result.Error = read.ErrorMessage;
         return result;
     }
+    result.Status = SaveLoadStatus::Rejected;
     if (read.Status == FileReadStatus::Failed) {
-        return Reject(read.ErrorLayer, read.ErrorMessage);
+        result.RejectedBy = read.ErrorLayer;
+        result.Error = read.ErrorMessage;
+        return result;
     }
     if (read.Data.empty()) {
-        return Reject(SaveLayer::Base64, "the container holds an empty text");
+        result.RejectedBy = SaveLayer::Base64;
+        result.Error = "the container holds an empty text";
+        return result;
     }
-
     std::string json;
     try {
         json = _encryptionService->Decrypt(read.Data);
     } catch (const SaveFormatError& error) {
-        return Reject(error.Layer(), error.what());
+        result.RejectedBy = error.Layer();
+        result.Error = error.what();
+        return result;
     }
-
     MendedProfile mended;
     try {
         mended = SaveProfileMender::Mend(_jsonService->FromJson<data::PlayerProfileEntity>(json));
     } catch (const JsonError& error) {
-        return Reject(SaveLayer::Json, error.what());
+        result.RejectedBy = SaveLayer::Json;
+        result.Error = error.what();
+        return result;
     }
+    const std::string mendedLine = "Save file " + path + " mended: ";
     for (const std::string& change : mended.Changes) {
-        common::Log::warning("Save file " + _profilePath + " mended: " + change + ".");
+        std::string line = mendedLine;
+        line.append(change).append(".");
+        common::Log::warning(line);
     }
-    SaveLoadResult result;
+    result.Status = SaveLoadStatus::Loaded;
     result.Profile = std::make_shared<data::PlayerProfileEntity>(std::move(mended.Profile));
     result.Mended = std::move(mended.Changes);
-    result.Status = SaveLoadStatus::Loaded;
-    _keptIngredients = _serializeService->UnknownIngredients(result.Profile->IngredientsData());
-    _keptBushes = _serializeService->UnknownBushes(result.Profile->BushesMetaData());
     return result;
+}
+
+void SaveFileStore::RestoreFromCopy(SaveLoadResult& result) {
+    SaveLoadResult copy = Read(CopyPath());
+    if (copy.Status == SaveLoadStatus::Loaded) {
+        common::Log::warning("Save file " + _profilePath + " replaced by its earlier copy " + CopyPath() +
+                             ": the last progress is lost, the earlier one loaded.");
+        result.Profile = std::move(copy.Profile);
+        result.Mended = std::move(copy.Mended);
+        result.RestoredFromCopy = true;
+        return;
+    }
+    if (copy.Status == SaveLoadStatus::Rejected) {
+        // Kept too: the next save writes a new copy over this name.
+        Reject(CopyPath(), copy, "starting from the default profile");
+        return;
+    }
+    common::Log::warning("Save file " + _profilePath + " has no earlier copy that can be read (" +
+                         (copy.Status == SaveLoadStatus::Missing ? std::string("none") : copy.Error) +
+                         "); starting from the default profile.");
+}
+
+void SaveFileStore::KeepUnknownRecords(const data::PlayerProfileEntity& profile) {
+    _keptIngredients = _serializeService->UnknownIngredients(profile.IngredientsData());
+    _keptBushes = _serializeService->UnknownBushes(profile.BushesMetaData());
 }
 
 bool SaveFileStore::Save(const data::IPlayerProfileEntity& profile) {
@@ -122,7 +168,13 @@ bool SaveFileStore::Save(const data::IPlayerProfileEntity& profile) {
             profile.SoundOn(), profile.RewardedGoldDelay());
         json = _jsonService->ToJson<data::IPlayerProfileEntity>(merged);
     }
-    return _fileService->SaveDataToFile(_encryptionService->Encrypt(json), _profilePath);
+    const std::string encrypted = _encryptionService->Encrypt(json);
+    if (!_fileService->SaveDataToFile(encrypted, _profilePath)) {
+        return false;
+    }
+    // Written after the save itself, so a kill between the two leaves a good save and an older copy.
+    _fileService->SaveDataToFile(encrypted, CopyPath());
+    return true;
 }
 
 std::string SaveFileStore::BackupSuffix(std::chrono::system_clock::time_point now) {
@@ -131,21 +183,19 @@ std::string SaveFileStore::BackupSuffix(std::chrono::system_clock::time_point no
            common::DateTime::FromUnixTimeMilliseconds(milliseconds.count()).Format("yyyyMMddHHmmss");
 }
 
-SaveLoadResult SaveFileStore::Reject(SaveLayer layer, const std::string& error) {
-    SaveLoadResult result;
-    result.Status = SaveLoadStatus::Rejected;
-    result.RejectedBy = layer;
-    result.Error = error;
+void SaveFileStore::Reject(const std::string& path, SaveLoadResult& rejected, const std::string& then) {
     std::string kept;
     try {
-        result.Backup = _fileService->MoveAside(_profilePath, BackupSuffix(_clock()));
-        kept = "kept it as " + result.Backup;
+        const std::string backup = _fileService->MoveAside(path, BackupSuffix(_clock()));
+        if (path == _profilePath) {
+            rejected.Backup = backup;
+        }
+        kept = "kept it as " + backup;
     } catch (const std::exception& backupError) {
         kept = "could not keep it (" + std::string(backupError.what()) + ")";
     }
-    common::Log::warning("Save file " + _profilePath + " rejected by the " + ToString(layer) +
-                         " layer: " + error + "; " + kept + "; starting from the default profile.");
-    return result;
+    common::Log::warning("Save file " + path + " rejected by the " + ToString(*rejected.RejectedBy) +
+                         " layer: " + rejected.Error + "; " + kept + "; " + then + ".");
 }
 
 } // namespace ov::businesslogic

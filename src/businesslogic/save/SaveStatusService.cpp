@@ -10,4 +10,10 @@ void SaveStatusService::ReportSave(bool saved) {
     }
 }
 
+ProgressLoss SaveStatusService::TakeProgressLoss() {
+    const ProgressLoss loss = _progressLoss;
+    _progressLoss = ProgressLoss::None;
+    return loss;
+}
+
 } // namespace ov::businesslogic

@@ -380,7 +380,10 @@ int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std:
             return EXIT_STARTUP_FAILURE;
         }
     }
-    return runner.Failed() ? EXIT_STARTUP_FAILURE : 0;
+    for (const std::string& failure : engine.application().RunFailures()) {
+        err << "orvanta: " << failure << "\n";
+    }
+    return runner.Failed() || !engine.application().RunFailures().empty() ? EXIT_STARTUP_FAILURE : 0;
 #endif
 }
 

@@ -48,7 +48,8 @@ struct LaunchOptions {
 //   orvanta [--backend window|offscreen|null] [--fullscreen] [--data-dir DIR] [--assets-dir DIR] [--seed N]
 //           [--frames N] [--seconds S] [--script FILE] [--record FILE | --replay FILE]
 //           [--strict] [--junit FILE] [--control PATH]
-// Exit codes: 0 done, 1 start-up failure or a failed script command, 2 bad flag or bad script.
+// Exit codes: 0 done, 1 start-up failure, a failed script command or a run whose final save or recording was
+// not written, 2 bad flag or bad script.
 class CommandLine {
 public:
     struct Hooks {

@@ -1,5 +1,7 @@
 #include "engine/automation/SessionFile.h"
 
+#include "engine/core/RegularFileReader.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -253,6 +255,10 @@ std::string SessionFile::FrameLine(const Frame& frame) {
 }
 
 SessionFile SessionFile::Read(const std::filesystem::path& path) {
+    // Looked at before it is opened for reading: a FIFO or a device would block or never end.
+    if (const std::optional<std::string> problem = RegularFileProblem(path)) {
+        throw SessionError(*problem);
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw SessionError(path.string() + ": cannot be read");

@@ -5,12 +5,13 @@
 #include "engine/core/AssetLoader.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineLog.h"
+#include "engine/core/RegularFileReader.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlEventHub.h"
 
-#include <sstream>
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -25,17 +26,27 @@ std::map<std::string, std::string> CopyDataFolder(const std::filesystem::path& f
         if (!entry.is_regular_file(error) || entry.path().extension() == ".log") {
             continue;
         }
-        if (entry.file_size(error) > SessionFile::MAX_COPIED_FILE_BYTES) {
-            EngineLog::Warning("The session leaves out {}: it is larger than {} bytes", name,
-                               SessionFile::MAX_COPIED_FILE_BYTES);
+        ov::common::FileBytes file = ReadRegularFile(entry.path(), SessionFile::MAX_COPIED_FILE_BYTES);
+        if (!file.Read()) {
+            EngineLog::Warning("The session leaves out {}: {}", name, file.Reason);
             continue;
         }
-        std::ifstream file(entry.path(), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        files[name] = bytes.str();
+        files[name] = std::move(file.Bytes);
     }
     return files;
+}
+
+// Whether `path` names the data folder or something below it, links resolved.
+bool IsInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    std::error_code error;
+    const std::filesystem::path file =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(path), error);
+    const std::filesystem::path root = std::filesystem::weakly_canonical(folder, error);
+    if (error) {
+        return false;
+    }
+    auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+    return rootEnd == root.end();
 }
 
 } // namespace
@@ -50,7 +61,12 @@ SessionRecorder::Start(Engine& engine, const std::filesystem::path& path, std::u
     if (const auto* render = engine.GetSystem<RenderSystem>()) {
         start.screen = render->Screen();
     }
-    start.files = CopyDataFolder(engine.application().DataPath());
+    const std::string dataFolder = engine.application().DataPath();
+    if (IsInside(path, dataFolder)) {
+        throw SessionError("--record: " + path.string() + " lies in the data folder " + dataFolder +
+                           ", whose files it would replace; record into a file outside it");
+    }
+    start.files = CopyDataFolder(dataFolder);
     start.flags = std::move(flags);
     start.locales = engine.application().PreferredLocales();
     start.contentHash = ContentHash(engine.assets().Root());
@@ -60,12 +76,15 @@ SessionRecorder::Start(Engine& engine, const std::filesystem::path& path, std::u
     }
     file << start.HeaderLine() << '\n' << std::flush;
     EngineLog::Info("Recording the session into {}", path.string());
-    return std::unique_ptr<SessionRecorder>(
-        new SessionRecorder(engine, std::move(file), start.utcStartTicks));
+    std::unique_ptr<SessionRecorder> recorder(
+        new SessionRecorder(engine, path, std::move(file), start.utcStartTicks));
+    recorder->CheckWritten();
+    return recorder;
 }
 
-SessionRecorder::SessionRecorder(Engine& engine, std::ofstream file, std::int64_t utcStart)
-    : _engine(engine), _file(std::move(file)), _utcStart(utcStart) {
+SessionRecorder::SessionRecorder(Engine& engine, std::filesystem::path path, std::ofstream file,
+                                 std::int64_t utcStart)
+    : _engine(engine), _path(std::move(path)), _file(std::move(file)), _utcStart(utcStart) {
     Time& time = engine.time();
     time.SetUtcSource([&time, utcStart] { return utcStart + time.UnscaledTimeMicros() * 10; });
     if (auto* input = engine.GetSystem<InputSystem>()) {
@@ -96,6 +115,15 @@ void SessionRecorder::EndFrame(Engine& engine) {
     _events = std::move(later);
     frame.utcShiftTicks = ShiftChange(engine);
     _file << SessionFile::FrameLine(frame) << '\n' << std::flush;
+    CheckWritten();
+}
+
+void SessionRecorder::CheckWritten() {
+    if (!_failed && !_file.good()) {
+        _failed = true;
+        EngineLog::Error("The session could not be written to {}; the recording is incomplete",
+                         _path.string());
+    }
 }
 
 void SessionRecorder::Begin(Engine& engine) {
@@ -103,6 +131,7 @@ void SessionRecorder::Begin(Engine& engine) {
         SessionFile::Frame start;
         start.utcShiftTicks = shift;
         _file << SessionFile::FrameLine(start) << '\n' << std::flush;
+        CheckWritten();
     }
 }
 
@@ -124,6 +153,11 @@ void SessionRecorder::Shutdown(Engine& engine) {
         _subscription = 0;
     }
     _file.flush();
+    CheckWritten();
+    if (_failed) {
+        engine.application().ReportRunFailure("the session could not be written to " + _path.string() +
+                                              "; the recording is incomplete");
+    }
 }
 
 } // namespace engine

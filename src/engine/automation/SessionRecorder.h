@@ -22,7 +22,7 @@ public:
     // Copies the data folder's files and writes the start with the game's flags as given, the platform's
     // locales and the content's hash. From here on the wall clock is the start's UTC
     // plus the run's unscaled time, as a replay computes it. Throws SessionError when the file cannot be
-    // written.
+    // opened or lies inside the data folder (it would write over the player's files).
     static std::unique_ptr<SessionRecorder> Start(Engine& engine, const std::filesystem::path& path,
                                                   std::uint64_t seed,
                                                   std::vector<std::pair<std::string, std::string>> flags);
@@ -35,16 +35,22 @@ public:
     // written as frame 0.
     void Begin(Engine& engine);
     void EndFrame(Engine& engine) override;
+    // A recording that could not be written (a full disk) is reported to the application as a run failure.
     void Shutdown(Engine& engine) override;
 
 private:
+    // Logs the first write that failed; the run goes on.
+    void CheckWritten();
+
     // The wall clock's shift from the start's UTC plus the unscaled time, when it changed since the last.
     std::optional<std::int64_t> ShiftChange(Engine& engine);
 
-    SessionRecorder(Engine& engine, std::ofstream file, std::int64_t utcStart);
+    SessionRecorder(Engine& engine, std::filesystem::path path, std::ofstream file, std::int64_t utcStart);
 
     Engine& _engine;
+    std::filesystem::path _path;
     std::ofstream _file;
+    bool _failed = false;
     std::int64_t _utcStart;
     std::int64_t _utcShift = 0;
     std::uint64_t _subscription = 0;

@@ -1,5 +1,6 @@
 #include "engine/core/ApplicationServices.h"
 
+#include "common/text/EchoedValues.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineLog.h"
 #include "engine/core/EnvironmentLocales.h"
@@ -37,6 +38,18 @@ bool IsWebLink(const std::string& url) {
     return false;
 }
 
+// The XDG rule: a data home that is not an absolute path is ignored. SDL takes it as given, so an empty one
+// would put the save at the root of the file system and a relative one wherever the game was started.
+void IgnoreRelativeXdgDataHome() {
+    const char* home = std::getenv("XDG_DATA_HOME");
+    if (home == nullptr || std::filesystem::path(home).is_absolute()) {
+        return;
+    }
+    EngineLog::Warning("{}", ov::common::ShortenEchoedValues("XDG_DATA_HOME '" + std::string(home) +
+                                                             "' is not an absolute path; it is ignored"));
+    ::unsetenv("XDG_DATA_HOME");
+}
+
 } // namespace
 
 ApplicationServices::ApplicationServices(Engine& engine)
@@ -44,6 +57,7 @@ ApplicationServices::ApplicationServices(Engine& engine)
 
 std::string ApplicationServices::DataPath() {
     if (_dataPath.empty()) {
+        IgnoreRelativeXdgDataHome();
         char* pref = SDL_GetPrefPath("Orvanta", "orvanta");
         if (pref != nullptr) {
             std::string path = pref;

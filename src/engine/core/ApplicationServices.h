@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -48,6 +49,11 @@ public:
     void RemovePauseListener(std::uint64_t id);
     void NotifyPause(bool paused);
 
+    // Something the run went on without but must not end as a success (its final save, its recording, was
+    // not written): the command line says each on stderr when the run ends, and exits with 1.
+    void ReportRunFailure(std::string failure) { _runFailures.push_back(std::move(failure)); }
+    const std::vector<std::string>& RunFailures() const { return _runFailures; }
+
     // Frames per second the window backend paces to; 0 or less leaves pacing to the display.
     int TargetFrameRate() const { return _targetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
@@ -62,6 +68,7 @@ private:
     std::uint64_t _nextListener = 1;
     int _targetFrameRate = 60;
     std::optional<std::vector<std::string>> _localesOverride;
+    std::vector<std::string> _runFailures;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/core/AssetLoader.h"
 
+#include "engine/core/RegularFileReader.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/EngineLog.h"
 #include "engine/core/Time.h"
@@ -7,8 +9,6 @@
 #include <SDL.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -140,18 +140,12 @@ void AssetLoader::CompleteText(const Request& request) {
         result.error = "the key is not a relative path inside the asset folder";
     } else {
         const std::filesystem::path path = std::filesystem::path(Root()) / request.key;
-        std::ifstream file(path, std::ios::binary);
-        if (!file) {
-            result.error = "cannot open " + path.string();
+        ov::common::FileBytes file = ReadRegularFile(path, ov::common::MAX_CONTENT_FILE_BYTES);
+        if (!file.Read()) {
+            result.error = file.Error;
         } else {
-            std::ostringstream content;
-            content << file.rdbuf();
-            if (file.bad()) {
-                result.error = "cannot read " + path.string();
-            } else {
-                result.text = content.str();
-                result.succeeded = true;
-            }
+            result.text = std::move(file.Bytes);
+            result.succeeded = true;
         }
     }
     if (!result.Succeeded()) {

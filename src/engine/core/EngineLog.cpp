@@ -1,7 +1,7 @@
 #include "engine/core/EngineLog.h"
 
 #include <spdlog/logger.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include <filesystem>
@@ -16,7 +16,7 @@ struct LogState {
     std::mutex mutex;
     std::shared_ptr<spdlog::sinks::stderr_sink_mt> stderrSink =
         std::make_shared<spdlog::sinks::stderr_sink_mt>();
-    std::shared_ptr<spdlog::sinks::basic_file_sink_mt> fileSink;
+    std::shared_ptr<spdlog::sinks::rotating_file_sink_mt> fileSink;
     std::string filePath;
     spdlog::logger logger{"orvanta", stderrSink};
     std::map<std::uint64_t, EngineLog::Hook> hooks;
@@ -47,28 +47,16 @@ LogState& State() {
     return state;
 }
 
-// "orvanta.log" -> "orvanta.2.log".
-std::filesystem::path OlderLog(const std::filesystem::path& path, int age) {
-    return path.parent_path() /
-           (path.stem().string() + "." + std::to_string(age) + path.extension().string());
-}
-
-// Shifts the earlier runs' logs one place older, dropping the oldest; false when the current log could not
-// be moved, so the caller appends to it rather than lose it.
-bool RotateLogs(const std::filesystem::path& path) {
+// The log is written with the save's no-follow rule: a link, FIFO or device planted under its name is
+// removed itself (unlink never follows it), so the log never writes through it into another file or blocks
+// on it. A folder stays, and opening then fails with a warning.
+void RemoveNonRegularLog(const std::filesystem::path& path) {
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
-        return true;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    if (!error && status.type() != std::filesystem::file_type::regular &&
+        status.type() != std::filesystem::file_type::directory) {
+        std::filesystem::remove(path, error);
     }
-    std::filesystem::remove(OlderLog(path, EngineLog::KEPT_EARLIER_LOGS), error);
-    for (int age = EngineLog::KEPT_EARLIER_LOGS - 1; age >= 1; --age) {
-        if (std::filesystem::exists(OlderLog(path, age), error)) {
-            std::filesystem::rename(OlderLog(path, age), OlderLog(path, age + 1), error);
-        }
-    }
-    error.clear();
-    std::filesystem::rename(path, OlderLog(path, 1), error);
-    return !error;
 }
 
 spdlog::level::level_enum ToSpdlog(LogLevel level) {
@@ -109,8 +97,11 @@ void EngineLog::AttachFile(const std::string& path) {
         return;
     }
     try {
-        const bool rotated = RotateLogs(path);
-        state.fileSink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, rotated);
+        RemoveNonRegularLog(path);
+        // Names the earlier runs' logs orvanta.1.log and orvanta.2.log; a run that writes more than the cap
+        // moves on to a fresh file the same way.
+        state.fileSink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+            path, EngineLog::MAX_FILE_BYTES, EngineLog::KEPT_EARLIER_LOGS, true);
         state.filePath = path;
     } catch (const spdlog::spdlog_ex& e) {
         state.fileSink.reset();

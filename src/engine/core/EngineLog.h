@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,9 +36,12 @@ public:
 
     // Earlier runs' logs kept beside the current one: orvanta.1.log (the last run), orvanta.2.log.
     static constexpr int KEPT_EARLIER_LOGS = 2;
+    // A log file holds at most this much; a run that writes more moves on to a fresh file, as a new run does.
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t{4} * 1024 * 1024;
 
     // Adds the file sink, starting a fresh file: an existing one becomes <name>.1<ext>, the older ones move
-    // up and the oldest beyond KEPT_EARLIER_LOGS is removed. A second call with another path moves the file.
+    // up and the oldest beyond KEPT_EARLIER_LOGS is removed. A link or other non-regular file under the
+    // name is removed first, never written through. A second call with another path moves the file.
     static void AttachFile(const std::string& path);
     static void DetachFile();
     static std::string FilePath();

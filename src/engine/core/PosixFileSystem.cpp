@@ -1,9 +1,13 @@
 #include "engine/core/PosixFileSystem.h"
 
+#include "engine/core/EngineLog.h"
 #include "engine/core/PersistentDataFolder.h"
+#include "engine/core/RegularFileReader.h"
 
 #include <cerrno>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -24,6 +28,8 @@ public:
     explicit FileDescriptor(int fd) : _fd(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(FileDescriptor&& other) noexcept : _fd(other._fd) { other._fd = -1; }
+    FileDescriptor& operator=(FileDescriptor&&) = delete;
     ~FileDescriptor() {
         if (_fd >= 0) {
             ::close(_fd);
@@ -69,18 +75,53 @@ void SyncFolder(const std::filesystem::path& path) {
     }
 }
 
-void WriteTemporary(const std::filesystem::path& temporary, std::string_view bytes,
-                    FileDurability durability) {
-    // A stale temporary file goes first; unlink removes a symbolic link itself, never its target. The
-    // file is then made new (O_EXCL) and never through a link (O_NOFOLLOW), so a link planted under the
-    // temporary name cannot make the save overwrite another file.
-    // When it cannot be removed, the exclusive open below fails and says why.
-    ::unlink(temporary.c_str());
-    FileDescriptor file(
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (file.Get() < 0) {
-        Fail("create", temporary, errno);
+// Temporary names tried after the usual one when something that unlink cannot remove (a folder) holds it.
+constexpr int SPARE_TEMPORARY_NAMES = 8;
+
+// Warned once per temporary name in a run: every save would meet it again.
+void WarnOfBlockedTemporary(const std::filesystem::path& blocked, const std::filesystem::path& used) {
+    static std::mutex mutex;
+    static std::set<std::string> warned;
+    const std::lock_guard lock(mutex);
+    if (warned.insert(blocked.string()).second) {
+        EngineLog::Warning("{} is in the way of saves and cannot be removed; saving through {} instead",
+                           blocked.string(), used.string());
     }
+}
+
+// Opens a new temporary file for the target; the path it opened is left in `temporary`.
+FileDescriptor CreateTemporary(const std::filesystem::path& path, std::filesystem::path& temporary) {
+    const std::filesystem::path usual = ov::common::IFileSystem::TemporaryPathFor(path);
+    for (int attempt = 1;; ++attempt) {
+        // Appended piece by piece: GCC 12 sees a false overlap in a chain of string additions.
+        std::string name = usual.string();
+        if (attempt > 1) {
+            name.push_back('-');
+            name.append(std::to_string(attempt));
+        }
+        temporary = name;
+        // A stale temporary file goes first; unlink removes a symbolic link itself, never its target. The
+        // file is then made new (O_EXCL) and never through a link (O_NOFOLLOW), so a link planted under
+        // the temporary name cannot make the save overwrite another file.
+        ::unlink(temporary.c_str());
+        FileDescriptor file(
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        if (file.Get() >= 0) {
+            if (attempt > 1) {
+                WarnOfBlockedTemporary(usual, temporary);
+            }
+            return file;
+        }
+        // Still there after the unlink: a folder, or a name this process may not remove.
+        if (errno != EEXIST || attempt > SPARE_TEMPORARY_NAMES) {
+            Fail("create", temporary, errno);
+        }
+    }
+}
+
+void WriteTemporary(const std::filesystem::path& path, std::filesystem::path& temporary,
+                    std::string_view bytes, FileDurability durability) {
+    FileDescriptor file = CreateTemporary(path, temporary);
     WriteAll(file.Get(), bytes, temporary);
     if (durability == FileDurability::Synced && ::fsync(file.Get()) != 0) {
         Fail("sync", temporary, errno);
@@ -94,9 +135,9 @@ void WriteTemporary(const std::filesystem::path& temporary, std::string_view byt
 
 void PosixFileSystem::WriteAtomically(const std::filesystem::path& path, std::string_view bytes,
                                       FileDurability durability) {
-    const std::filesystem::path temporary = TemporaryPathFor(path);
+    std::filesystem::path temporary = TemporaryPathFor(path);
     try {
-        WriteTemporary(temporary, bytes, durability);
+        WriteTemporary(path, temporary, bytes, durability);
         if (::rename(temporary.c_str(), path.c_str()) != 0) {
             Fail("rename " + temporary.string() + " to", path, errno);
         }
@@ -140,6 +181,11 @@ std::string PosixFileSystem::MoveAside(const std::filesystem::path& path, const 
         throw std::system_error(errno, std::generic_category(),
                                 "Cannot keep " + path.string() + " as " + candidate);
     }
+}
+
+ov::common::FileBytes PosixFileSystem::ReadRegularFile(const std::filesystem::path& path,
+                                                       std::size_t maxBytes) {
+    return engine::ReadRegularFile(path, maxBytes);
 }
 
 } // namespace engine

@@ -10,6 +10,7 @@ public:
     void WriteAtomically(const std::filesystem::path& path, std::string_view bytes,
                          ov::common::FileDurability durability) override;
     std::string MoveAside(const std::filesystem::path& path, const std::string& suffix) override;
+    ov::common::FileBytes ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes) override;
 };
 
 } // namespace engine

@@ -2,13 +2,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineLog.h"
+#include "engine/core/RegularFileReader.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace engine {
@@ -293,15 +293,16 @@ void ScriptRunner::Load(std::istream& script, const std::string& sourceName) {
 }
 
 void ScriptRunner::LoadFile(const std::string& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        throw ScriptError("cannot read script " + path + ": it is a folder");
+    ov::common::FileBytes file = ReadRegularFile(path, MAX_SCRIPT_BYTES);
+    if (file.Problem == ov::common::FileReadProblem::TooLarge) {
+        throw ScriptError(path + ": the script is larger than " + std::to_string(MAX_SCRIPT_BYTES) +
+                          " bytes (1 MB)");
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw ScriptError("cannot read script " + path);
+    if (!file.Read()) {
+        throw ScriptError("cannot read script " + path + ": " + file.Reason);
     }
-    Load(file, path);
+    std::istringstream script(std::move(file.Bytes));
+    Load(script, path);
 }
 
 void ScriptRunner::SetLineSource(LineSource source, const std::string& sourceName) {

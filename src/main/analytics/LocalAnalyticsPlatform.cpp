@@ -13,16 +13,16 @@ namespace ov::main {
 
 LocalAnalyticsPlatform::LocalAnalyticsPlatform(std::filesystem::path dataFolder, std::string version,
                                                std::function<std::int64_t()> utcTicks)
-    : _dataFolder(std::move(dataFolder)), _version(std::move(version)), _utcTicks(std::move(utcTicks)) {}
+    : _dataFolder(std::move(dataFolder)), _version(std::move(version)), _utcTicks(std::move(utcTicks)),
+      _file(_dataFolder / FILE_NAME, MAX_FILE_BYTES, KEPT_BYTES) {}
 
 AnalyticsStatus LocalAnalyticsPlatform::CheckDependencies() {
-    if (!_file.is_open()) {
-        _file.clear();
-        _file.open(FilePath(), std::ios::out | std::ios::app | std::ios::binary);
-    }
-    if (!_file.is_open()) {
-        common::Log::warning("Analytics: cannot open " + FilePath().string() + " for appending");
-        return AnalyticsStatus::UnavailablePermission;
+    if (!_file.IsOpen()) {
+        if (const std::optional<std::string> problem = _file.Open()) {
+            common::Log::warning("Analytics: cannot open " + FilePath().string() +
+                                 " for appending: " + *problem);
+            return AnalyticsStatus::UnavailablePermission;
+        }
     }
     return AnalyticsStatus::Available;
 }
@@ -38,12 +38,10 @@ void LocalAnalyticsPlatform::LogEvent(const analytics::AnalyticsEvent& event) {
     nlohmann::ordered_json line = {
         {"time", common::DateTime::FromTicksClamped(_utcTicks()).Format("yyyy-MM-dd'T'HH:mm:ss'Z'")}};
     line.update(AnalyticsEventJson(event));
-    if (_file.is_open()) {
-        // Invalid UTF-8 in a content text is replaced rather than losing the event.
-        _file << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
-        _file.flush();
-    }
-    if ((!_file.is_open() || !_file.good()) && !_warnedOfLoss) {
+    // Invalid UTF-8 in a content text is replaced rather than losing the event.
+    const bool written =
+        _file.AppendLine(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    if (!written && !_warnedOfLoss) {
         _warnedOfLoss = true;
         common::Log::warning("Analytics: events are lost, " + FilePath().string() + " takes no lines");
     }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "analytics/IAnalyticsPlatform.h"
+#include "engine/core/CappedAppendFile.h"
 #include "main/analytics/AnalyticsStatus.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -16,13 +17,17 @@ namespace ov::main {
 class LocalAnalyticsPlatform final : public analytics::IAnalyticsPlatform {
 public:
     static constexpr const char* FILE_NAME = "analytics.jsonl";
+    // The file stays below MAX_FILE_BYTES: when an event would take it past, the oldest events go and the
+    // newest KEPT_BYTES stay.
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t{1} * 1024 * 1024;
+    static constexpr std::size_t KEPT_BYTES = MAX_FILE_BYTES / 2;
 
     // `utcTicks` stamps each line with the game's wall clock.
     LocalAnalyticsPlatform(std::filesystem::path dataFolder, std::string version,
                            std::function<std::int64_t()> utcTicks);
 
-    // Opens the event file for appending; available only when that works. Checking again after a failure
-    // tries again.
+    // Opens the event file for appending; available only when that works (a link, FIFO or device under its
+    // name is refused). Checking again after a failure tries again.
     AnalyticsStatus CheckDependencies();
     // From here on a crash of the process leaves a report in the data folder.
     void StartCrashReporter() const;
@@ -37,7 +42,7 @@ private:
     std::filesystem::path _dataFolder;
     std::string _version;
     std::function<std::int64_t()> _utcTicks;
-    std::ofstream _file;
+    engine::CappedAppendFile _file;
     bool _warnedOfLoss = false;
 };
 

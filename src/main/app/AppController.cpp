@@ -346,6 +346,11 @@ void AppController::SaveOnExit(const char* reason) {
     }
     engine::EngineLog::Info("Saving the profile on {}", reason);
     _playerProfileService->UpdateAndSave();
+    // The run goes on to its end, but must not end as a success: the player's last state is not kept.
+    if (std::string(reason) == "quit" && _saveStatus->LastSaveFailed()) {
+        gameObject().engine().application().ReportRunFailure(
+            "the final save could not be written, so the last changes of this run are lost");
+    }
 }
 
 } // namespace ov::main

@@ -1,15 +1,14 @@
 #include "main/content/ContentChecker.h"
 
 #include "businesslogic/json/BoundedJsonParser.h"
+#include "engine/core/RegularFileReader.h"
 #include "main/content/ContentLoader.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -351,16 +350,18 @@ private:
 
 std::optional<data::I18nData> ReadTextTable(const std::filesystem::path& path, const std::string& file,
                                             ContentReport& report) {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
+    const common::FileBytes text = engine::ReadRegularFile(path, common::MAX_CONTENT_FILE_BYTES);
+    if (text.Problem == common::FileReadProblem::Missing) {
         report.Add(file, "", "the file is missing");
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << stream.rdbuf();
+    if (!text.Read()) {
+        report.Add(file, "", "cannot be read: " + text.Reason);
+        return std::nullopt;
+    }
     nlohmann::json document;
     try {
-        document = businesslogic::BoundedJsonParser::Parse<nlohmann::json>(text.str());
+        document = businesslogic::BoundedJsonParser::Parse<nlohmann::json>(text.Bytes);
     } catch (const nlohmann::json::parse_error& error) {
         report.Add(file, "", std::string("is not JSON: ") + error.what());
         return std::nullopt;

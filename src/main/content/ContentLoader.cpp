@@ -1,12 +1,11 @@
 #include "main/content/ContentLoader.h"
 
+#include "engine/core/RegularFileReader.h"
 #include "main/content/ContentNames.h"
 #include "main/content/FieldTable.h"
 #include "main/content/IngredientSO.h"
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <utility>
 
 namespace ov::main {
@@ -23,13 +22,12 @@ struct ContentLoader::State {
 
 ContentLoader::FileSource ContentLoader::DirectorySource(const std::filesystem::path& contentFolder) {
     return [contentFolder](const std::string& fileName) -> std::optional<std::string> {
-        std::ifstream file(contentFolder / fileName, std::ios::binary);
-        if (!file) {
+        common::FileBytes file =
+            engine::ReadRegularFile(contentFolder / fileName, common::MAX_CONTENT_FILE_BYTES);
+        if (!file.Read()) {
             return std::nullopt;
         }
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
+        return std::move(file.Bytes);
     };
 }
 

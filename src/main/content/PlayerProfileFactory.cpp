@@ -29,7 +29,11 @@ PlayerProfileFactory::PlayerProfileFactory(std::shared_ptr<data::IPlayerSettings
 
 std::shared_ptr<data::IPlayerProfileEntity> PlayerProfileFactory::Create() {
     businesslogic::SaveLoadResult result = _store.Load();
-    if (result.Status == businesslogic::SaveLoadStatus::Loaded && result.Profile != nullptr) {
+    if (_saveStatus != nullptr && result.Status == businesslogic::SaveLoadStatus::Rejected) {
+        _saveStatus->ReportLoad(result.RestoredFromCopy ? businesslogic::ProgressLoss::LastSaves
+                                                        : businesslogic::ProgressLoss::All);
+    }
+    if (result.Profile != nullptr) {
         return result.Profile;
     }
     return GetDefaultProfile();

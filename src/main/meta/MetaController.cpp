@@ -13,10 +13,13 @@
 #include "adapter/storage/StorageModelFactory.h"
 #include "adapter/tutorial/TutorialAdapter.h"
 #include "adapter/window/ILoadingAdView.h"
+#include "adapter/window/IWarningView.h"
+#include "adapter/window/WindowActions.h"
 #include "businesslogic/ads/IAdService.h"
 #include "businesslogic/i18n/II18nService.h"
 #include "businesslogic/positioning/MetaPositioningFactory.h"
 #include "businesslogic/profile/IPlayerProfileService.h"
+#include "businesslogic/save/ISaveStatusService.h"
 #include "businesslogic/service/IGardenService.h"
 #include "businesslogic/service/ISceneLoadingService.h"
 #include "data/entity/impl/BushMetaData.h"
@@ -52,6 +55,10 @@ template <typename T> std::shared_ptr<T> Shared(T& component) {
 }
 
 using GardenHandler = common::Action<>;
+
+// The warnings' message keys: the earlier copy of the save loaded, or none could be read.
+constexpr const char* SAVE_RESTORED_MESSAGE = "save.restored";
+constexpr const char* SAVE_LOST_MESSAGE = "save.lost";
 
 } // namespace
 
@@ -112,9 +119,31 @@ void MetaController::OnEnable() {
     AddAdapter<adapter::GardenAdapter>(std::make_shared<adapter::GardenAdapter>(_locator));
     AddEconomyAdapters();
     InitUI();
-    // The tutorial starts once the privacy notice has been closed (at once when it was before).
+    // The tutorial starts once the privacy notice has been closed (at once when it was before), and after
+    // the warning of lost progress when there is one.
     _locator->Get<adapter::IConsentViewFactory>()->CreatePrivacyPolicyConsentView(
-        common::Action<>::Bind(this, &MetaController::InitTutorial));
+        common::Action<>::Bind(this, &MetaController::TellOfLostProgress));
+}
+
+void MetaController::TellOfLostProgress() {
+    const businesslogic::ProgressLoss loss =
+        _locator->Get<businesslogic::ISaveStatusService>()->TakeProgressLoss();
+    const auto warning = _metaViewFactory->GetView<adapter::IWarningView>();
+    if (loss == businesslogic::ProgressLoss::None || warning == nullptr) {
+        InitTutorial();
+        return;
+    }
+    const std::weak_ptr<adapter::IWarningView> weakWarning = warning;
+    _afterLossWarning = common::Action<>::From(*this, [this, weakWarning] {
+        if (const auto shown = weakWarning.lock()) {
+            shown->OnHide().Remove(_afterLossWarning);
+        }
+        InitTutorial();
+    });
+    warning->OnHide().Add(_afterLossWarning);
+    adapter::ShowWarning(*_metaViewFactory, loss == businesslogic::ProgressLoss::LastSaves
+                                                ? SAVE_RESTORED_MESSAGE
+                                                : SAVE_LOST_MESSAGE);
 }
 
 void MetaController::InitTutorial() {

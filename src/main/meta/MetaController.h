@@ -71,6 +71,8 @@ private:
     void UpdateLoadingAdViewState(bool isEnabled);
     // Starts the garden's tutorial.
     void InitTutorial();
+    // Tells the player, once a run, that a damaged save cost progress; the tutorial follows the warning.
+    void TellOfLostProgress();
     void UpdateBushPositions();
     // A bush without a slot of this garden (the first bush of a new profile has none) takes the first free
     // one, so it stands on a bed and no bought bush is ever planted where it stands.
@@ -95,6 +97,8 @@ private:
     std::shared_ptr<data::ITutorialEntity> _tutorialSettings;
     std::shared_ptr<adapter::ITutorialAdapter> _tutorialAdapter;
     bool _enabledOnce = false;
+    // Starts the tutorial when the lost-progress warning closes, then unsubscribes itself.
+    common::Action<> _afterLossWarning;
 };
 
 } // namespace ov::main

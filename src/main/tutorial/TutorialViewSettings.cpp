@@ -1,13 +1,12 @@
 #include "main/tutorial/TutorialViewSettings.h"
 
 #include "businesslogic/json/BoundedJsonParser.h"
+#include "engine/core/RegularFileReader.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace ov::main {
 
@@ -194,14 +193,14 @@ TutorialViewSettings TutorialViewSettings::Parse(const std::string& text, Conten
 TutorialViewSettings TutorialViewSettings::Load(const std::string& assetRoot) {
     ContentReport report;
     const std::filesystem::path file = std::filesystem::path(assetRoot) / "content" / FILE;
-    std::ifstream stream(file);
-    if (!stream) {
-        report.Add(FILE, "", "the file is missing");
+    const common::FileBytes text = engine::ReadRegularFile(file, common::MAX_CONTENT_FILE_BYTES);
+    if (!text.Read()) {
+        report.Add(FILE, "",
+                   text.Problem == common::FileReadProblem::Missing ? "the file is missing"
+                                                                    : "cannot be read: " + text.Reason);
         throw ContentError(report);
     }
-    std::stringstream text;
-    text << stream.rdbuf();
-    TutorialViewSettings settings = Parse(text.str(), report);
+    TutorialViewSettings settings = Parse(text.Bytes, report);
     if (!report.Empty()) {
         throw ContentError(report);
     }

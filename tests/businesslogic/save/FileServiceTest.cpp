@@ -3,13 +3,20 @@
 #include "SaveTestSupport.h"
 #include "businesslogic/save/BinaryStringContainer.h"
 #include "common/locator/SimpleLocator.h"
+#include "engine/core/EngineLog.h"
 #include "engine/core/PosixFileSystem.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include <unistd.h>
 
@@ -71,11 +78,39 @@ TEST_F(FileServiceTest, DamagedContainerGivesNothingWithOneLoggedError) {
     EXPECT_EQ(logProvider->warnings.size(), 1u) << "ReadFile hands the failure back without logging it";
 }
 
-TEST_F(FileServiceTest, PathThatIsNotAFileIsAFileLayerFailure) {
-    std::filesystem::create_directory(SavePath());
-    const FileReadResult result = service.ReadFile(SavePath());
-    EXPECT_EQ(result.Status, FileReadStatus::Failed);
-    EXPECT_EQ(result.ErrorLayer, SaveLayer::File);
+// None of these may hang the start or be read into memory whole.
+TEST_F(FileServiceTest, PathThatIsNotASmallRegularFileIsAFileLayerFailureReadFromNothing) {
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"a folder", [&] { std::filesystem::create_directory(SavePath()); }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(SavePath().c_str(), 0644), 0); }},
+        {"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", SavePath()); }},
+        {"larger than the limit",
+         [&] {
+             WriteBytes(SavePath(), "");
+             std::filesystem::resize_file(SavePath(), FileService::MAX_SAVE_BYTES + 1);
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(SavePath());
+        make();
+        const FileReadResult result = service.ReadFile(SavePath());
+        EXPECT_EQ(result.Status, FileReadStatus::Failed);
+        EXPECT_EQ(result.ErrorLayer, SaveLayer::File);
+        EXPECT_THAT(result.ErrorMessage, HasSubstr(SavePath()));
+    }
+}
+
+// Left by anyone, such a folder would otherwise stop every save of every run ("File exists").
+TEST_F(FileServiceTest, FolderUnderTheTemporaryNameIsSteppedAroundAndToldOnce) {
+    std::filesystem::create_directories(SavePath() + ".tmp/inside");
+    const engine::LogCapture log;
+    ASSERT_TRUE(service.SaveDataToFile("QQ==", SavePath()));
+    ASSERT_TRUE(service.SaveDataToFile("QUI=", SavePath()));
+    EXPECT_EQ(service.ReadDataFromFile(SavePath()), "QUI=");
+    EXPECT_EQ(log.Count(engine::LogLevel::WARNING, SavePath() + ".tmp is in the way of saves"), 1u);
+    EXPECT_THAT(FilesStartingWith(folder.Path(), ""), ElementsAre("orvanta_save_1", "orvanta_save_1.tmp"));
+    EXPECT_THAT(logProvider->warnings, IsEmpty());
 }
 
 TEST_F(FileServiceTest, WriteFailureIsLoggedOnceAndReportedAsFalse) {
@@ -87,8 +122,11 @@ TEST_F(FileServiceTest, WriteFailureIsLoggedOnceAndReportedAsFalse) {
 
 TEST_F(FileServiceTest, WriteFailureKeepsThePreviousSave) {
     ASSERT_TRUE(service.SaveDataToFile("QQ==", SavePath()));
-    // A folder where the temporary file would go makes the write fail before the rename.
+    // Folders under every temporary name the write would try make it fail before the rename.
     std::filesystem::create_directory(SavePath() + ".tmp");
+    for (int spare = 2; spare <= 9; ++spare) {
+        std::filesystem::create_directory(SavePath() + ".tmp-" + std::to_string(spare));
+    }
     EXPECT_FALSE(service.SaveDataToFile("Qg==", SavePath()));
     EXPECT_EQ(service.ReadDataFromFile(SavePath()), "QQ==");
 }

@@ -38,6 +38,21 @@ TEST(JsonServiceTest, TextNestedDeeperThanTheLimitThrowsJsonError) {
     EXPECT_THROW(service.Parse(deep), JsonError);
 }
 
+// orvanta-save check and the game's log repeat the error: a crafted file must not fill them.
+TEST(JsonServiceTest, ErrorsRepeatOnlyTheStartOfAHugeValue) {
+    const JsonService service;
+    const std::string digits = "1" + std::string(400, '0');
+    for (const std::string& text : {R"({"_goldData":)" + digits + "}", R"({"_goldData":)" + digits + "e400}",
+                                    R"({"_goldData":)" + digits + "x}", R"({"_goldData":t)" + digits + "}"}) {
+        try {
+            service.FromJson<data::PlayerProfileEntity>(text);
+            ADD_FAILURE() << "accepted " << text.substr(0, 30);
+        } catch (const JsonError& error) {
+            EXPECT_LT(std::string(error.what()).size(), 200u) << error.what();
+        }
+    }
+}
+
 TEST(JsonServiceTest, PlainValuesUseTheLibraryMapping) {
     const JsonService service;
     EXPECT_EQ(service.FromJson<std::vector<int>>("[1, 2,\n 3]"), (std::vector<int>{1, 2, 3}));

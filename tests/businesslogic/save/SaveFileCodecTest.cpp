@@ -5,6 +5,7 @@
 #include "businesslogic/save/EncryptionService.h"
 #include "businesslogic/save/JsonService.h"
 #include "businesslogic/save/SaveFormatError.h"
+#include "engine/core/PosixFileSystem.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ protected:
     EncryptionService encryption{nullptr, "0123456789abcdef0123456789abcdef"};
     JsonService json;
     TemporaryFolder folder;
+    engine::PosixFileSystem fileSystem;
 };
 
 TEST_F(SaveFileCodecTest, EncodeWritesTheGameKeyOrderAndDecodeReadsIt) {
@@ -60,7 +62,7 @@ TEST_F(SaveFileCodecTest, DeeplyNestedTextIsRefusedWithoutACrash) {
 
     const auto settings = folder.Path() / "player_settings.json";
     WriteBytes(settings, std::string(100'000, '[') + std::string(100'000, ']'));
-    EXPECT_THROW(SaveFileCodec::ReadSecurityKey(settings), std::runtime_error);
+    EXPECT_THROW(SaveFileCodec::ReadSecurityKey(fileSystem, settings), std::runtime_error);
 }
 
 TEST_F(SaveFileCodecTest, MendsNameWhatTheGameChangesOnLoad) {
@@ -75,16 +77,16 @@ TEST_F(SaveFileCodecTest, MendsNameWhatTheGameChangesOnLoad) {
 
 TEST_F(SaveFileCodecTest, SecurityKeyComesFromThePlayerSettingsField) {
     const auto settings = folder.Path() / "player_settings.json";
-    EXPECT_EQ(SaveFileCodec::ReadSecurityKey(settings), std::nullopt);
+    EXPECT_EQ(SaveFileCodec::ReadSecurityKey(fileSystem, settings), std::nullopt);
 
     WriteBytes(settings, R"({"_defaultProfile":"DefaultProfile","_securityKey":"0123456789abcdef"})");
-    EXPECT_EQ(SaveFileCodec::ReadSecurityKey(settings), "0123456789abcdef");
+    EXPECT_EQ(SaveFileCodec::ReadSecurityKey(fileSystem, settings), "0123456789abcdef");
 
     for (const std::string& broken :
          {std::string(R"({"_securityKey":16})"), std::string("{}"), std::string("{")}) {
         WriteBytes(settings, broken);
         try {
-            SaveFileCodec::ReadSecurityKey(settings);
+            SaveFileCodec::ReadSecurityKey(fileSystem, settings);
             FAIL() << "accepted " << broken;
         } catch (const std::runtime_error& error) {
             EXPECT_THAT(error.what(), HasSubstr("player_settings.json"));

@@ -125,7 +125,9 @@ std::string UnderAnotherKey(EncryptionService& right) {
 class DamagedSaveFileTest : public SaveFileStoreTest,
                             public ::testing::WithParamInterface<DamagedFileCase> {};
 
-TEST_P(DamagedSaveFileTest, UsesTheDefaultAfterOneErrorAndKeepsTheFileAsABackup) {
+// One mistyped field must not cost the player every earlier save: the damaged file is kept aside and the
+// copy of the last good save loads in its place.
+TEST_P(DamagedSaveFileTest, IsKeptAsABackupAndItsEarlierCopyLoadsInItsPlace) {
     ASSERT_TRUE(NewStore()->Save(SampleProfile()));
     const std::string damaged = GetParam().make(ReadBytes(SavePath()), *encryption);
     WriteBytes(SavePath(), damaged);
@@ -133,22 +135,45 @@ TEST_P(DamagedSaveFileTest, UsesTheDefaultAfterOneErrorAndKeepsTheFileAsABackup)
     auto store = NewStore();
     const SaveLoadResult result = store->Load();
     EXPECT_EQ(result.Status, SaveLoadStatus::Rejected);
-    EXPECT_EQ(result.Profile, nullptr);
     EXPECT_EQ(result.RejectedBy, GetParam().layer);
+    EXPECT_TRUE(result.RestoredFromCopy);
+    ASSERT_NE(result.Profile, nullptr);
+    EXPECT_EQ(nlohmann::ordered_json(static_cast<const data::IPlayerProfileEntity&>(*result.Profile)),
+              nlohmann::ordered_json(static_cast<const data::IPlayerProfileEntity&>(SampleProfile())));
 
     const std::string backupName = "orvanta_save_1.bad-20240501123456";
-    ASSERT_EQ(logProvider->warnings.size(), 1u);
+    ASSERT_EQ(logProvider->warnings.size(), 2u);
     EXPECT_THAT(logProvider->warnings[0],
                 HasSubstr(std::string("the ") + ToString(GetParam().layer) + " layer"));
     EXPECT_THAT(logProvider->warnings[0], HasSubstr(backupName));
+    EXPECT_THAT(logProvider->warnings[1], HasSubstr("replaced by its earlier copy " + store->CopyPath()));
     EXPECT_EQ(result.Backup, (folder.Path() / backupName).string());
     EXPECT_EQ(ReadBytes(result.Backup), damaged);
     EXPECT_FALSE(std::filesystem::exists(SavePath()));
 
-    // The next save writes a fresh file and leaves the backup alone.
+    // The next save writes a fresh file and copy and leaves the backup alone.
     ASSERT_TRUE(store->Save(SampleProfile(5)));
     EXPECT_EQ(NewStore()->Load().Profile->GoldData(), 5);
+    EXPECT_EQ(ReadBytes(store->CopyPath()), ReadBytes(SavePath()));
     EXPECT_EQ(ReadBytes(result.Backup), damaged);
+}
+
+TEST_P(DamagedSaveFileTest, WithItsCopyDamagedTooBothAreKeptAndTheDefaultFollows) {
+    ASSERT_TRUE(NewStore()->Save(SampleProfile()));
+    const std::string damaged = GetParam().make(ReadBytes(SavePath()), *encryption);
+    auto store = NewStore();
+    WriteBytes(SavePath(), damaged);
+    WriteBytes(store->CopyPath(), damaged);
+
+    const SaveLoadResult result = store->Load();
+    EXPECT_EQ(result.Status, SaveLoadStatus::Rejected);
+    EXPECT_FALSE(result.RestoredFromCopy);
+    EXPECT_EQ(result.Profile, nullptr);
+    ASSERT_EQ(logProvider->warnings.size(), 2u);
+    EXPECT_THAT(logProvider->warnings[1], HasSubstr("starting from the default profile"));
+    EXPECT_THAT(FilesStartingWith(folder.Path(), "orvanta_save_1"),
+                ElementsAre("orvanta_save_1.bad-20240501123456", "orvanta_save_1.prev.bad-20240501123456"));
+    EXPECT_EQ(ReadBytes(folder.Path() / "orvanta_save_1.prev.bad-20240501123456"), damaged);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -208,7 +233,24 @@ TEST_F(SaveFileStoreTest, PathThatCannotBeReadIsAFileLayerRejection) {
     const SaveLoadResult result = NewStore()->Load();
     EXPECT_EQ(result.Status, SaveLoadStatus::Rejected);
     EXPECT_EQ(result.RejectedBy, SaveLayer::File);
-    EXPECT_EQ(logProvider->warnings.size(), 1u);
+    EXPECT_EQ(result.Profile, nullptr);
+    ASSERT_EQ(logProvider->warnings.size(), 2u);
+    EXPECT_THAT(logProvider->warnings[1], HasSubstr("has no earlier copy that can be read (none)"));
+}
+
+TEST_F(SaveFileStoreTest, EverySaveLeavesAnEqualCopyAndAFailedSaveLeavesTheCopyAlone) {
+    auto store = NewStore();
+    ASSERT_TRUE(store->Save(SampleProfile(1)));
+    EXPECT_EQ(ReadBytes(store->CopyPath()), ReadBytes(SavePath()));
+    ASSERT_TRUE(store->Save(SampleProfile(2)));
+    EXPECT_EQ(ReadBytes(store->CopyPath()), ReadBytes(SavePath()));
+    const std::string copy = ReadBytes(store->CopyPath());
+
+    // A folder in the save's place stops the save (the rename fails); the copy keeps the last good one.
+    std::filesystem::remove(SavePath());
+    std::filesystem::create_directories(SavePath() + "/x");
+    EXPECT_FALSE(store->Save(SampleProfile(3)));
+    EXPECT_EQ(ReadBytes(store->CopyPath()), copy);
 }
 
 TEST_F(SaveFileStoreTest, BackupNeverReplacesAnEarlierOne) {

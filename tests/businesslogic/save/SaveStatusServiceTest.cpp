@@ -9,17 +9,19 @@
 namespace ov::businesslogic {
 namespace {
 
-TEST(SaveStatusServiceTest, RaisesOnceForEachStreakOfFailures) {
+TEST(SaveStatusServiceTest, RaisesOnceForEachStreakOfFailuresAndKnowsWhetherTheLastFailed) {
     struct Case {
         std::vector<bool> outcomes;
         int raised;
+        bool lastFailed;
     };
     const std::vector<Case> cases = {
-        {{true, true}, 0},
-        {{false}, 1},
-        {{false, false, false}, 1},
-        {{true, false, false, true, false}, 2},
-        {{false, true, true, false, true}, 2},
+        {{}, 0, false},
+        {{true, true}, 0, false},
+        {{false}, 1, true},
+        {{false, false, false}, 1, true},
+        {{true, false, false, true, false}, 2, true},
+        {{false, true, true, false, true}, 2, false},
     };
     for (const Case& c : cases) {
         SaveStatusService service;
@@ -29,6 +31,17 @@ TEST(SaveStatusServiceTest, RaisesOnceForEachStreakOfFailures) {
             service.ReportSave(saved);
         }
         EXPECT_EQ(raised, c.raised) << ::testing::PrintToString(c.outcomes);
+        EXPECT_EQ(service.LastSaveFailed(), c.lastFailed) << ::testing::PrintToString(c.outcomes);
+    }
+}
+
+TEST(SaveStatusServiceTest, ProgressLostAtLoadIsToldToTheFirstWhoAsks) {
+    for (const ProgressLoss loss : {ProgressLoss::None, ProgressLoss::LastSaves, ProgressLoss::All}) {
+        SaveStatusService service;
+        EXPECT_EQ(service.TakeProgressLoss(), ProgressLoss::None);
+        service.ReportLoad(loss);
+        EXPECT_EQ(service.TakeProgressLoss(), loss);
+        EXPECT_EQ(service.TakeProgressLoss(), ProgressLoss::None);
     }
 }
 

@@ -15,6 +15,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 namespace engine {
 namespace {
 
@@ -256,13 +258,23 @@ TEST_F(CommandLineTest, ScriptsBeyondTheirLimitsAreRefusedNamingTheLimit) {
     }
 }
 
-TEST_F(CommandLineTest, ScriptThatIsAFolderOrAnEndlessDeviceIsABadInput) {
-    EXPECT_EQ(Run({"--backend", "null", "--data-dir", folder.string(), "--script", folder.string()}), 2);
-    EXPECT_NE(err.str().find("it is a folder"), std::string::npos) << err.str();
-    err.str("");
-    EXPECT_EQ(Run({"--backend", "null", "--data-dir", folder.string(), "--script", "/dev/zero"}), 2);
-    EXPECT_NE(err.str().find("/dev/zero: the script is larger than 1048576 bytes"), std::string::npos)
-        << err.str();
+// Each is refused before a byte is read: a FIFO would block the start, a device would never end.
+TEST_F(CommandLineTest, ScriptOrSessionThatIsNoRegularFileIsABadInput) {
+    const std::string fifo = (folder / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {folder.string(), "it is a folder"},
+        {"/dev/zero", "/dev/zero: it is not a regular file"},
+        {fifo, fifo + ": it is not a regular file"},
+    };
+    for (const auto& [path, message] : cases) {
+        for (const char* flag : {"--script", "--replay"}) {
+            err.str("");
+            EXPECT_EQ(Run({"--backend", "null", "--data-dir", (folder / "run").string(), flag, path}), 2)
+                << flag << " " << path;
+            EXPECT_NE(err.str().find(message), std::string::npos) << flag << " " << path << ": " << err.str();
+        }
+    }
 }
 
 TEST_F(CommandLineTest, MissingScriptFileIsABadInput) {

@@ -1,10 +1,13 @@
 #include "EngineTestSupport.h"
 
+#include "common/file/IFileSystem.h"
 #include "engine/core/AssetLoader.h"
 #include "engine/core/GameObject.h"
 
 #include <filesystem>
 #include <fstream>
+
+#include <sys/stat.h>
 
 namespace engine::test {
 namespace {
@@ -63,7 +66,15 @@ TEST_F(AssetLoaderTest, FailuresCompleteWithAFailureResultAndLogOnce) {
         {"missing file", true, "i18n/fr.json", "'i18n/fr.json'"},
         {"climbing out", true, "../secret.txt", "'../secret.txt'"},
         {"absolute path", true, "/etc/hostname", "'/etc/hostname'"},
+        // Neither may hang the load or fill the memory.
+        {"a FIFO", true, "i18n/fifo.json", "not a regular file"},
+        {"a link to an endless device", true, "i18n/zero.json", "not a regular file"},
+        {"larger than a text table may be", true, "i18n/huge.json", "larger than 16777216 bytes"},
     };
+    ASSERT_EQ(::mkfifo((root / "i18n" / "fifo.json").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", root / "i18n" / "zero.json");
+    std::ofstream(root / "i18n" / "huge.json").close();
+    std::filesystem::resize_file(root / "i18n" / "huge.json", ov::common::MAX_CONTENT_FILE_BYTES + 1);
     for (const Case& c : cases) {
         LogCapture log;
         bool failed = false;

@@ -4,8 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace engine {
 namespace {
@@ -62,6 +68,57 @@ TEST(EngineLogTest, EachRunStartsAFreshLogAndKeepsTheLastTwo) {
         ++files;
     }
     EXPECT_EQ(files, 3u);
+    std::filesystem::remove_all(folder);
+}
+
+// The log follows the save's no-follow rule: nothing planted under its name is written through or waited on.
+TEST(EngineLogTest, LinkOrFifoUnderTheLogsNameIsReplacedNeverWrittenThrough) {
+    const auto folder = std::filesystem::temp_directory_path() / "orvanta-log-nofollow";
+    const auto log = folder / "orvanta.log";
+    const auto victim = folder / "victim.txt";
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"a link to another file", [&] { std::filesystem::create_symlink(victim, log); }},
+        {"a dangling link", [&] { std::filesystem::create_symlink(folder / "created.txt", log); }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(log.c_str(), 0644), 0); }},
+    };
+    EngineLog::SetStderrEnabled(false);
+    for (const auto& [what, plant] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(victim) << "keep";
+        plant();
+        EngineLog::AttachFile(log.string());
+        EngineLog::Info("a line of the run");
+        EngineLog::DetachFile();
+        EXPECT_EQ(ReadAll(victim), "keep");
+        EXPECT_FALSE(std::filesystem::exists(folder / "created.txt"));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(log)));
+        EXPECT_NE(ReadAll(log).find("a line of the run"), std::string::npos);
+    }
+    EngineLog::SetStderrEnabled(true);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(EngineLogTest, ARunThatLogsMoreThanTheCapMovesOnToAFreshFile) {
+    EngineLog::SetStderrEnabled(false);
+    const auto folder = std::filesystem::temp_directory_path() / "orvanta-log-cap";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto log = folder / "orvanta.log";
+    EngineLog::AttachFile(log.string());
+    const std::string line(1000, 'x');
+    for (std::size_t written = 0; written < EngineLog::MAX_FILE_BYTES * 4; written += line.size()) {
+        EngineLog::Info(line);
+    }
+    EngineLog::Info("the last line");
+    EngineLog::DetachFile();
+    EngineLog::SetStderrEnabled(true);
+    for (const char* name : {"orvanta.log", "orvanta.1.log", "orvanta.2.log"}) {
+        EXPECT_LE(std::filesystem::file_size(folder / name), EngineLog::MAX_FILE_BYTES) << name;
+    }
+    EXPECT_NE(ReadAll(log).find("the last line"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder / "orvanta.3.log"));
     std::filesystem::remove_all(folder);
 }
 

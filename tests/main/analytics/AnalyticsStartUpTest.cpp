@@ -18,9 +18,12 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ov::main {
@@ -138,6 +141,64 @@ TEST(LocalAnalyticsPlatformTest, AppendsOneStampedLinePerEventAcrossRuns) {
     EXPECT_EQ(lines[0], R"({"time":"2026-12-24T11:40:00Z","name":"purchase","parameters":)"
                         R"([{"name":"success","value":"Sugar"},{"name":"count","value":null}]})");
     EXPECT_NE(lines[1].find(R"("value":"Lemon")"), std::string::npos);
+    fs::remove_all(folder);
+}
+
+// The save's no-follow rule: events never go through a link into another file, and a FIFO under the name
+// does not stop the start.
+TEST(LocalAnalyticsPlatformTest, ALinkOrFifoUnderTheEventFilesNameLeavesAnalyticsOff) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("orvanta-analytics-nofollow-" + std::to_string(::getpid()));
+    const fs::path events = folder / LocalAnalyticsPlatform::FILE_NAME;
+    const fs::path victim = folder / "victim.txt";
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"a link to another file", [&] { fs::create_symlink(victim, events); }},
+        {"a dangling link", [&] { fs::create_symlink(folder / "created.txt", events); }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(events.c_str(), 0644), 0); }},
+    };
+    for (const auto& [what, plant] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::ofstream(victim) << "keep\n";
+        plant();
+        LocalAnalyticsPlatform platform(folder, "1.4", [] { return std::int64_t{0}; });
+        EXPECT_EQ(platform.CheckDependencies(), AnalyticsStatus::UnavailablePermission);
+        platform.LogEvent({"purchase", {{"success", std::string("Sugar")}}});
+        EXPECT_EQ(LinesOf(victim), std::vector<std::string>{"keep"});
+        EXPECT_FALSE(fs::exists(folder / "created.txt"));
+    }
+    fs::remove_all(folder);
+}
+
+TEST(LocalAnalyticsPlatformTest, TheEventFileKeepsItsNewestEventsBelowItsCap) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("orvanta-analytics-cap-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path events = folder / LocalAnalyticsPlatform::FILE_NAME;
+    // An earlier run left a file far above the cap: it is cut down when it opens.
+    {
+        std::ofstream earlier(events);
+        const std::string line(99, 'e');
+        for (std::size_t size = 0; size < LocalAnalyticsPlatform::MAX_FILE_BYTES * 3;
+             size += line.size() + 1) {
+            earlier << line << '\n';
+        }
+    }
+    LocalAnalyticsPlatform platform(folder, "1.4", [] { return std::int64_t{0}; });
+    ASSERT_EQ(platform.CheckDependencies(), AnalyticsStatus::Available);
+    EXPECT_LE(fs::file_size(events), LocalAnalyticsPlatform::KEPT_BYTES);
+    const std::string title(200, 'x');
+    for (int event = 0; event < 20000; ++event) {
+        platform.LogEvent({"purchase", {{"success", title + std::to_string(event)}}});
+        ASSERT_LE(fs::file_size(events), LocalAnalyticsPlatform::MAX_FILE_BYTES);
+    }
+    const std::vector<std::string> lines = LinesOf(events);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().front(), '{') << "only whole lines stay";
+    EXPECT_NE(lines.back().find(title + "19999"), std::string::npos) << "the newest event stays";
+    EXPECT_GE(fs::file_size(events), LocalAnalyticsPlatform::KEPT_BYTES / 2);
     fs::remove_all(folder);
 }
 

@@ -93,7 +93,13 @@ protected:
             recipeTitles.push_back(recipe->Title());
             recipeDescriptions.push_back(recipe->Description());
         }
-        return {titles, descriptions, bushTitles, bushDescriptions, recipeTitles, recipeDescriptions};
+        // The one warning window shows each of these; the walk opens it for one.
+        const std::vector<std::string> warnings = {
+            "warning..message",          "warning.nogardenspace.message", "warning.nogold.message",
+            "warning.notready.message",  "warning.recipe.closed.message", "warning.recipe.locked.message",
+            "warning.save.lost.message", "warning.save.restored.message"};
+        return {titles,       descriptions,       bushTitles, bushDescriptions,
+                recipeTitles, recipeDescriptions, warnings};
     }
 
     static std::string PathOf(const engine::GameObject& object) {

@@ -1,13 +1,12 @@
 #include "main/level/view/LevelViewSettings.h"
 
+#include "engine/core/RegularFileReader.h"
 #include "main/content/FieldTable.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 namespace ov::main {
@@ -434,13 +433,11 @@ LevelViewSettings LevelViewSettings::Parse(const std::string& text, const std::s
 
 LevelViewSettings LevelViewSettings::Load(const std::string& assetRoot) {
     const std::string path = assetRoot + "/" + CONTENT_KEY;
-    std::ifstream file(path);
-    if (!file) {
-        throw std::runtime_error(path + ": cannot be read");
+    const ov::common::FileBytes file = engine::ReadRegularFile(path, ov::common::MAX_CONTENT_FILE_BYTES);
+    if (!file.Read()) {
+        throw std::runtime_error(path + ": cannot be read (" + file.Reason + ")");
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path);
+    return Parse(file.Bytes, path);
 }
 
 const BushViewSettings* LevelViewSettings::FindBush(const std::string& key) const {
