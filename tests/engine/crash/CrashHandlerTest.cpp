@@ -158,7 +158,10 @@ TEST_F(CrashHandlerTest, ASignalSentByAnotherProcessNamesItsSenderAndNoAddress) 
         if (child == 0) {
             CrashHandler::Install(folder.string(), "Orvanta crash report");
             const char installed = 1;
-            (void)::write(ready[1], &installed, 1);
+            // The parent waits on the pipe; a child that cannot tell it fails the read there.
+            if (::write(ready[1], &installed, 1) != 1) {
+                ::_exit(1);
+            }
             for (;;) {
                 ::pause();
             }
