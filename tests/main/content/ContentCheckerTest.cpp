@@ -1,9 +1,12 @@
 #include "ContentTestSupport.h"
 
 #include "main/content/ContentChecker.h"
+#include "main/garden/GardenViewSettings.h"
+#include "main/level/view/GameAssetsChecker.h"
 #include "orvanta-content/ContentTool.h"
 
 #include <algorithm>
+#include <iterator>
 #include <sstream>
 
 namespace ov::main::test {
@@ -295,6 +298,95 @@ TEST(ContentChecker, TextTableNestedTooDeepIsReportedNotACrash) {
         << R"({"items":)" << std::string(100'000, '[') << std::string(100'000, ']') << "}";
     const ContentReport report = ContentChecker::CheckFolder(assets.Root());
     EXPECT_TRUE(HasProblem(report, "i18n/en.json", "", "deeper than 256 levels")) << report.Text();
+}
+
+// No double holds 1e400: in any file the checker reads it is a problem of that file, never an abort.
+TEST(ContentChecker, ANumberBeyondADoubleIsReportedInEveryFileNotACrash) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ShippedAssets())) {
+        if (entry.path().extension() == ".json") {
+            files.push_back(std::filesystem::relative(entry.path(), ShippedAssets()).string());
+        }
+    }
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files) {
+        AssetsCopy assets;
+        const std::filesystem::path path = assets.Root() / file;
+        std::string text;
+        {
+            std::ifstream in(path);
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        text.insert(text.find('{') + 1, R"("x":1e400,)");
+        std::ofstream(path) << text;
+        const std::string shown = file.rfind("content/", 0) == 0 ? file.substr(8) : file;
+        const ContentReport report = GameAssetsChecker::CheckFolder(assets.Root());
+        EXPECT_TRUE(HasProblem(report, shown, "", "number overflow")) << file << "\n" << report.Text();
+    }
+    AssetsCopy price;
+    const std::filesystem::path recipes = price.Root() / Content(Loader::RECIPES_FILE);
+    std::string text;
+    {
+        std::ifstream in(recipes);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::size_t at = text.find(R"("_price": )");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, text.find(',', at) - at, R"("_price": 1e400)");
+    std::ofstream(recipes) << text;
+    const ContentReport report = GameAssetsChecker::CheckFolder(price.Root());
+    EXPECT_TRUE(HasProblem(report, Loader::RECIPES_FILE, "", "number overflow")) << report.Text();
+}
+
+// The garden's look is read by the game at start-up; what would stop it there is a problem of the check.
+TEST(ContentChecker, ReportsEveryProblemOfTheGardensViewSettings) {
+    const std::string file = GardenViewSettings::FILE;
+    const auto write = [](const std::string& text) {
+        return
+            [text](AssetsCopy& a) { std::ofstream(a.Root() / "content" / GardenViewSettings::FILE) << text; };
+    };
+    const std::vector<Breakage> cases = {
+        {"a missing file",
+         [](AssetsCopy& a) { std::filesystem::remove(a.Root() / "content" / GardenViewSettings::FILE); },
+         file, "", "the file is missing"},
+        {"an empty file", write(""), file, "", "is not JSON"},
+        {"a damaged file", write(R"({"ground":)"), file, "", "is not JSON"},
+        {"a list instead of an object", write("[]"), file, "", "must hold one JSON object"},
+        {"a ground without its width",
+         [](AssetsCopy& a) {
+             a.Edit(Content(GardenViewSettings::FILE), [](Json& d) { d["ground"].erase("width"); });
+         },
+         file, "ground.width", "is missing"},
+        {"a colour beyond 1",
+         [](AssetsCopy& a) {
+             a.Edit(Content(GardenViewSettings::FILE), [](Json& d) { d["camera"]["sky"][0] = 2.0; });
+         },
+         file, "camera.sky", "between 0 and 1"},
+        {"a bush look's height beyond a float",
+         [](AssetsCopy& a) {
+             a.Edit(Content(GardenViewSettings::FILE), [](Json& d) { d["bushLooks"][1]["height"] = 1e300; });
+         },
+         file, "bushLooks[1].height", "greater than 0"},
+        {"no slots",
+         [](AssetsCopy& a) {
+             a.Edit(Content(GardenViewSettings::FILE), [](Json& d) { d["slots"] = Json::array(); });
+         },
+         file, "slots", "non-empty list"},
+    };
+    for (const Breakage& c : cases) {
+        AssetsCopy assets;
+        c.edit(assets);
+        const ContentReport report = GameAssetsChecker::CheckFolder(assets.Root());
+        EXPECT_TRUE(HasProblem(report, c.file, c.field, c.message)) << c.what << "\n" << report.Text();
+    }
+    AssetsCopy both;
+    both.Edit(Content(GardenViewSettings::FILE), [](Json& d) {
+        d["ground"]["depth"] = -1;
+        d["camera"]["pitch"] = "steep";
+    });
+    const ContentReport report = GameAssetsChecker::CheckFolder(both.Root());
+    EXPECT_TRUE(HasProblem(report, file, "ground.depth", "greater than 0")) << report.Text();
+    EXPECT_TRUE(HasProblem(report, file, "camera.pitch", "greater than 0")) << report.Text();
 }
 
 TEST(ContentChecker, ReportsEveryProblemNotOnlyTheFirst) {
