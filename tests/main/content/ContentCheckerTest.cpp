@@ -292,6 +292,53 @@ TEST(ContentChecker, ReportsEachBreakageWithItsFileAndField) {
     }
 }
 
+// The game keys maps by these lists; a second entry of one key would throw where the map is built.
+TEST(ContentChecker, RefusesAKeyListedTwiceWhereTheGameBuildsAMap) {
+    const auto repeatFirst = [](const char* list) {
+        return [list](Json& asset) { asset[list].push_back(asset[list][0]); };
+    };
+    const std::vector<Breakage> cases = {
+        {"a recipe naming one ingredient twice",
+         [&](AssetsCopy& a) {
+             a.Edit(Content(Loader::RECIPES_FILE),
+                    [&](Json& d) { repeatFirst("_ingredients")(Named(d["recipes"], "CherryCompote")); });
+         },
+         Loader::RECIPES_FILE, "CherryCompote._ingredients[3]._ingredient", "\"Cherry\" is listed twice"},
+        {"a recipe naming one ingredient twice with other amounts",
+         [](AssetsCopy& a) {
+             a.Edit(Content(Loader::RECIPES_FILE), [](Json& d) {
+                 Json& ingredients = Named(d["recipes"], "BlueberryLemonade")["_ingredients"];
+                 ingredients.push_back({{"_ingredient", "Lemon"}, {"_amount", 7}});
+             });
+         },
+         Loader::RECIPES_FILE, "BlueberryLemonade._ingredients[4]._ingredient", "\"Lemon\" is listed twice"},
+        {"a profile holding one ingredient twice",
+         [&](AssetsCopy& a) {
+             a.Edit(Content(Loader::PLAYER_PROFILES_FILE), [&](Json& d) {
+                 repeatFirst("_ingredientsData")(Named(d["profiles"], "DefaultProfile"));
+             });
+         },
+         Loader::PLAYER_PROFILES_FILE, "DefaultProfile._ingredientsData[4]._ingredient", "is listed twice"},
+        {"a recipe unlocked twice by default",
+         [&](AssetsCopy& a) {
+             a.Edit(Content(Loader::PLAYER_PROFILES_FILE),
+                    [&](Json& d) { repeatFirst("_defaultRecipes")(Named(d["profiles"], "DefaultProfile")); });
+         },
+         Loader::PLAYER_PROFILES_FILE, "DefaultProfile._defaultRecipes[1]", "is listed twice"},
+        {"a product offered twice",
+         [&](AssetsCopy& a) {
+             a.Edit(Content(Loader::SHOP_DATABASE_FILE), [&](Json& d) { repeatFirst("_products")(d); });
+         },
+         Loader::SHOP_DATABASE_FILE, "ShopDatabase._products[56]", "\"SugarPack\" is listed twice"},
+    };
+    for (const Breakage& c : cases) {
+        AssetsCopy assets;
+        c.edit(assets);
+        const ContentReport report = ContentChecker::CheckFolder(assets.Root());
+        EXPECT_TRUE(HasProblem(report, c.file, c.field, c.message)) << c.what << "\n" << report.Text();
+    }
+}
+
 TEST(ContentChecker, TextTableNestedTooDeepIsReportedNotACrash) {
     AssetsCopy assets;
     std::ofstream(assets.Root() / "i18n/en.json")
