@@ -31,11 +31,13 @@ struct LaunchOptions {
     std::string scriptPath;
     std::string recordPath;
     std::string replayPath;
+    // A replay without --data-dir runs in a fresh temporary folder, removed at the end unless kept.
+    bool keepData = false;
 };
 
 // The command line of the orvanta executable:
 //   orvanta [--backend window|offscreen|null] [--data-dir DIR] [--assets-dir DIR] [--seed N]
-//           [--frames N] [--seconds S] [--script FILE] [--record FILE | --replay FILE]
+//           [--frames N] [--seconds S] [--script FILE] [--record FILE | --replay FILE [--keep-data]]
 // Exit codes: 0 done, 1 start-up failure or a failed script command, 2 bad flag or bad script.
 class CommandLine {
 public:
