@@ -14,6 +14,7 @@
 #include "engine/platform/BackendFactory.h"
 #include "engine/platform/ClockScriptCommands.h"
 #include "engine/platform/GameLoop.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/SceneScriptCommands.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/platform/gl/GlBackend.h"
@@ -207,6 +208,8 @@ int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std:
         return EXIT_BAD_INPUT;
     }
 
+    // Before any backend starts SDL, which would otherwise take SIGINT and SIGTERM for its own quit event.
+    QuitSignals::Install();
     // Declared before the run, so the folder goes only after the engine has written its last file.
     ReplayFolder replayFolder(err, options.keepData);
     // On the heap, since in a browser the run goes on after this function has returned. The backend outlives
