@@ -10,6 +10,7 @@ PACKAGES=(
     libunwind-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     python3 clang-format-14 clang-tidy-14
+    xvfb
 )
 
 missing=()

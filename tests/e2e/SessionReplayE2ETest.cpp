@@ -72,7 +72,10 @@ TEST(SessionReplayE2ETest, ARecordedWindowSessionReplaysToTheSameStateAndSave) {
         shifted = shifted || frame.contains("utcShift");
     }
     EXPECT_GT(steps.size(), 10u) << "a window's frames vary in length";
-    EXPECT_EQ(inputs, (std::set<std::string>{"finger-down", "finger-move", "finger-up"}));
+    // A real window adds the pointer's own moves (it enters the window) to the script's fingers.
+    for (const char* type : {"finger-down", "finger-move", "finger-up"}) {
+        EXPECT_EQ(inputs.count(type), 1u) << type;
+    }
     EXPECT_TRUE(shifted);
 
     const std::filesystem::path replayDir = run.Dir() / "replay-data";
