@@ -195,7 +195,13 @@ SDL_Event EventFrom(const Json& json) {
     } else if (type == "key-down" || type == "key-up") {
         event.type = type == "key-down" ? SDL_KEYDOWN : SDL_KEYUP;
         event.key.state = event.type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.scancode = static_cast<SDL_Scancode>(FieldNumber<int>(json, "scancode"));
+        // An enum holds only the values it names; SDL numbers its scancodes below SDL_NUM_SCANCODES.
+        const int scancode = FieldNumber<int>(json, "scancode");
+        if (scancode < 0 || scancode >= SDL_NUM_SCANCODES) {
+            throw SessionError("'scancode' must be a scancode from 0 to " +
+                               std::to_string(SDL_NUM_SCANCODES - 1));
+        }
+        event.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
         event.key.keysym.sym = FieldNumber<SDL_Keycode>(json, "key");
         event.key.keysym.mod = FieldNumber<Uint16>(json, "mod");
         event.key.repeat = FieldNumber<Uint8>(json, "repeat");

@@ -193,6 +193,12 @@ TEST_F(SessionFileTest, AFileThatIsNoSessionIsRefusedWithWhereAndWhy) {
              R"("x":0,"y":0}]})" +
              "\n",
          "'button' must be a number"},
+        {"a key beyond the scancodes",
+         header +
+             R"({"frame":1,"dt":0,"input":[{"type":"key-down","scancode":70000,"key":0,"mod":0,)"
+             R"("repeat":0}]})" +
+             "\n",
+         "'scancode' must be a scancode"},
         {"a screen width beyond an int",
          R"({"orvanta-session":1,"version":"","seed":0,"utcStart":0,)"
          R"("screen":{"pixelWidth":4294967297,"pixelHeight":1,"pointWidth":1,)"
