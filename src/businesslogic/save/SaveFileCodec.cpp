@@ -20,7 +20,11 @@ void CollectUnknown(const nlohmann::json& given, const nlohmann::json& kept, con
                     std::vector<std::string>& unknown) {
     if (given.is_object() && kept.is_object()) {
         for (const auto& [key, value] : given.items()) {
-            const std::string inner = path.empty() ? key : path + "." + key;
+            std::string inner = path;
+            if (!inner.empty()) {
+                inner += '.';
+            }
+            inner += key;
             const auto found = kept.find(key);
             if (found == kept.end()) {
                 unknown.push_back(inner);
