@@ -8,6 +8,7 @@
 #include "main/audio/AudioContentLoader.h"
 #include "main/content/ContentChecker.h"
 #include "main/content/ContentLoader.h"
+#include "main/garden/GardenViewSettings.h"
 #include "main/level/view/LevelViewSettings.h"
 
 #include <memory>
@@ -52,6 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const std::runtime_error&) {
             // The level's views name the file and the field of what is wrong.
         }
+    }
+    if (const std::optional<std::string> gardenViews = folder.File(GardenViewSettings::FILE)) {
+        GardenViewSettings::Parse(*gardenViews, report);
     }
     report.Text();
     return 0;

@@ -69,6 +69,16 @@ std::string ReadJsonInput(const std::string& path) {
     }
 }
 
+// The save replaces SAVE_FILE by a rename, which would put a regular file in place of a device, a pipe or a
+// folder (as root, /dev/full itself): such a target is a wrong argument.
+void RefuseTargetThatIsNoFile(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        throw UsageError("encode: SAVE_FILE " + Style::Quote(path) + " exists and is not a regular file");
+    }
+}
+
 // The key is checked before any file is touched, and a key of the wrong size is a wrong argument.
 EncryptionService Encryption(const std::optional<std::string>& keyOption, const std::string& settingsPath) {
     try {
@@ -128,6 +138,8 @@ int main(int argc, char** argv) {
     CLI::App* encode = app.add_subcommand("encode", "write a save file from a profile's JSON text");
     encode->add_option("JSON_FILE", jsonFile, "profile JSON")->type_name("FILE")->required();
     encode->add_option("SAVE_FILE", saveFile, "save file to write")->type_name("FILE")->required();
+    bool force = false;
+    encode->add_flag("--force", force, "write the save even when the JSON holds keys no profile field reads");
     CLI::App* check = app.add_subcommand("check", "say whether a save file loads, or which layer rejects it");
     check->add_option("SAVE_FILE", saveFile, "save file")->type_name("FILE")->required();
     for (CLI::App* command : {decode, encode, check}) {
@@ -153,11 +165,25 @@ int main(int argc, char** argv) {
         EncryptionService encryption = Encryption(key, settingsPath);
         const JsonService json;
         if (*encode) {
+            RefuseTargetThatIsNoFile(saveFile);
+            const std::string text = ReadJsonInput(jsonFile);
             std::string bytes;
+            std::vector<std::string> unknown;
             try {
-                bytes = SaveFileCodec::Encode(ReadJsonInput(jsonFile), encryption, json);
+                bytes = SaveFileCodec::Encode(text, encryption, json);
+                unknown = SaveFileCodec::UnknownKeys(text, json);
             } catch (const JsonError& error) {
                 std::cerr << PROGRAM << ": " << jsonFile << ": " << error.what() << '\n';
+                return 1;
+            }
+            for (const std::string& field : unknown) {
+                std::cerr << PROGRAM << ": " << jsonFile << ": warning: " << Style::Quote(field)
+                          << " is no field of a profile; the save would not keep it\n";
+            }
+            if (!unknown.empty() && !force) {
+                std::cerr << PROGRAM
+                          << ": nothing written; check the keys' spelling, or give --force to write "
+                          << "the save without them\n";
                 return 1;
             }
             engine::PosixFileSystem().WriteAtomically(saveFile, bytes, ov::common::FileDurability::Synced);

@@ -14,7 +14,7 @@
 namespace ov::bench {
 
 void WriteGardenSave(const std::filesystem::path& dataDir, const main::GameContent& content, int bushes,
-                     double secondsToFull, long long nowTicks) {
+                     double secondsToFull, long long nowTicks, int placed) {
     using Json = nlohmann::ordered_json;
     constexpr long long TICKS_PER_SECOND = 10'000'000;
     Json ingredients = Json::array();
@@ -31,7 +31,7 @@ void WriteGardenSave(const std::filesystem::path& dataDir, const main::GameConte
         const double seconds = secondsToFull * (1.0 - 0.1 * static_cast<double>(i));
         planted.push_back({{"EntityID", i},
                            {"BushID", bush->EntityID()},
-                           {"Position", i},
+                           {"Position", i < placed ? i : -1},
                            {"RestoringTime", nowTicks + static_cast<long long>(seconds) * TICKS_PER_SECOND}});
     }
     // A player who has passed the tutorial and given the consents, so nothing covers the garden.

@@ -164,6 +164,15 @@ std::filesystem::path WorkDir(const std::string& name) {
 
 // Runs a tool as the docs show it, in its own folder, without a window or the player's data folder; a run
 // still going after `seconds` (a game without a script) counts as running.
+// Whether a command line opens the game's window: orvanta without --backend, or with --backend window.
+bool OpensAWindow(const std::vector<std::string>& words) {
+    if (words.empty() || words[0] != "orvanta") {
+        return false;
+    }
+    const auto backend = std::find(words.begin(), words.end(), "--backend");
+    return backend == words.end() || (backend + 1 != words.end() && *(backend + 1) == "window");
+}
+
 ProcessResult RunShown(std::vector<std::string> words, const std::filesystem::path& dir, int seconds) {
     static int fresh = 0;
     for (std::string& word : words) {
@@ -172,14 +181,17 @@ ProcessResult RunShown(std::vector<std::string> words, const std::filesystem::pa
             std::filesystem::create_directories(word);
         }
     }
-    std::vector<std::string> args{"env",
-                                  "-C",
-                                  dir.string(),
-                                  "SDL_VIDEODRIVER=offscreen",
-                                  "XDG_DATA_HOME=" + (dir / "home").string(),
-                                  "timeout",
-                                  std::to_string(seconds),
-                                  ToolPath(words[0])};
+    std::vector<std::string> args;
+    // A window needs a display; without a desktop the line runs on a virtual one.
+    const bool window = OpensAWindow(words);
+    if (window && !e2e::HasDesktop()) {
+        args = {"xvfb-run", "-a"};
+    }
+    args.insert(args.end(), {"env", "-C", dir.string(), "XDG_DATA_HOME=" + (dir / "home").string()});
+    if (!window) {
+        args.push_back("SDL_VIDEODRIVER=offscreen");
+    }
+    args.insert(args.end(), {"timeout", std::to_string(seconds), ToolPath(words[0])});
     args.insert(args.end(), words.begin() + 1, words.end());
     return e2e::RunProcess(args, dir / "stderr.txt");
 }

@@ -10,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -63,6 +64,12 @@ inline ProcessResult RunProcess(const std::vector<std::string>& args, const std:
     return result;
 }
 
+inline bool HasDesktop() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
 // One run of the real orvanta executable in a fresh data folder, with its script's output lines.
 class OrvantaRun {
 public:
@@ -101,6 +108,10 @@ public:
                                       "--script",
                                       scriptPath.string()};
         args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+        // A window needs a display: without a desktop the run gets a virtual one.
+        if (backend == "window" && !HasDesktop()) {
+            args.insert(args.begin(), {"xvfb-run", "-a"});
+        }
         ProcessResult result = RunProcess(args, _dir / "stderr.txt");
         _lines.clear();
         std::istringstream out(result.out);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace ov::e2e {
 namespace {
@@ -71,7 +72,10 @@ TEST(SessionReplayE2ETest, ARecordedWindowSessionReplaysToTheSameStateAndSave) {
         shifted = shifted || frame.contains("utcShift");
     }
     EXPECT_GT(steps.size(), 10u) << "a window's frames vary in length";
-    EXPECT_EQ(inputs, (std::set<std::string>{"finger-down", "finger-move", "finger-up"}));
+    // A real window adds the pointer's own moves (it enters the window) to the script's fingers.
+    for (const char* type : {"finger-down", "finger-move", "finger-up"}) {
+        EXPECT_EQ(inputs.count(type), 1u) << type;
+    }
     EXPECT_TRUE(shifted);
 
     const std::filesystem::path replayDir = run.Dir() / "replay-data";
@@ -104,6 +108,52 @@ TEST(SessionReplayE2ETest, AReplayRefusesAFolderWithDataAndAFileThatIsNoSession)
                    run.Dir() / "err2.txt");
     EXPECT_EQ(notSession.exitCode, 2);
     EXPECT_NE(notSession.err.find("notes.txt:1: damaged"), std::string::npos) << notSession.err;
+}
+
+// A replay without --data-dir runs in a temporary folder: it names the folder and removes it at the end,
+// unless --keep-data keeps it with the replayed save inside.
+TEST(SessionReplayE2ETest, AReplaysTemporaryFolderIsRemovedUnlessKept) {
+    OrvantaRun run("temporary");
+    const std::filesystem::path session = run.Dir() / "session.jsonl";
+    ASSERT_EQ(run.Run("wait 0.2\n", {"--record", session.string()}).exitCode, 0);
+    const std::filesystem::path temp = run.Dir() / "tmp";
+    std::filesystem::create_directories(temp);
+    const auto folders = [&temp] {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(temp)) {
+            found.push_back(entry.path());
+        }
+        return found;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> flags;
+        std::string message;
+        bool kept;
+    };
+    const std::vector<Case> cases = {
+        {"by default", {}, "removed now", false},
+        {"with --keep-data", {"--keep-data"}, "is kept", true},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {
+            "env", "TMPDIR=" + temp.string(), Orvanta(), "--backend", "null", "--replay", session.string()};
+        args.insert(args.end(), c.flags.begin(), c.flags.end());
+        const ProcessResult replayed = RunProcess(args, run.Dir() / "replay-stderr.txt");
+        ASSERT_EQ(replayed.exitCode, 0) << c.what << ": " << replayed.err;
+        const std::vector<std::filesystem::path> left = folders();
+        ASSERT_EQ(left.size(), c.kept ? 1u : 0u) << c.what;
+        const std::string named = (temp / "orvanta-replay-").string();
+        EXPECT_NE(replayed.err.find(named), std::string::npos) << c.what << ": " << replayed.err;
+        EXPECT_NE(replayed.err.find(c.message), std::string::npos) << c.what << ": " << replayed.err;
+        if (c.kept) {
+            EXPECT_NE(replayed.err.find(left.front().string()), std::string::npos) << replayed.err;
+            EXPECT_TRUE(std::filesystem::exists(left.front() / "orvanta_save_1"));
+        }
+    }
+    const ProcessResult alone =
+        RunProcess({Orvanta(), "--backend", "null", "--keep-data"}, run.Dir() / "alone-stderr.txt");
+    EXPECT_EQ(alone.exitCode, 2) << "--keep-data belongs to a replay";
 }
 
 } // namespace

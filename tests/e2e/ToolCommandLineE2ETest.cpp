@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -135,6 +137,80 @@ TEST_F(ToolCommandLineE2ETest, OrvantaSaveRefusesBadCommandLinesWithTwo) {
              1,
              "orvanta-save: rejected by the file layer: Cannot read /dev/zero: it is not a regular file\n"},
         });
+}
+
+// encode replaces its target by a rename: a target that is no regular file (a device, a pipe, a folder) is
+// refused and left as it was, and a write that fails is a failure.
+TEST_F(ToolCommandLineE2ETest, OrvantaSaveEncodesOnlyOverARegularFile) {
+    const std::filesystem::path profile = run.Dir() / "profile.json";
+    std::ofstream(profile) << R"({"_goldData":5})";
+    const std::filesystem::path pipe = run.Dir() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::filesystem::path link = run.Dir() / "link-to-pipe";
+    std::filesystem::create_symlink(pipe, link);
+    const std::filesystem::path folder = run.Dir() / "folder";
+    std::filesystem::create_directories(folder);
+    // Messages show a long path by its first 40 characters and its length.
+    const auto refused = [](const std::filesystem::path& path) {
+        const std::string text = path.string();
+        return "orvanta-save: encode: SAVE_FILE \"" + text.substr(0, 40) + "...\" (" +
+               std::to_string(text.size()) + " characters) exists and is not a regular file" +
+               Hint("orvanta-save");
+    };
+    Expect("orvanta-save",
+           {
+               {"a pipe", {"encode", profile.string(), pipe.string()}, 2, refused(pipe)},
+               {"a link to a pipe", {"encode", profile.string(), link.string()}, 2, refused(link)},
+               {"a folder", {"encode", profile.string(), folder.string()}, 2, refused(folder)},
+               {"a folder that does not exist",
+                {"encode", profile.string(), (run.Dir() / "no/save").string()},
+                1,
+                "orvanta-save: ",
+                false},
+           });
+    EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(pipe)));
+    EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(link)));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+}
+
+// A misspelt key would be dropped without a word and the save would hold a default in its place: encode
+// names every key no profile field reads and writes nothing, unless told to with --force.
+TEST_F(ToolCommandLineE2ETest, OrvantaSaveRefusesToEncodeKeysNoProfileReads) {
+    struct Case {
+        const char* what;
+        std::string json;
+        std::vector<std::string> unknown;
+    };
+    const std::vector<Case> cases = {
+        {"a misspelt top-level key", R"({"_gold":-5})", {"\"_gold\""}},
+        {"a key inside a list's record",
+         R"({"_ingredientsData":[{"ID":201,"Count":2,"Extra":"x"}],"_musicon":true})",
+         {"\"_ingredientsData[0].Extra\"", "\"_musicon\""}},
+    };
+    for (const Case& c : cases) {
+        const std::filesystem::path profile = run.Dir() / "profile.json";
+        std::ofstream(profile) << c.json;
+        const std::filesystem::path save = run.Dir() / "unknown.save";
+        std::filesystem::remove(save);
+        const ProcessResult refused = RunProcess(
+            {Tool("orvanta-save"), "encode", profile.string(), save.string()}, run.Dir() / "err.txt");
+        EXPECT_EQ(refused.exitCode, 1) << c.what << "\n" << refused.err;
+        for (const std::string& key : c.unknown) {
+            EXPECT_NE(refused.err.find("warning: " + key + " is no field of a profile"), std::string::npos)
+                << c.what << "\n"
+                << refused.err;
+        }
+        EXPECT_FALSE(std::filesystem::exists(save)) << c.what;
+
+        const ProcessResult forced =
+            RunProcess({Tool("orvanta-save"), "encode", "--force", profile.string(), save.string()},
+                       run.Dir() / "err.txt");
+        EXPECT_EQ(forced.exitCode, 0) << c.what << "\n" << forced.err;
+        EXPECT_NE(forced.err.find("warning: " + c.unknown.front()), std::string::npos) << forced.err;
+        const ProcessResult check =
+            RunProcess({Tool("orvanta-save"), "check", save.string()}, run.Dir() / "err.txt");
+        EXPECT_EQ(check.out, "ok\n") << c.what << "\n" << check.err;
+    }
 }
 
 TEST_F(ToolCommandLineE2ETest, OrvantaAssetgenNamesAnUnknownCommand) {

@@ -14,6 +14,30 @@ namespace {
 
 constexpr const char* SECURITY_KEY_FIELD = "_securityKey";
 
+// Keys of `given` that `kept` lacks, as paths ("_ingredientsData[1].Extra"), walking both side by side.
+void CollectUnknown(const nlohmann::json& given, const nlohmann::json& kept, const std::string& path,
+                    std::vector<std::string>& unknown) {
+    if (given.is_object() && kept.is_object()) {
+        for (const auto& [key, value] : given.items()) {
+            std::string inner = path;
+            if (!inner.empty()) {
+                inner += '.';
+            }
+            inner += key;
+            const auto found = kept.find(key);
+            if (found == kept.end()) {
+                unknown.push_back(inner);
+            } else {
+                CollectUnknown(value, *found, inner, unknown);
+            }
+        }
+    } else if (given.is_array() && kept.is_array()) {
+        for (std::size_t i = 0; i < given.size() && i < kept.size(); ++i) {
+            CollectUnknown(given[i], kept[i], path + "[" + std::to_string(i) + "]", unknown);
+        }
+    }
+}
+
 } // namespace
 
 std::string SaveFileCodec::Decode(std::string_view fileBytes, IEncryptionService& encryption,
@@ -41,6 +65,15 @@ std::string SaveFileCodec::Encode(const std::string& jsonText, IEncryptionServic
                                   const IJsonService& json) {
     const auto profile = json.FromJson<data::PlayerProfileEntity>(jsonText);
     return BinaryStringContainer::Write(encryption.Encrypt(json.ToJson<data::IPlayerProfileEntity>(profile)));
+}
+
+std::vector<std::string> SaveFileCodec::UnknownKeys(const std::string& jsonText, const IJsonService& json) {
+    const auto profile = json.FromJson<data::PlayerProfileEntity>(jsonText);
+    const std::string kept = json.ToJson<data::IPlayerProfileEntity>(profile);
+    std::vector<std::string> unknown;
+    CollectUnknown(BoundedJsonParser::Parse<nlohmann::json>(jsonText),
+                   BoundedJsonParser::Parse<nlohmann::json>(kept), "", unknown);
+    return unknown;
 }
 
 std::optional<std::string> SaveFileCodec::ReadSecurityKey(common::IFileSystem& fileSystem,

@@ -26,6 +26,9 @@ public:
     // A save file's bytes for a profile's JSON text, written with the game's key order. Throws JsonError.
     static std::string Encode(const std::string& jsonText, IEncryptionService& encryption,
                               const IJsonService& json);
+    // The keys of a profile's JSON text that no profile field reads, as paths ("_gold",
+    // "_ingredientsData[0].Extra"): a save written from it would lose them. Throws JsonError.
+    static std::vector<std::string> UnknownKeys(const std::string& jsonText, const IJsonService& json);
     // The "_securityKey" of a player settings file; nothing when there is no such file. A file that is
     // not JSON or lacks a text field of that name throws std::runtime_error naming the file and field.
     static std::optional<std::string> ReadSecurityKey(common::IFileSystem& fileSystem,

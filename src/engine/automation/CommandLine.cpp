@@ -18,6 +18,7 @@
 #include "engine/platform/ClockScriptCommands.h"
 #include "engine/platform/ExpectCommands.h"
 #include "engine/platform/GameLoop.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/SceneScriptCommands.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/platform/gl/GlBackend.h"
@@ -49,6 +50,42 @@ constexpr const char* PROGRAM = "orvanta";
 // A year of frames at 60 a second, and a year of seconds: beyond any run, far below any overflow.
 constexpr std::uint64_t MAX_FRAMES = 365ULL * 24 * 3600 * 60;
 constexpr double MAX_SECONDS = 365.0 * 24.0 * 3600.0;
+
+// The temporary data folder of a replay without --data-dir: named on stderr at the end of the run, and
+// removed then unless the player asked to keep it.
+class ReplayFolder {
+public:
+    ReplayFolder(std::ostream& err, bool keep) : _err(err), _keep(keep) {}
+    ReplayFolder(const ReplayFolder&) = delete;
+    ReplayFolder& operator=(const ReplayFolder&) = delete;
+    ~ReplayFolder() {
+        if (_path.empty()) {
+            return;
+        }
+        if (_keep) {
+            _err << "orvanta: the replay's data folder is kept: " << _path.string() << "\n";
+            return;
+        }
+        std::error_code error;
+        std::filesystem::remove_all(_path, error);
+        if (error) {
+            _err << "orvanta: the replay's data folder " << _path.string()
+                 << " could not be removed: " << error.message() << "\n";
+        } else {
+            _err << "orvanta: the replay ran in " << _path.string()
+                 << ", removed now (--keep-data keeps it)\n";
+        }
+    }
+
+    void Track(std::filesystem::path path) { _path = std::move(path); }
+    // The run goes on after the caller returns (in a browser): the folder stays.
+    void Release() { _path.clear(); }
+
+private:
+    std::ostream& _err;
+    bool _keep;
+    std::filesystem::path _path;
+};
 
 // What a run holds. The backend outlives the engine (the engine's clock reads it until the end), and the
 // loop, which refers to both, goes first.
@@ -122,12 +159,17 @@ std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& 
                                   "write the session into FILE, for a replay that reaches the same state")
                        ->type_name("FILE")
                        ->check(Style::NonEmptyPath());
-    app.add_option("--replay", options.replayPath,
-                   "play a session recorded with --record in a fresh data folder (a new one, or an empty "
-                   "--data-dir), then print its state line")
-        ->type_name("FILE")
-        ->check(Style::NonEmptyPath())
-        ->excludes(record);
+    auto* replay =
+        app.add_option("--replay", options.replayPath,
+                       "play a session recorded with --record in a fresh data folder (a new one, or "
+                       "an empty --data-dir), then print its state line")
+            ->type_name("FILE")
+            ->check(Style::NonEmptyPath())
+            ->excludes(record);
+    app.add_flag(
+           "--keep-data", options.keepData,
+           "keep the temporary data folder a replay without --data-dir runs in (else removed at the end)")
+        ->needs(replay);
     app.add_flag("--strict", options.strict,
                  "a tap-berry, tap-bush or tap-object without a target fails the run");
     app.add_option("--junit", options.junitPath,
@@ -243,6 +285,10 @@ int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std:
     }
     const std::string recordedContent = session ? session->contentHash : std::string();
 
+    // Before any backend starts SDL, which would otherwise take SIGINT and SIGTERM for its own quit event.
+    QuitSignals::Install();
+    // Declared before the run, so the folder goes only after the engine has written its last file.
+    ReplayFolder replayFolder(err, options.keepData);
     // On the heap, since in a browser the run goes on after this function has returned. The backend outlives
     // the engine there: the engine's clock reads it until the end.
     auto run = std::make_unique<RunState>();
@@ -251,7 +297,11 @@ int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std:
     ReplayBackend* replay = nullptr;
     try {
         if (session) {
-            engine.application().SetDataPath(ReplayBackend::PrepareDataFolder(*session, options.dataDir));
+            const std::filesystem::path folder = ReplayBackend::PrepareDataFolder(*session, options.dataDir);
+            if (options.dataDir.empty()) {
+                replayFolder.Track(folder);
+            }
+            engine.application().SetDataPath(folder);
             if (session->locales) {
                 engine.application().OverridePreferredLocales(*session->locales);
             }
@@ -359,6 +409,7 @@ int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std:
     }
 #ifdef __EMSCRIPTEN__
     // The browser calls the frames; this returns at once and the page keeps the run.
+    replayFolder.Release();
     std::shared_ptr<RunState> browserRun(std::move(run));
     BrowserFrameLoop::Start([browserRun] { return browserRun->loop->RunOneFrame(); },
                             [browserRun] {

@@ -42,11 +42,13 @@ struct LaunchOptions {
     std::vector<std::pair<std::string, std::string>> gameFlags;
     // Every flag the game added ("--start-level"): the only ones a session may bring.
     std::vector<std::string> gameFlagNames;
+    // A replay without --data-dir runs in a fresh temporary folder, removed at the end unless kept.
+    bool keepData = false;
 };
 
 // The command line of the orvanta executable:
 //   orvanta [--backend window|offscreen|null] [--fullscreen] [--data-dir DIR] [--assets-dir DIR] [--seed N]
-//           [--frames N] [--seconds S] [--script FILE] [--record FILE | --replay FILE]
+//           [--frames N] [--seconds S] [--script FILE] [--record FILE | --replay FILE [--keep-data]]
 //           [--strict] [--junit FILE] [--control PATH]
 // Exit codes: 0 done, 1 start-up failure, a failed script command or a run whose final save or recording was
 // not written, 2 bad flag or bad script.

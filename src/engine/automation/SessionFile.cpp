@@ -1,12 +1,16 @@
 #include "engine/automation/SessionFile.h"
 
 #include "engine/core/RegularFileReader.h"
+#include "engine/core/Time.h"
 
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cmath>
 #include <fstream>
+#include <istream>
 #include <limits>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -15,6 +19,8 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* FORMAT_KEY = "orvanta-session";
 constexpr std::size_t MAX_LINE_BYTES = std::size_t{64} * 1024 * 1024;
+// A replay's clock in microseconds: ten ticks each, and the start plus the run stays in the calendar's span.
+constexpr std::int64_t MAX_CLOCK_MICROS = Time::MAX_UTC_TICKS / 10;
 constexpr const char* BASE64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 std::string ToBase64(const std::string& bytes) {
@@ -122,6 +128,35 @@ Json EventJson(const SDL_Event& event) {
     }
 }
 
+// A number that fits the field it is read into: a fraction or a number beyond the field's type is damage,
+// never a conversion the language leaves undefined.
+template <typename T> T FieldNumber(const Json& json, const char* key) {
+    const Json& value = json.at(key);
+    if constexpr (std::is_floating_point_v<T>) {
+        if (value.is_number()) {
+            const double number = value.get<double>();
+            if (std::isfinite(number) && std::abs(number) <= std::numeric_limits<T>::max()) {
+                return static_cast<T>(number);
+            }
+        }
+    } else {
+        if (value.is_number_unsigned()) {
+            const auto number = value.get<std::uint64_t>();
+            if (number <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())) {
+                return static_cast<T>(number);
+            }
+        } else if (value.is_number_integer()) {
+            const auto number = value.get<std::int64_t>();
+            if (number >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
+                (number < 0 || static_cast<std::uint64_t>(number) <=
+                                   static_cast<std::uint64_t>(std::numeric_limits<T>::max()))) {
+                return static_cast<T>(number);
+            }
+        }
+    }
+    throw SessionError(std::string("'") + key + "' must be a number its field can hold");
+}
+
 SDL_Event EventFrom(const Json& json) {
     SDL_Event event{};
     const std::string type = json.at("type").get<std::string>();
@@ -129,42 +164,48 @@ SDL_Event EventFrom(const Json& json) {
         event.type = type == "finger-down" ? SDL_FINGERDOWN
                      : type == "finger-up" ? SDL_FINGERUP
                                            : SDL_FINGERMOTION;
-        event.tfinger.touchId = json.at("touch").get<SDL_TouchID>();
-        event.tfinger.fingerId = json.at("finger").get<SDL_FingerID>();
-        event.tfinger.x = json.at("x").get<float>();
-        event.tfinger.y = json.at("y").get<float>();
-        event.tfinger.dx = json.at("dx").get<float>();
-        event.tfinger.dy = json.at("dy").get<float>();
-        event.tfinger.pressure = json.at("pressure").get<float>();
+        event.tfinger.touchId = FieldNumber<SDL_TouchID>(json, "touch");
+        event.tfinger.fingerId = FieldNumber<SDL_FingerID>(json, "finger");
+        event.tfinger.x = FieldNumber<float>(json, "x");
+        event.tfinger.y = FieldNumber<float>(json, "y");
+        event.tfinger.dx = FieldNumber<float>(json, "dx");
+        event.tfinger.dy = FieldNumber<float>(json, "dy");
+        event.tfinger.pressure = FieldNumber<float>(json, "pressure");
     } else if (type == "mouse-down" || type == "mouse-up") {
         event.type = type == "mouse-down" ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        event.button.which = json.at("which").get<Uint32>();
-        event.button.button = json.at("button").get<Uint8>();
+        event.button.which = FieldNumber<Uint32>(json, "which");
+        event.button.button = FieldNumber<Uint8>(json, "button");
         event.button.state = event.type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = json.at("clicks").get<Uint8>();
-        event.button.x = json.at("x").get<Sint32>();
-        event.button.y = json.at("y").get<Sint32>();
+        event.button.clicks = FieldNumber<Uint8>(json, "clicks");
+        event.button.x = FieldNumber<Sint32>(json, "x");
+        event.button.y = FieldNumber<Sint32>(json, "y");
     } else if (type == "mouse-move") {
         event.type = SDL_MOUSEMOTION;
-        event.motion.which = json.at("which").get<Uint32>();
-        event.motion.state = json.at("state").get<Uint32>();
-        event.motion.x = json.at("x").get<Sint32>();
-        event.motion.y = json.at("y").get<Sint32>();
-        event.motion.xrel = json.at("xrel").get<Sint32>();
-        event.motion.yrel = json.at("yrel").get<Sint32>();
+        event.motion.which = FieldNumber<Uint32>(json, "which");
+        event.motion.state = FieldNumber<Uint32>(json, "state");
+        event.motion.x = FieldNumber<Sint32>(json, "x");
+        event.motion.y = FieldNumber<Sint32>(json, "y");
+        event.motion.xrel = FieldNumber<Sint32>(json, "xrel");
+        event.motion.yrel = FieldNumber<Sint32>(json, "yrel");
     } else if (type == "mouse-wheel") {
         event.type = SDL_MOUSEWHEEL;
-        event.wheel.which = json.at("which").get<Uint32>();
-        event.wheel.x = json.at("x").get<Sint32>();
-        event.wheel.y = json.at("y").get<Sint32>();
-        event.wheel.direction = json.at("direction").get<Uint32>();
+        event.wheel.which = FieldNumber<Uint32>(json, "which");
+        event.wheel.x = FieldNumber<Sint32>(json, "x");
+        event.wheel.y = FieldNumber<Sint32>(json, "y");
+        event.wheel.direction = FieldNumber<Uint32>(json, "direction");
     } else if (type == "key-down" || type == "key-up") {
         event.type = type == "key-down" ? SDL_KEYDOWN : SDL_KEYUP;
         event.key.state = event.type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.scancode = static_cast<SDL_Scancode>(json.at("scancode").get<int>());
-        event.key.keysym.sym = json.at("key").get<SDL_Keycode>();
-        event.key.keysym.mod = json.at("mod").get<Uint16>();
-        event.key.repeat = json.at("repeat").get<Uint8>();
+        // An enum holds only the values it names; SDL numbers its scancodes below SDL_NUM_SCANCODES.
+        const int scancode = FieldNumber<int>(json, "scancode");
+        if (scancode < 0 || scancode >= SDL_NUM_SCANCODES) {
+            throw SessionError("'scancode' must be a scancode from 0 to " +
+                               std::to_string(SDL_NUM_SCANCODES - 1));
+        }
+        event.key.keysym.scancode = static_cast<SDL_Scancode>(scancode);
+        event.key.keysym.sym = FieldNumber<SDL_Keycode>(json, "key");
+        event.key.keysym.mod = FieldNumber<Uint16>(json, "mod");
+        event.key.repeat = FieldNumber<Uint8>(json, "repeat");
     } else {
         throw SessionError("unknown event type '" + type + "'");
     }
@@ -187,6 +228,69 @@ void ReadShape(const Json& header, SessionFile& session) {
     if (const auto content = header.find("content"); content != header.end()) {
         session.contentHash = content->get<std::string>();
     }
+}
+
+// One line of at most `limit` bytes; the length is checked while reading, so a file without line ends (a
+// device, a huge line) stops at the limit instead of filling memory. False at the end of the input.
+bool ReadBoundedLine(std::istream& in, std::string& line, std::size_t limit, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* buffer = in.rdbuf();
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return !line.empty();
+        }
+        if (c == '\n') {
+            return true;
+        }
+        if (line.size() == limit) {
+            tooLong = true;
+            return true;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+}
+
+// A whole number of the session within [low, high]; a fraction, a text or a number beyond it is damage.
+std::int64_t WholeNumber(const Json& line, const char* key, std::int64_t low, std::int64_t high,
+                         const std::string& what) {
+    const Json& value = line.at(key);
+    bool inRange = false;
+    std::int64_t number = 0;
+    if (value.is_number_unsigned()) {
+        const auto unsignedNumber = value.get<std::uint64_t>();
+        inRange = unsignedNumber <= static_cast<std::uint64_t>(high);
+        number = inRange ? static_cast<std::int64_t>(unsignedNumber) : 0;
+    } else if (value.is_number_integer()) {
+        number = value.get<std::int64_t>();
+        inRange = number >= low && number <= high;
+    }
+    if (!inRange) {
+        throw SessionError(what + " must be a whole number from " + std::to_string(low) + " to " +
+                           std::to_string(high));
+    }
+    return number;
+}
+
+// A line of a session nests three levels at most (a frame, its input, an event); anything deeper is damage,
+// refused while parsing so that no crafted line can reach deep recursion.
+Json ParseLine(const std::string& text) {
+    constexpr int MAX_DEPTH = 8;
+    return Json::parse(text, [](int depth, Json::parse_event_t event, Json&) {
+        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
+            depth >= MAX_DEPTH) {
+            throw SessionError("values nest deeper than " + std::to_string(MAX_DEPTH) + " levels");
+        }
+        return true;
+    });
+}
+
+// The wall clock's total shift, which a script keeps inside the calendar.
+std::int64_t Shift(const Json& line) {
+    return WholeNumber(line, "utcShift", -Time::MAX_UTC_TICKS, Time::MAX_UTC_TICKS,
+                       "the clock's shift in ticks (utcShift)");
 }
 
 } // namespace
@@ -263,65 +367,81 @@ SessionFile SessionFile::Read(const std::filesystem::path& path) {
     if (!file) {
         throw SessionError(path.string() + ": cannot be read");
     }
+    return Read(file, path.string());
+}
+
+SessionFile SessionFile::Read(std::istream& file, const std::string& name) {
     SessionFile session;
     std::string text;
     int lineNumber = 0;
+    std::int64_t clockMicros = 0;
     const auto problem = [&](const std::string& what) {
-        return SessionError(path.string() + ":" + std::to_string(lineNumber) + ": " + what);
+        return SessionError(name + ":" + std::to_string(lineNumber) + ": " + what);
     };
-    while (std::getline(file, text)) {
+    bool tooLong = false;
+    while (ReadBoundedLine(file, text, MAX_LINE_BYTES, tooLong)) {
         ++lineNumber;
-        if (text.size() > MAX_LINE_BYTES) {
-            throw problem("the line is too long");
+        if (tooLong) {
+            throw problem("the line is longer than " + std::to_string(MAX_LINE_BYTES) + " bytes");
         }
         try {
-            const Json line = Json::parse(text);
+            const Json line = ParseLine(text);
             if (lineNumber == 1) {
-                if (!line.is_object() || line.value(FORMAT_KEY, 0) != FORMAT) {
+                const auto format = line.is_object() ? line.find(FORMAT_KEY) : line.end();
+                if (format == line.end() || !format->is_number_integer() || *format != FORMAT) {
                     throw problem("not an Orvanta session (format " + std::to_string(FORMAT) + ")");
                 }
                 session.version = line.at("version").get<std::string>();
-                session.seed = line.at("seed").get<std::uint64_t>();
-                session.utcStartTicks = line.at("utcStart").get<std::int64_t>();
+                session.seed = FieldNumber<std::uint64_t>(line, "seed");
+                session.utcStartTicks = WholeNumber(line, "utcStart", 0, Time::MAX_UTC_TICKS,
+                                                    "the start time in ticks (utcStart)");
                 const Json& screen = line.at("screen");
-                session.screen.pixelWidth = screen.at("pixelWidth").get<int>();
-                session.screen.pixelHeight = screen.at("pixelHeight").get<int>();
-                session.screen.pointWidth = screen.at("pointWidth").get<int>();
-                session.screen.pointHeight = screen.at("pointHeight").get<int>();
-                session.screen.dpi = screen.at("dpi").get<float>();
+                session.screen.pixelWidth = FieldNumber<int>(screen, "pixelWidth");
+                session.screen.pixelHeight = FieldNumber<int>(screen, "pixelHeight");
+                session.screen.pointWidth = FieldNumber<int>(screen, "pointWidth");
+                session.screen.pointHeight = FieldNumber<int>(screen, "pointHeight");
+                session.screen.dpi = FieldNumber<float>(screen, "dpi");
                 if (session.screen.pixelWidth <= 0 || session.screen.pixelHeight <= 0 ||
                     session.screen.pointWidth <= 0 || session.screen.pointHeight <= 0) {
                     throw problem("the screen size must be positive");
                 }
-                for (const auto& [name, bytes] : line.at("files").items()) {
-                    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
-                        throw problem("a copied file must be a plain file name, not '" + name + "'");
+                for (const auto& [fileName, bytes] : line.at("files").items()) {
+                    if (fileName.empty() || fileName.find('/') != std::string::npos || fileName == "." ||
+                        fileName == "..") {
+                        throw problem("a copied file must be a plain file name, not '" + fileName + "'");
                     }
-                    session.files[name] = FromBase64(bytes.get<std::string>());
+                    session.files[fileName] = FromBase64(bytes.get<std::string>());
                 }
                 ReadShape(line, session);
                 continue;
             }
             Frame frame;
-            frame.frame = line.at("frame").get<std::int64_t>();
+            frame.frame = FieldNumber<std::int64_t>(line, "frame");
             if (frame.frame == 0 && lineNumber == 2) {
-                session.startShiftTicks = line.at("utcShift").get<std::int64_t>();
+                session.startShiftTicks = Shift(line);
                 continue;
             }
-            frame.deltaMicros = line.at("dt").get<std::int64_t>();
             if (frame.frame != static_cast<std::int64_t>(session.frames.size()) + 1) {
                 throw problem("frame " + std::to_string(session.frames.size() + 1) + " was expected");
             }
-            if (frame.deltaMicros < 0) {
+            if (const auto step = line.find("dt"); step != line.end() && step->is_number_integer() &&
+                                                   !step->is_number_unsigned() &&
+                                                   step->get<std::int64_t>() < 0) {
                 throw problem("a time step must not be negative");
             }
+            frame.deltaMicros =
+                WholeNumber(line, "dt", 0, MAX_CLOCK_MICROS, "a time step in microseconds (dt)");
+            if (frame.deltaMicros > MAX_CLOCK_MICROS - clockMicros) {
+                throw problem("the time steps add up to more than the calendar's span");
+            }
+            clockMicros += frame.deltaMicros;
             if (const auto input = line.find("input"); input != line.end()) {
                 for (const Json& event : *input) {
                     frame.events.push_back(EventFrom(event));
                 }
             }
             if (const auto shift = line.find("utcShift"); shift != line.end()) {
-                frame.utcShiftTicks = shift->get<std::int64_t>();
+                frame.utcShiftTicks = Shift(line);
             }
             session.frames.push_back(std::move(frame));
         } catch (const Json::exception& error) {
@@ -331,17 +451,20 @@ SessionFile SessionFile::Read(const std::filesystem::path& path) {
             }
             throw problem(std::string("damaged: ") + error.what());
         } catch (const SessionError& error) {
-            if (std::string(error.what()).rfind(path.string() + ":", 0) == 0) {
+            if (std::string(error.what()).rfind(name + ":", 0) == 0) {
                 throw;
             }
             throw problem(error.what());
         }
     }
+    if (file.bad()) {
+        throw SessionError(name + ": cannot be read");
+    }
     if (lineNumber == 0) {
-        throw SessionError(path.string() + ": empty, not an Orvanta session");
+        throw SessionError(name + ": empty, not an Orvanta session");
     }
     if (session.frames.empty()) {
-        throw SessionError(path.string() + ": the session holds no frames");
+        throw SessionError(name + ": the session holds no frames");
     }
     return session;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -58,6 +59,8 @@ struct SessionFile {
     static std::string FrameLine(const Frame& frame);
     // Throws SessionError naming the line and the problem.
     static SessionFile Read(const std::filesystem::path& path);
+    // The same from a stream; `name` stands for the file in messages.
+    static SessionFile Read(std::istream& in, const std::string& name);
 
     // Whether the recorder keeps this kind of event.
     static bool IsRecorded(const SDL_Event& event);

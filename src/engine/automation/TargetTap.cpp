@@ -34,15 +34,28 @@ InputSystem& Input(Engine& engine) {
 } // namespace
 
 bool PressReaches(Engine& engine, const Camera& camera, const glm::vec2& point, const GameObject& target) {
-    auto* input = engine.GetSystem<InputSystem>();
-    auto* physics = engine.GetSystem<PhysicsSystem>();
-    if (input == nullptr || physics == nullptr || input->Events().IsPointOverUI(point)) {
-        return false;
+    return PressProbe(engine, camera).Reaches(point, target);
+}
+
+bool PressProbe::Reaches(const glm::vec2& point, const GameObject& target) {
+    const auto key = std::make_pair(point.x, point.y);
+    auto found = _hits.find(key);
+    if (found == _hits.end()) {
+        found = _hits.emplace(key, FirstHit(point)).first;
     }
-    const Ray ray = camera.ScreenPointToRay(point);
-    const auto hit = physics->Raycast(ray.origin, ray.direction, camera.farClipPlane,
-                                      camera.cullingMask & input->Events().eventMask);
-    return hit.has_value() && IsPartOf(hit->gameObject(), target);
+    return found->second != nullptr && IsPartOf(*found->second, target);
+}
+
+const GameObject* PressProbe::FirstHit(const glm::vec2& point) const {
+    auto* input = _engine.GetSystem<InputSystem>();
+    auto* physics = _engine.GetSystem<PhysicsSystem>();
+    if (input == nullptr || physics == nullptr || input->Events().IsPointOverUI(point)) {
+        return nullptr;
+    }
+    const Ray ray = _camera.ScreenPointToRay(point);
+    const auto hit = physics->Raycast(ray.origin, ray.direction, _camera.farClipPlane,
+                                      _camera.cullingMask & input->Events().eventMask);
+    return hit.has_value() ? &hit->gameObject() : nullptr;
 }
 
 TargetTapCommand::TargetTapCommand(ScriptResult fields, Finder find)

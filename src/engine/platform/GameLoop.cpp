@@ -1,8 +1,10 @@
 #include "engine/platform/GameLoop.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineLog.h"
 #include "engine/core/Time.h"
 #include "engine/platform/IBackend.h"
+#include "engine/platform/QuitSignals.h"
 
 namespace engine {
 
@@ -20,6 +22,10 @@ bool GameLoop::RunOneFrame() {
 }
 
 bool GameLoop::ShouldStop() const {
+    if (QuitSignals::Received() && !_engine.QuitRequested()) {
+        EngineLog::Info("A quit signal arrived: the game saves and ends");
+        _engine.RequestQuit();
+    }
     if (_engine.QuitRequested()) {
         return true;
     }

@@ -75,6 +75,13 @@ std::unique_ptr<GlContext> GlContext::Create(Mode mode, const GlContextOptions& 
         return fail(std::string("SDL video could not start: ") + SDL_GetError());
     }
     context->_videoInitialised = true;
+    // SDL falls back to a driver without a screen when no display opens; a window there is seen by nobody.
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        mode == Mode::Window && driver != nullptr &&
+        (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) {
+        return fail(std::string("SDL video could not open the display; only its ") + driver +
+                    " driver started");
+    }
 
     Uint32 flags = SDL_WINDOW_OPENGL;
     int windowWidth = options.width;

@@ -170,13 +170,16 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
     LevelScene::Register(
         engine, [audio](const std::string& name) { return audio.FindSound(name); }, AppLocatorOf(engine),
         content.tutorialSettings);
-    GardenTemplates::Register(engine.assets(), GardenViewSettings::Load(engine.assets().Root()));
+    // Read once per run: every visit of the garden builds from the same settings.
+    auto gardenViews =
+        std::make_shared<const GardenViewSettings>(GardenViewSettings::Load(engine.assets().Root()));
+    GardenTemplates::Register(engine.assets(), *gardenViews);
     TutorialTemplates::Register(engine.assets(), TutorialViewSettings::Load(engine.assets().Root()),
                                 PictureLibrary::ForEngine(engine),
                                 audio.FindSound(ButtonSoundController::CLICK_SOUND));
     MetaScene::Register(
         engine, [audio](const std::string& name) { return audio.FindSound(name); }, AppLocatorOf(engine),
-        content.shopDatabase, content.tutorialSettings);
+        std::move(gardenViews), content.shopDatabase, content.tutorialSettings);
     WindowGalleryScene::Register(engine, GalleryContentFrom(content, audio));
     DiagnosticsOverlay::Create(object);
     LoadingScreenView& loadingScreen = LoadingScreenView::Create(engine, object);

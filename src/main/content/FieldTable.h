@@ -17,10 +17,12 @@
 
 namespace ov::main {
 
-// How many elements a list needs, and whether one may come twice.
+// How many elements a list needs, and whether one may come twice. In a list of objects the game keys by one
+// of their fields, `uniqueField` names it: two elements with one value there are refused.
 struct ListRule {
     std::size_t minCount = 0;
     bool unique = false;
+    const char* uniqueField = nullptr;
 };
 
 // The lowest number a float field takes; `above` makes the bound itself too low.
@@ -184,12 +186,21 @@ public:
                         ListRule rule, Make make) {
         return Add(name, [name, member, &table, rule, make](T& object, FieldReader& reader) {
             const nlohmann::json* list = ReadList(reader.fields, name, rule);
+            std::set<std::string> seen;
             for (std::size_t i = 0; list != nullptr && i < list->size(); ++i) {
                 const std::string field = reader.fields.Field(name) + "[" + std::to_string(i) + "]";
                 if (!(*list)[i].is_object()) {
                     reader.fields.Report().Add(reader.fields.File(), field,
                                                "must be an object with " + table.Names());
                     continue;
+                }
+                if (rule.uniqueField != nullptr) {
+                    const auto key = (*list)[i].find(rule.uniqueField);
+                    if (key != (*list)[i].end() && !seen.insert(key->dump()).second) {
+                        reader.fields.Report().Add(reader.fields.File(), field + "." + rule.uniqueField,
+                                                   key->dump() + " is listed twice");
+                        continue;
+                    }
                 }
                 JsonFields elementFields(reader.fields.Report(), reader.fields.File(), field, (*list)[i]);
                 FieldReader elementReader{elementFields, reader.names};

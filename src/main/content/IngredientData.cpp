@@ -10,7 +10,7 @@ IngredientData::IngredientData(const std::shared_ptr<data::IIngredientEntity>& i
 const FieldTable<IngredientAmount>& IngredientData::Fields() {
     static const FieldTable<IngredientAmount> table =
         FieldTable<IngredientAmount>()
-            .Reference("_ingredient", &IngredientAmount::ingredient, "ingredient")
+            .Reference(INGREDIENT_FIELD, &IngredientAmount::ingredient, "ingredient")
             .Int("_amount", &IngredientAmount::amount);
     return table;
 }

@@ -19,6 +19,9 @@ struct IngredientAmount {
 // An ingredient with an amount, as recipes and the default profile author it.
 class IngredientData : public data::IIngredientData {
 public:
+    // The field naming the ingredient; lists of amounts key the game's maps by it.
+    static constexpr const char* INGREDIENT_FIELD = "_ingredient";
+
     static const FieldTable<IngredientAmount>& Fields();
     // The element kept from what was read; none when its ingredient did not resolve.
     static std::optional<std::shared_ptr<IngredientData>> Make(IngredientAmount& read);

@@ -30,8 +30,8 @@ void PlayerProfileSO::SetTutorialPassedSteps(std::shared_ptr<std::vector<int>> t
 const FieldTable<PlayerProfileSO>& PlayerProfileSO::Fields() {
     static const FieldTable<PlayerProfileSO> table =
         FieldTable<PlayerProfileSO>()
-            .Objects("_ingredientsData", &PlayerProfileSO::_ingredientsData, IngredientData::Fields(), {},
-                     IngredientData::Make)
+            .Objects("_ingredientsData", &PlayerProfileSO::_ingredientsData, IngredientData::Fields(),
+                     {0, false, IngredientData::INGREDIENT_FIELD}, IngredientData::Make)
             .Int("_goldData", &PlayerProfileSO::_goldData)
             .Reference("_defaultBush", &PlayerProfileSO::_defaultBush, "bush")
             .References("_defaultRecipes", &PlayerProfileSO::_defaultRecipes, "recipe", {0, true});

@@ -28,8 +28,8 @@ const FieldTable<RecipeSO>& RecipeSO::Fields() {
             .Text("_title", &RecipeSO::_title)
             .Text("_description", &RecipeSO::_description)
             .TextAs("_icon", &RecipeSO::_icon)
-            .Objects("_ingredients", &RecipeSO::_ingredients, IngredientData::Fields(), {},
-                     IngredientData::Make)
+            .Objects("_ingredients", &RecipeSO::_ingredients, IngredientData::Fields(),
+                     {0, false, IngredientData::INGREDIENT_FIELD}, IngredientData::Make)
             .Reference("_nextRecipeToOpen", &RecipeSO::_nextRecipeToOpen, "recipe", true)
             .Asset("_listItemView", &RecipeSO::_listItemView);
     return table;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "main/content/ContentReport.h"
+
 #include <glm/glm.hpp>
 
 #include <string>
@@ -9,7 +11,8 @@ namespace ov::main {
 
 // The garden scene's authored look and layout, read from content/garden/garden_view.json.
 struct GardenViewSettings {
-    static constexpr const char* CONTENT_KEY = "content/garden/garden_view.json";
+    // Relative to assets/content, as reports name it.
+    static constexpr const char* FILE = "garden/garden_view.json";
 
     struct Ground {
         float width = 12.0f;
@@ -65,8 +68,9 @@ struct GardenViewSettings {
     glm::vec3 bushTapSize{2.0f};
     CameraRig camera;
 
-    // Throws std::runtime_error naming the file and the field.
-    static GardenViewSettings Parse(const std::string& text, const std::string& fileName);
+    // Every problem goes into the report, named by its field; a broken value keeps its default.
+    static GardenViewSettings Parse(const std::string& text, ContentReport& report);
+    // Throws ContentError when the file is missing or has a problem.
     static GardenViewSettings Load(const std::string& assetRoot);
 };
 

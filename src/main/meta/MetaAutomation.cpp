@@ -69,6 +69,7 @@ std::vector<MetaAutomation::BushOnScreen> MetaAutomation::Bushes(engine::Engine&
     if (garden == nullptr || camera == nullptr || appContext == nullptr) {
         return bushes;
     }
+    engine::PressProbe presses(engine, *camera);
     for (const auto& [entityID, data] : appContext->GetMetaContext()->Garden()->BushesMetaData()) {
         const auto presenter = garden->GetBush(data);
         const auto view =
@@ -88,8 +89,7 @@ std::vector<MetaAutomation::BushOnScreen> MetaAutomation::Bushes(engine::Engine&
         const bool onScreen = point.z > 0.0f && point.x >= 0.0f && point.y >= 0.0f &&
                               point.x < static_cast<float>(screen.pixelWidth) &&
                               point.y < static_cast<float>(screen.pixelHeight);
-        bush.reachable =
-            onScreen && engine::PressReaches(engine, *camera, bush.screenPoint, view->gameObject());
+        bush.reachable = onScreen && presses.Reaches(bush.screenPoint, view->gameObject());
         bushes.push_back(bush);
     }
     return bushes;

@@ -122,21 +122,22 @@ engine::GameObject& MetaScene::BuildEconomyWindows(engine::Engine& engine, engin
 }
 
 void MetaScene::Register(engine::Engine& engine, SoundLookup sounds, common::LocatorSource appLocator,
+                         std::shared_ptr<const GardenViewSettings> gardenViews,
                          std::shared_ptr<data::IShopEntity> shopDatabase,
                          std::shared_ptr<data::ITutorialEntity> tutorialSettings) {
-    engine.scenes().RegisterScene(businesslogic::ISceneLoadingService::MAIN_MENU_SCENE, "garden",
-                                  [sounds = std::move(sounds), appLocator = std::move(appLocator),
-                                   shopDatabase = std::move(shopDatabase),
-                                   tutorialSettings = std::move(tutorialSettings)](engine::Engine& e) {
-                                      Build(e, sounds, appLocator, shopDatabase, tutorialSettings);
-                                  });
+    engine.scenes().RegisterScene(
+        businesslogic::ISceneLoadingService::MAIN_MENU_SCENE, "garden",
+        [sounds = std::move(sounds), appLocator = std::move(appLocator), gardenViews = std::move(gardenViews),
+         shopDatabase = std::move(shopDatabase),
+         tutorialSettings = std::move(tutorialSettings)](engine::Engine& e) {
+            Build(e, sounds, appLocator, *gardenViews, shopDatabase, tutorialSettings);
+        });
 }
 
 MetaController& MetaScene::Build(engine::Engine& engine, const SoundLookup& sounds,
-                                 const common::LocatorSource& appLocator,
+                                 const common::LocatorSource& appLocator, const GardenViewSettings& settings,
                                  const std::shared_ptr<data::IShopEntity>& shopDatabase,
                                  const std::shared_ptr<data::ITutorialEntity>& tutorialSettings) {
-    const GardenViewSettings settings = GardenViewSettings::Load(engine.assets().Root());
     const auto sound = [&sounds](const char* name) { return sounds ? sounds(name) : nullptr; };
     const auto pictures = PictureLibrary::ForEngine(engine);
 

@@ -16,6 +16,8 @@ class GameObject;
 
 namespace ov::main {
 
+struct GardenViewSettings;
+
 class I18NReaderViewFactory;
 class MetaController;
 class PictureLibrary;
@@ -44,10 +46,12 @@ public:
     static constexpr int LOADING_AD_SORT_ORDER = 550;
 
     static void Register(engine::Engine& engine, SoundLookup sounds, common::LocatorSource appLocator,
+                         std::shared_ptr<const GardenViewSettings> gardenViews,
                          std::shared_ptr<data::IShopEntity> shopDatabase,
                          std::shared_ptr<data::ITutorialEntity> tutorialSettings = nullptr);
     static MetaController& Build(engine::Engine& engine, const SoundLookup& sounds,
                                  const common::LocatorSource& appLocator,
+                                 const GardenViewSettings& gardenViews,
                                  const std::shared_ptr<data::IShopEntity>& shopDatabase,
                                  const std::shared_ptr<data::ITutorialEntity>& tutorialSettings = nullptr);
     // The storage, recipe and shop windows with their card and warning, their templates and view factories;

@@ -1,11 +1,15 @@
 #include "engine/automation/SessionFile.h"
+#include "engine/core/Time.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <istream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -153,7 +157,60 @@ TEST_F(SessionFileTest, AFileThatIsNoSessionIsRefusedWithWhereAndWhy) {
              frame1,
          "not Base64"},
     };
-    for (const Case& c : cases) {
+    const std::string screen =
+        R"("screen":{"pixelWidth":1,"pixelHeight":1,"pointWidth":1,"pointHeight":1,"dpi":0},"files":{}})";
+    const auto startingAt = [&](const std::string& utcStart) {
+        return R"({"orvanta-session":1,"version":"","seed":0,"utcStart":)" + utcStart + "," + screen + "\n";
+    };
+    const std::string furthestStep = R"({"frame":1,"dt":)" + std::to_string(Time::MAX_UTC_TICKS / 10) + "}\n";
+    const std::vector<Case> numbers = {
+        {"a step too large for a double", header + R"({"frame":1,"dt":1e300})" + "\n",
+         "a time step in microseconds (dt) must be a whole number from 0 to"},
+        {"a frame number beyond an integer", header + R"({"frame":1e300,"dt":1})" + "\n",
+         "'frame' must be a number its field can hold"},
+        {"a fraction of a microsecond", header + R"({"frame":1,"dt":0.5})" + "\n", "must be a whole number"},
+        {"a step at the largest integer", header + R"({"frame":1,"dt":9223372036854775807})" + "\n",
+         "(dt) must be a whole number"},
+        {"steps adding up past the calendar", header + furthestStep + R"({"frame":2,"dt":1})" + "\n",
+         ":3: the time steps add up"},
+        {"a start at the smallest integer", startingAt("-9223372036854775808") + frame1,
+         "(utcStart) must be"},
+        {"a start at the largest integer", startingAt("9223372036854775807") + frame1, "(utcStart) must be"},
+        {"a start beyond any integer", startingAt("18446744073709551615") + frame1, "(utcStart) must be"},
+        {"a shift before the first frame at the largest integer",
+         header + R"({"frame":0,"utcShift":9223372036854775807})" + "\n" + frame1, ":2: the clock's shift"},
+        {"a frame's shift at the smallest integer",
+         header + R"({"frame":1,"dt":0,"utcShift":-9223372036854775808})" + "\n", ":2: the clock's shift"},
+        {"a finger beyond a float",
+         header +
+             R"({"frame":1,"dt":0,"input":[{"type":"finger-down","touch":1,"finger":1,"x":1e300,)"
+             R"("y":0,"dx":0,"dy":0,"pressure":0}]})" +
+             "\n",
+         "'x' must be a number its field can hold"},
+        {"a button beyond its byte",
+         header +
+             R"({"frame":1,"dt":0,"input":[{"type":"mouse-down","which":0,"button":256,"clicks":1,)"
+             R"("x":0,"y":0}]})" +
+             "\n",
+         "'button' must be a number"},
+        {"a key beyond the scancodes",
+         header +
+             R"({"frame":1,"dt":0,"input":[{"type":"key-down","scancode":70000,"key":0,"mod":0,)"
+             R"("repeat":0}]})" +
+             "\n",
+         "'scancode' must be a scancode"},
+        {"a screen width beyond an int",
+         R"({"orvanta-session":1,"version":"","seed":0,"utcStart":0,)"
+         R"("screen":{"pixelWidth":4294967297,"pixelHeight":1,"pointWidth":1,)"
+         R"("pointHeight":1,"dpi":0},"files":{}})"
+         "\n" +
+             frame1,
+         "'pixelWidth' must be a number"},
+        {"values nested deep", header + std::string(100000, '[') + "\n", ":2: values nest deeper than"},
+    };
+    std::vector<Case> all = cases;
+    all.insert(all.end(), numbers.begin(), numbers.end());
+    for (const Case& c : all) {
         Write(c.text);
         try {
             SessionFile::Read(_path);
@@ -164,6 +221,42 @@ TEST_F(SessionFileTest, AFileThatIsNoSessionIsRefusedWithWhereAndWhy) {
         }
     }
     EXPECT_THROW(SessionFile::Read(_path.string() + ".missing"), SessionError);
+}
+
+// Input without line ends (a device like /dev/zero, a huge line) is read up to the line limit and no further.
+TEST_F(SessionFileTest, ALineIsRefusedOnceItPassesTheLimitNotAfterReadingItWhole) {
+    class Zeros : public std::streambuf {
+    public:
+        explicit Zeros(std::size_t total) : _left(total) {}
+        std::size_t served = 0;
+
+    protected:
+        int_type underflow() override {
+            if (_left == 0) {
+                return traits_type::eof();
+            }
+            const std::size_t n = std::min(_left, _chunk.size());
+            _left -= n;
+            served += n;
+            setg(_chunk.data(), _chunk.data(), _chunk.data() + n);
+            return traits_type::to_int_type(_chunk[0]);
+        }
+
+    private:
+        std::size_t _left;
+        std::vector<char> _chunk = std::vector<char>(1 << 16, '\0');
+    };
+    const std::size_t limit = std::size_t{64} * 1024 * 1024;
+    Zeros zeros(limit * 4);
+    std::istream in(&zeros);
+    try {
+        SessionFile::Read(in, "zeros");
+        ADD_FAILURE() << "read";
+    } catch (const SessionError& error) {
+        EXPECT_NE(std::string(error.what()).find("zeros:1: the line is longer than"), std::string::npos)
+            << error.what();
+    }
+    EXPECT_LE(zeros.served, limit + (1 << 16));
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "ContentTestSupport.h"
 
 #include "main/content/ContentChecker.h"
+#include "main/garden/GardenViewSettings.h"
+#include "main/level/view/GameAssetsChecker.h"
 #include "orvanta-content/ContentTool.h"
 
 #include <algorithm>
+#include <iterator>
 #include <sstream>
 
 namespace ov::main::test {
@@ -299,12 +302,148 @@ TEST(ContentChecker, ReportsEachBreakageWithItsFileAndField) {
     }
 }
 
+// The game keys maps by these lists; a second entry of one key would throw where the map is built.
+TEST(ContentChecker, RefusesAKeyListedTwiceWhereTheGameBuildsAMap) {
+    const auto repeatFirst = [](const char* list) {
+        return [list](Json& asset) { asset[list].push_back(asset[list][0]); };
+    };
+    const std::vector<Breakage> cases = {
+        {"a recipe naming one ingredient twice",
+         [&](AssetsCopy& a) {
+             a.Edit(Content(Loader::RECIPES_FILE),
+                    [&](Json& d) { repeatFirst("_ingredients")(Named(d["recipes"], "CherryCompote")); });
+         },
+         Loader::RECIPES_FILE, "CherryCompote._ingredients[3]._ingredient", "\"Cherry\" is listed twice"},
+        {"a recipe naming one ingredient twice with other amounts",
+         [](AssetsCopy& a) {
+             a.Edit(Content(Loader::RECIPES_FILE), [](Json& d) {
+                 Json& ingredients = Named(d["recipes"], "BlueberryLemonade")["_ingredients"];
+                 ingredients.push_back({{"_ingredient", "Lemon"}, {"_amount", 7}});
+             });
+         },
+         Loader::RECIPES_FILE, "BlueberryLemonade._ingredients[4]._ingredient", "\"Lemon\" is listed twice"},
+        {"a profile holding one ingredient twice",
+         [&](AssetsCopy& a) {
+             a.Edit(Content(Loader::PLAYER_PROFILES_FILE), [&](Json& d) {
+                 repeatFirst("_ingredientsData")(Named(d["profiles"], "DefaultProfile"));
+             });
+         },
+         Loader::PLAYER_PROFILES_FILE, "DefaultProfile._ingredientsData[4]._ingredient", "is listed twice"},
+        {"a recipe unlocked twice by default",
+         [&](AssetsCopy& a) {
+             a.Edit(Content(Loader::PLAYER_PROFILES_FILE),
+                    [&](Json& d) { repeatFirst("_defaultRecipes")(Named(d["profiles"], "DefaultProfile")); });
+         },
+         Loader::PLAYER_PROFILES_FILE, "DefaultProfile._defaultRecipes[1]", "is listed twice"},
+        {"a product offered twice",
+         [&](AssetsCopy& a) {
+             a.Edit(Content(Loader::SHOP_DATABASE_FILE), [&](Json& d) { repeatFirst("_products")(d); });
+         },
+         Loader::SHOP_DATABASE_FILE, "ShopDatabase._products[56]", "\"SugarPack\" is listed twice"},
+    };
+    for (const Breakage& c : cases) {
+        AssetsCopy assets;
+        c.edit(assets);
+        const ContentReport report = ContentChecker::CheckFolder(assets.Root());
+        EXPECT_TRUE(HasProblem(report, c.file, c.field, c.message)) << c.what << "\n" << report.Text();
+    }
+}
+
 TEST(ContentChecker, TextTableNestedTooDeepIsReportedNotACrash) {
     AssetsCopy assets;
     std::ofstream(assets.Root() / "i18n/en.json")
         << R"({"items":)" << std::string(100'000, '[') << std::string(100'000, ']') << "}";
     const ContentReport report = ContentChecker::CheckFolder(assets.Root());
     EXPECT_TRUE(HasProblem(report, "i18n/en.json", "", "deeper than 256 levels")) << report.Text();
+}
+
+// No double holds 1e400: in any file the checker reads it is a problem of that file, never an abort.
+TEST(ContentChecker, ANumberBeyondADoubleIsReportedInEveryFileNotACrash) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ShippedAssets())) {
+        if (entry.path().extension() == ".json") {
+            files.push_back(std::filesystem::relative(entry.path(), ShippedAssets()).string());
+        }
+    }
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files) {
+        AssetsCopy assets;
+        const std::filesystem::path path = assets.Root() / file;
+        std::string text;
+        {
+            std::ifstream in(path);
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        text.insert(text.find('{') + 1, R"("x":1e400,)");
+        std::ofstream(path) << text;
+        const std::string shown = file.rfind("content/", 0) == 0 ? file.substr(8) : file;
+        const ContentReport report = GameAssetsChecker::CheckFolder(assets.Root());
+        EXPECT_TRUE(HasProblem(report, shown, "", "number overflow")) << file << "\n" << report.Text();
+    }
+    AssetsCopy price;
+    const std::filesystem::path recipes = price.Root() / Content(Loader::RECIPES_FILE);
+    std::string text;
+    {
+        std::ifstream in(recipes);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::size_t at = text.find(R"("_price": )");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, text.find(',', at) - at, R"("_price": 1e400)");
+    std::ofstream(recipes) << text;
+    const ContentReport report = GameAssetsChecker::CheckFolder(price.Root());
+    EXPECT_TRUE(HasProblem(report, Loader::RECIPES_FILE, "", "number overflow")) << report.Text();
+}
+
+// The garden's look is read by the game at start-up; what would stop it there is a problem of the check.
+TEST(ContentChecker, ReportsEveryProblemOfTheGardensViewSettings) {
+    const std::string file = GardenViewSettings::FILE;
+    const auto write = [](const std::string& text) {
+        return
+            [text](AssetsCopy& a) { std::ofstream(a.Root() / "content" / GardenViewSettings::FILE) << text; };
+    };
+    const std::vector<Breakage> cases = {
+        {"a missing file",
+         [](AssetsCopy& a) { std::filesystem::remove(a.Root() / "content" / GardenViewSettings::FILE); },
+         file, "", "the file is missing"},
+        {"an empty file", write(""), file, "", "is not JSON"},
+        {"a damaged file", write(R"({"ground":)"), file, "", "is not JSON"},
+        {"a list instead of an object", write("[]"), file, "", "must hold one JSON object"},
+        {"a ground without its width",
+         [](AssetsCopy& a) {
+             a.Edit(Content(GardenViewSettings::FILE), [](Json& d) { d["ground"].erase("width"); });
+         },
+         file, "ground.width", "is missing"},
+        {"a colour beyond 1",
+         [](AssetsCopy& a) {
+             a.Edit(Content(GardenViewSettings::FILE), [](Json& d) { d["camera"]["sky"][0] = 2.0; });
+         },
+         file, "camera.sky", "between 0 and 1"},
+        {"a bush look's height beyond a float",
+         [](AssetsCopy& a) {
+             a.Edit(Content(GardenViewSettings::FILE), [](Json& d) { d["bushLooks"][1]["height"] = 1e300; });
+         },
+         file, "bushLooks[1].height", "greater than 0"},
+        {"no slots",
+         [](AssetsCopy& a) {
+             a.Edit(Content(GardenViewSettings::FILE), [](Json& d) { d["slots"] = Json::array(); });
+         },
+         file, "slots", "non-empty list"},
+    };
+    for (const Breakage& c : cases) {
+        AssetsCopy assets;
+        c.edit(assets);
+        const ContentReport report = GameAssetsChecker::CheckFolder(assets.Root());
+        EXPECT_TRUE(HasProblem(report, c.file, c.field, c.message)) << c.what << "\n" << report.Text();
+    }
+    AssetsCopy both;
+    both.Edit(Content(GardenViewSettings::FILE), [](Json& d) {
+        d["ground"]["depth"] = -1;
+        d["camera"]["pitch"] = "steep";
+    });
+    const ContentReport report = GameAssetsChecker::CheckFolder(both.Root());
+    EXPECT_TRUE(HasProblem(report, file, "ground.depth", "greater than 0")) << report.Text();
+    EXPECT_TRUE(HasProblem(report, file, "camera.pitch", "greater than 0")) << report.Text();
 }
 
 TEST(ContentChecker, ReportsEveryProblemNotOnlyTheFirst) {

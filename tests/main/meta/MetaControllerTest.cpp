@@ -20,6 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
 namespace ov::main {
 namespace {
 
@@ -101,6 +106,22 @@ TEST_F(MetaControllerTest, AGardenUpdateAfterTheSceneWasLeftReachesNoOldControll
     game.StartLevel();
     game.BackToGarden();
     EXPECT_EQ(Garden()->Model()->ItemsCount(), 2) << "a second visit plants nothing twice";
+}
+
+// The garden's look is read once, at start-up: a later visit builds the garden from what was read then.
+TEST_F(MetaControllerTest, AVisitToTheGardenBuildsFromTheLookReadAtStartUp) {
+    const std::filesystem::path assets =
+        std::filesystem::temp_directory_path() / ("orvanta-garden-look-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(assets);
+    std::filesystem::copy(game.engine.assets().Root(), assets, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(assets / "content" / GardenViewSettings::FILE);
+    game.engine.assets().SetRootOverride(assets.string());
+    const int bushes = Garden()->Model()->ItemsCount();
+    game.StartLevel();
+    game.BackToGarden();
+    ASSERT_NE(MetaScene::Find(game.engine), nullptr);
+    EXPECT_EQ(Garden()->Model()->ItemsCount(), bushes);
+    std::filesystem::remove_all(assets);
 }
 
 TEST_F(MetaControllerTest, ADragPansAgainstTheFingerAtHeightZeroAndStopsAtTheGardensBounds) {

@@ -2,12 +2,12 @@
 
 #include "engine/core/ApplicationServices.h"
 #include "engine/core/Engine.h"
-#include "engine/core/EngineLog.h"
 
 #include <SDL.h>
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace engine {
 
@@ -24,19 +24,17 @@ WindowBackend::WindowBackend(GlContextOptions options) : GlBackend(std::move(opt
 }
 
 void WindowBackend::Create(Engine& engine) {
+    // Running on without a window would show a player nothing; --backend offscreen is the way to do that.
     if (!HasDisplay()) {
-        EngineLog::Warning(
-            "No display available (DISPLAY and WAYLAND_DISPLAY are unset); rendering offscreen");
-        _fellBack = true;
-        CreateContext(engine, GlContext::Mode::Offscreen);
-        return;
+        throw DisplayUnavailable(
+            "No display available (DISPLAY and WAYLAND_DISPLAY are unset); use --backend offscreen "
+            "to run without a window");
     }
     try {
         CreateContext(engine, GlContext::Mode::Window);
     } catch (const std::runtime_error& e) {
-        EngineLog::Warning("No display available ({}); rendering offscreen", e.what());
-        _fellBack = true;
-        CreateContext(engine, GlContext::Mode::Offscreen);
+        throw DisplayUnavailable(std::string("No display available (") + e.what() +
+                                 "); use --backend offscreen to run without a window");
     }
 }
 

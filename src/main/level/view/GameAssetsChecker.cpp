@@ -2,6 +2,7 @@
 
 #include "main/content/ContentChecker.h"
 #include "main/content/ContentLoader.h"
+#include "main/garden/GardenViewSettings.h"
 #include "main/tutorial/TutorialContentChecker.h"
 #include "main/tutorial/TutorialViewSettings.h"
 
@@ -57,6 +58,12 @@ ContentReport GameAssetsChecker::CheckFolder(const std::filesystem::path& assets
             .Load(report);
     CheckReferences(game, views, audio, report);
 
+    if (const std::optional<std::string> text =
+            ContentLoader::DirectorySource(content)(GardenViewSettings::FILE)) {
+        GardenViewSettings::Parse(*text, report);
+    } else {
+        report.Add(GardenViewSettings::FILE, "", "the file is missing");
+    }
     if (const std::optional<std::string> text =
             ContentLoader::DirectorySource(content)(TutorialViewSettings::FILE)) {
         const TutorialViewSettings tutorialViews = TutorialViewSettings::Parse(*text, report);

@@ -9,8 +9,8 @@
 
 namespace ov::main {
 
-// Checks every file the game reads under an assets folder: the content and its text table, the level's
-// and the tutorial's view settings and the audio content, and what they name of each other (view
+// Checks every file the game reads under an assets folder: the content and its text table, the level's,
+// the garden's and the tutorial's view settings and the audio content, and what they name of each other (view
 // templates, effects, sounds, tags). The game starts only on assets that pass.
 class GameAssetsChecker {
 public:

@@ -18,15 +18,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 namespace {
 
 // Clears DISPLAY and WAYLAND_DISPLAY for one test and puts them back after it.
-class NoDisplay {
+class DisplayUnavailableHere {
 public:
-    NoDisplay() : _x11(Take("DISPLAY")), _wayland(Take("WAYLAND_DISPLAY")) {}
-    ~NoDisplay() {
+    DisplayUnavailableHere() : _x11(Take("DISPLAY")), _wayland(Take("WAYLAND_DISPLAY")) {}
+    ~DisplayUnavailableHere() {
         Restore("DISPLAY", _x11);
         Restore("WAYLAND_DISPLAY", _wayland);
     }
@@ -178,29 +179,42 @@ TEST_F(OffscreenBackendTest, DestroyTakesTheContextBackFromTheRenderer) {
     EXPECT_EQ(backend->ScreenSize(), glm::ivec2(180, 320));
 }
 
-TEST(WindowBackendTest, WithoutADisplayFallsBackToOffscreenAndStillRenders) {
-    NoDisplay noDisplay;
-    EngineLog::SetStderrEnabled(false);
-    LogCapture log;
-    Engine engine;
-    auto backend = CreateBackend("window");
-    backend->Create(engine);
-    auto& window = dynamic_cast<WindowBackend&>(*backend);
-    EXPECT_TRUE(window.FellBackToOffscreen());
-    EXPECT_EQ(backend->Name(), "offscreen");
-    EXPECT_EQ(log.Count(LogLevel::WARNING, "No display available"), 1u);
-    EngineLog::SetStderrEnabled(true);
-
-    AddCamera(engine);
-    GameLoop loop(engine, *backend);
-    ASSERT_TRUE(loop.RunOneFrame());
-    ExpectScreenshotOfTheCamera(*engine.GetSystem<RenderSystem>(), ShotPath("gl_window_fallback"), 540, 960);
-    Pushed(SDL_QUIT);
-    EXPECT_FALSE(loop.RunOneFrame());
-    backend->Destroy(engine);
+// A window nobody can see would leave a player in front of nothing: without a display that opens, the window
+// backend refuses to start and says so; --backend offscreen is the way to run without one.
+TEST(WindowBackendTest, WithoutADisplayThatOpensTheWindowBackendRefusesToStart) {
+    struct Case {
+        const char* what;
+        const char* display;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"no display at all", nullptr, "No display available (DISPLAY and WAYLAND_DISPLAY are unset)"},
+        {"a display nobody serves", ":4711", "No display available (SDL video could not open the display"},
+    };
+    for (const Case& c : cases) {
+        DisplayUnavailableHere noDisplay;
+        if (c.display != nullptr) {
+            setenv("DISPLAY", c.display, 1);
+        }
+        Engine engine;
+        auto backend = CreateBackend("window");
+        try {
+            backend->Create(engine);
+            ADD_FAILURE() << c.what << ": a window backend started";
+            backend->Destroy(engine);
+        } catch (const DisplayUnavailable& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(c.message, 0), 0u) << c.what << ": " << error.what();
+            EXPECT_NE(std::string(error.what()).find("--backend offscreen"), std::string::npos)
+                << error.what();
+        }
+        EXPECT_EQ(engine.GetSystem<RenderSystem>(), nullptr) << c.what;
+        if (c.display != nullptr) {
+            unsetenv("DISPLAY");
+        }
+    }
 }
 
-// Needs a desktop (or Xvfb); without one the fallback above is what runs.
+// Needs a desktop (or Xvfb); without one the window backend refuses to start, as above.
 TEST(WindowBackendTest, OpensARealWindowOnADisplay) {
     if (!HasDisplay()) {
         GTEST_SKIP() << "no DISPLAY or WAYLAND_DISPLAY";
@@ -209,7 +223,6 @@ TEST(WindowBackendTest, OpensARealWindowOnADisplay) {
     auto backend = CreateBackend("window");
     backend->Create(engine);
     auto& window = dynamic_cast<WindowBackend&>(*backend);
-    ASSERT_FALSE(window.FellBackToOffscreen());
     EXPECT_EQ(backend->Name(), "window");
     ASSERT_NE(window.Context()->Window(), nullptr);
     AddCamera(engine);
