@@ -5,10 +5,10 @@
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstring>
@@ -444,21 +444,12 @@ TEST_F(SceneTest, ScreenshotWritesAPngWithTheFramesPixels) {
 
     ASSERT_TRUE(render.Screenshot(path.string()));
     Capture();
-    SDL_Surface* loaded = IMG_Load(path.string().c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_EQ(rgba->w, width);
-    ASSERT_EQ(rgba->h, height);
-    std::size_t mismatches = 0;
-    for (int y = 0; y < height; ++y) {
-        const auto* row =
-            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-        mismatches += std::memcmp(row, pixels.data() + static_cast<std::size_t>(y) * width * 4,
-                                  static_cast<std::size_t>(width) * 4) != 0;
-    }
-    SDL_FreeSurface(rgba);
-    EXPECT_EQ(mismatches, 0u);
+    std::string error;
+    const auto loaded = PngFile::Read(path.string(), &error);
+    ASSERT_TRUE(loaded.has_value()) << error;
+    ASSERT_EQ(loaded->width, width);
+    ASSERT_EQ(loaded->height, height);
+    EXPECT_TRUE(loaded->rgba == pixels) << "the screenshot file differs from the frame's pixels";
     EXPECT_EQ(At(2, 2).b, 255) << "row 0 of the picture is the top of the screen";
 }
 
