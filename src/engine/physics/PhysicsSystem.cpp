@@ -84,8 +84,19 @@ struct ObjectEntry {
     glm::vec3 builtScale{1.0f};
 };
 
+namespace {
+
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = PhysicsSystem::POOLED_CONTACTS;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = PhysicsSystem::POOLED_CONTACTS;
+    return info;
+}
+
+} // namespace
+
 struct PhysicsSystem::Impl {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -95,6 +106,15 @@ struct PhysicsSystem::Impl {
     std::unordered_map<Collider*, ObjectEntry*> colliders;
     std::unordered_map<Rigidbody*, ObjectEntry*> rigidbodies;
     PairSet touching;
+    // Bumped by every change the world has to take in besides a transform's (a collider or body added,
+    // removed or reshaped, the gravity); with the transforms' change count it tells a sync it has nothing
+    // to do, so many rays in a frame sync once.
+    std::uint64_t changes = 1;
+    std::uint64_t syncedChanges = 0;
+    unsigned long long syncedTransforms = 0;
+    // Objects whose shape can change without telling the world (a mesh edited in place): checked by
+    // every sync.
+    std::vector<ObjectEntry*> watched;
 
     Impl() { world.setGravity(btVector3(0.0f, -9.81f, 0.0f)); }
 
@@ -124,6 +144,7 @@ struct PhysicsSystem::Impl {
         }
         entry.bodies.clear();
         entry.dirty = true;
+        ++changes;
     }
 
     void DropIfEmpty(ObjectEntry& entry) {
@@ -296,7 +317,22 @@ struct PhysicsSystem::Impl {
     }
 
     void Sync() {
+        const unsigned long long transforms = Transform::ChangeCount();
+        if (changes == syncedChanges && transforms == syncedTransforms) {
+            // A rebuild here counts as a change, so the next sync takes the full pass.
+            for (ObjectEntry* entry : watched) {
+                if (ShapesChanged(*entry)) {
+                    Rebuild(*entry);
+                }
+            }
+            return;
+        }
+        watched.clear();
         for (auto& [object, entry] : entries) {
+            if (std::any_of(entry->colliders.begin(), entry->colliders.end(),
+                            [](const Collider* c) { return c->ShapeChangesUnannounced(); })) {
+                watched.push_back(entry.get());
+            }
             if (entry->dirty || ShapesChanged(*entry)) {
                 Rebuild(*entry);
                 continue;
@@ -310,6 +346,8 @@ struct PhysicsSystem::Impl {
                 }
             }
         }
+        syncedChanges = changes;
+        syncedTransforms = transforms;
     }
 
     void WriteBack() {
@@ -573,6 +611,7 @@ void PhysicsSystem::SetGravity(const glm::vec3& gravity) {
     for (auto& [object, entry] : _impl->entries) {
         entry->dirty = true;
     }
+    ++_impl->changes;
 }
 
 void PhysicsSystem::AddCollider(Collider& collider) {
@@ -582,6 +621,7 @@ void PhysicsSystem::AddCollider(Collider& collider) {
     ObjectEntry& entry = _impl->EntryFor(collider.gameObject());
     entry.colliders.push_back(&collider);
     entry.dirty = true;
+    ++_impl->changes;
     _impl->colliders[&collider] = &entry;
 }
 
