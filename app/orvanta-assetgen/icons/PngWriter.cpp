@@ -76,7 +76,14 @@ std::uint64_t Cost(const std::vector<std::uint8_t>& filtered) {
     return sum;
 }
 
-std::vector<std::uint8_t> FilteredRows(int width, int height, const std::vector<std::uint8_t>& rgba) {
+constexpr int NO_FILTER = 0;
+constexpr int UP_FILTER = 2;
+constexpr int FILTER_TYPES = 5;
+// Every row under the filter that suits it, instead of one filter for the whole picture.
+constexpr int ADAPTIVE = -1;
+
+std::vector<std::uint8_t> FilteredRows(int width, int height, const std::vector<std::uint8_t>& rgba,
+                                       int filter) {
     const std::size_t stride = static_cast<std::size_t>(width) * BYTES_PER_PIXEL;
     std::vector<std::uint8_t> raw;
     raw.reserve((stride + 1) * static_cast<std::size_t>(height));
@@ -86,12 +93,13 @@ std::vector<std::uint8_t> FilteredRows(int width, int height, const std::vector<
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = rgba.data() + stride * static_cast<std::size_t>(y);
         const std::uint8_t* previous = y > 0 ? row - stride : zeros.data();
-        int bestType = 0;
-        std::uint64_t bestCost = 0;
-        for (int type = 0; type <= 4; ++type) {
+        int bestType = filter == ADAPTIVE ? NO_FILTER : filter;
+        FilterRow(bestType, row, previous, stride, best.data());
+        std::uint64_t bestCost = Cost(best);
+        for (int type = 1; filter == ADAPTIVE && type < FILTER_TYPES; ++type) {
             FilterRow(type, row, previous, stride, candidate.data());
             const std::uint64_t cost = Cost(candidate);
-            if (type == 0 || cost < bestCost) {
+            if (cost < bestCost) {
                 bestType = type;
                 bestCost = cost;
                 best.swap(candidate);
@@ -130,7 +138,16 @@ std::vector<std::uint8_t> PngWriter::Encode(int width, int height, const std::ve
     header.insert(header.end(), {8, 6, 0, 0, 0});
     PutChunk(out, "IHDR", header);
 
-    PutChunk(out, "IDAT", Deflate(FilteredRows(width, height, rgba)));
+    // The smallest of three: no filter and the filter "up" also decode fastest, and a flat picture (a
+    // window's card) is smallest with them; gradients are smaller filtered row by row.
+    std::vector<std::uint8_t> data;
+    for (int filter : {NO_FILTER, UP_FILTER, ADAPTIVE}) {
+        std::vector<std::uint8_t> candidate = Deflate(FilteredRows(width, height, rgba, filter));
+        if (data.empty() || candidate.size() < data.size()) {
+            data = std::move(candidate);
+        }
+    }
+    PutChunk(out, "IDAT", data);
     PutChunk(out, "IEND", {});
     return out;
 }

@@ -6,7 +6,7 @@
 
 namespace ov::assetgen {
 
-// 8-bit RGBA PNG, each row filtered the way that suits it and deflated by zlib at its strongest level:
+// 8-bit RGBA PNG, filtered the way that makes it smallest and deflated by zlib at its strongest level:
 // the icons ship in the package and the browser's data file, so their size matters; every run still writes
 // the same bytes.
 class PngWriter {
