@@ -446,8 +446,9 @@ struct AllHitsCallback : btCollisionWorld::RayResultCallback {
     };
 
     AllHitsCallback(const glm::vec3& origin, const glm::vec3& unit, float length, std::uint32_t mask,
-                    bool hitTriggers)
-        : _origin(origin), _unit(unit), _length(length), _mask(mask), _hitTriggers(hitTriggers) {}
+                    bool hitTriggers, bool nearestOnly)
+        : _origin(origin), _unit(unit), _length(length), _mask(mask), _hitTriggers(hitTriggers),
+          _nearestOnly(nearestOnly) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
@@ -480,8 +481,12 @@ struct AllHitsCallback : btCollisionWorld::RayResultCallback {
                                                         result.m_hitNormalLocal;
             hits.push_back({result.m_hitFraction, ToGlm(normal.normalized()), collider});
             m_collisionObject = result.m_collisionObject;
+            // Asked for the nearest hit only, the ray ends here: Bullet skips what lies beyond.
+            if (_nearestOnly) {
+                m_closestHitFraction = std::min(m_closestHitFraction, result.m_hitFraction);
+            }
         }
-        // Not narrowing the ray keeps every crossing coming.
+        // Otherwise the ray is not narrowed, so every crossing keeps coming.
         return m_closestHitFraction;
     }
 
@@ -513,6 +518,7 @@ private:
     float _length;
     std::uint32_t _mask;
     bool _hitTriggers;
+    bool _nearestOnly;
 };
 
 } // namespace
@@ -574,7 +580,8 @@ std::vector<RaycastHit> PhysicsSystem::RaycastAll(const glm::vec3& origin, const
     float reach = std::min(maxDistance, MAX_RAY_DISTANCE);
     btVector3 from = ToBullet(origin);
     btVector3 to = ToBullet(origin + unit * reach);
-    AllHitsCallback callback(origin, unit, reach, layerMask, triggers == QueryTriggerInteraction::COLLIDE);
+    AllHitsCallback callback(origin, unit, reach, layerMask, triggers == QueryTriggerInteraction::COLLIDE,
+                             maxHits == 1);
     _impl->world.rayTest(from, to, callback);
 
     auto& hits = callback.hits;
