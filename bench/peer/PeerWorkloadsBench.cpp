@@ -69,10 +69,13 @@ void Rays120(benchmark::State& state) {
         ball.AddComponent<engine::SphereCollider>().SetRadius(0.3f);
     }
     const std::uint32_t mask = ~(1U << MASKED_LAYER);
+    std::vector<glm::vec3> origins;
+    for (int i = 0; i < RAYS; ++i) {
+        origins.push_back(Fibonacci(i, RAYS, 3.0f));
+    }
     int hits = 0;
     for (auto _ : state) {
-        for (int i = 0; i < RAYS; ++i) {
-            const glm::vec3 origin = Fibonacci(i, RAYS, 3.0f);
+        for (const glm::vec3& origin : origins) {
             hits += physics.Raycast(origin, -origin, 3.0f, mask).has_value() ? 1 : 0;
         }
     }
