@@ -70,6 +70,7 @@ void Rays120(benchmark::State& state) {
     }
     const std::uint32_t mask = ~(1U << MASKED_LAYER);
     std::vector<glm::vec3> origins;
+    origins.reserve(RAYS);
     for (int i = 0; i < RAYS; ++i) {
         origins.push_back(Fibonacci(i, RAYS, 3.0f));
     }

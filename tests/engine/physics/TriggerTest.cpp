@@ -21,7 +21,8 @@ TEST_F(PhysicsFixture, MoreTouchingPairsThanBulletPoolsStillAllReportTheirEnter)
     const int pairs = PhysicsSystem::POOLED_CONTACTS + 44;
     std::vector<TriggerRecorder*> recorders;
     for (int i = 0; i < pairs; ++i) {
-        const glm::vec3 at{static_cast<float>(i % 20) * 3.0f, 0.0f, static_cast<float>(i / 20) * 3.0f};
+        const int row = i / 20;
+        const glm::vec3 at{static_cast<float>(i % 20) * 3.0f, 0.0f, static_cast<float>(row) * 3.0f};
         GameObject& trigger = Sphere("trigger", at, 0.5f);
         trigger.GetComponent<SphereCollider>()->SetIsTrigger(true);
         recorders.push_back(&trigger.AddComponent<TriggerRecorder>());

@@ -60,8 +60,10 @@ protected:
     }
 
     // A 3 x 2 picture whose every byte differs, so a swapped channel or row shows.
+    static constexpr std::size_t PATTERN_BYTES = std::size_t{3} * 2 * 4;
+
     static std::vector<std::uint8_t> Pattern() {
-        std::vector<std::uint8_t> rgba(3 * 2 * 4);
+        std::vector<std::uint8_t> rgba(PATTERN_BYTES);
         for (std::size_t i = 0; i < rgba.size(); ++i) {
             rgba[i] = static_cast<std::uint8_t>(10 * i + 3);
         }
@@ -69,14 +71,14 @@ protected:
     }
 
     std::string Written(const std::string& name) const {
-        const std::string path = (_folder / name).string();
+        std::string path = (_folder / name).string();
         std::string error;
         EXPECT_TRUE(PngFile::Write(path, 3, 2, Pattern().data(), &error)) << error;
         return path;
     }
 
     std::string WithBytes(const std::string& name, const std::string& bytes) const {
-        const std::string path = (_folder / name).string();
+        std::string path = (_folder / name).string();
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
@@ -105,7 +107,7 @@ TEST_F(PictureFileTest, WhatIsNoReadablePngIsRefusedOrReadsTransparent) {
     const std::string bytes((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
     const auto cut = Texture::FromFile(WithBytes("cut.png", bytes.substr(0, 40)));
     ASSERT_NE(cut, nullptr);
-    EXPECT_EQ(cut->Pixels(), std::vector<std::uint8_t>(3 * 2 * 4, 0));
+    EXPECT_EQ(cut->Pixels(), std::vector<std::uint8_t>(PATTERN_BYTES, 0));
 }
 
 TEST(PngFileTest, WritingRefusesNoPixelsAndAFolderThatIsMissing) {
