@@ -19,9 +19,10 @@ namespace {
 // on the main thread only.
 std::uint64_t drawnFrames = 0;
 
+// Never destroyed: a texture held by some static may outlive any static list.
 std::vector<const Texture*>& FilePictures() {
-    static std::vector<const Texture*> pictures;
-    return pictures;
+    static auto* pictures = new std::vector<const Texture*>();
+    return *pictures;
 }
 
 void Forget(const Texture* texture) {
