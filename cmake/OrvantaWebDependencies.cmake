@@ -36,7 +36,7 @@ function(orvanta_web_library name)
 endfunction()
 
 orvanta_web_library(SDL2::SDL2 LIBS SDL2)
-orvanta_web_library(SDL2_image::SDL2_image LIBS SDL2_image png16 z)
+orvanta_web_library(PNG::PNG LIBS png16 z)
 orvanta_web_library(PkgConfig::SDL2_TTF LIBS SDL2_ttf freetype z)
 # WebGL 2 is OpenGL ES 3.0; the browser gives the context, so there is no EGL library to link.
 orvanta_web_library(PkgConfig::GLES OPTIONS "SHELL:-s MIN_WEBGL_VERSION=2" "SHELL:-s MAX_WEBGL_VERSION=2")

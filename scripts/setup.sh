@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
     build-essential cmake ninja-build pkg-config git
-    libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
+    libsdl2-dev libsdl2-ttf-dev libpng-dev zlib1g-dev fonts-dejavu-core
     libopenal-dev libopenal1 libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
     libbullet-dev libglm-dev nlohmann-json3-dev libssl-dev libcli11-dev libfmt-dev libspdlog-dev
     libunwind-dev strace

@@ -2,6 +2,7 @@
 
 #include "data/enums/BushTypeID.h"
 #include "engine/core/Engine.h"
+#include "engine/render/PngFile.h"
 #include "main/content/BushSmallSO.h"
 #include "main/content/ContentLoader.h"
 #include "main/content/GameContent.h"
@@ -11,9 +12,6 @@
 #include "main/level/view/LevelViewSettings.h"
 #include "main/level/viewer/BushAssembly.h"
 #include "main/level/viewer/LookStudio.h"
-
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include <optional>
 #include <stdexcept>
@@ -75,14 +73,9 @@ int BushPreview::Run(const std::string& assetsRoot, const std::string& bushId, c
         err << "orvanta-content bush: " << error.what() << "\n";
         return 1;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        picture.rgba.data(), picture.width, picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_ABGR8888);
-    const bool written = surface != nullptr && IMG_SavePNG(surface, path.c_str()) == 0;
-    if (surface != nullptr) {
-        SDL_FreeSurface(surface);
-    }
-    if (!written) {
-        err << "orvanta-content bush: cannot write " << path << ": " << IMG_GetError() << "\n";
+    std::string error;
+    if (!engine::PngFile::Write(path, picture.width, picture.height, picture.rgba.data(), &error)) {
+        err << "orvanta-content bush: cannot write " << path << ": " << error << "\n";
         return 1;
     }
     out << "wrote " << path << " (" << picture.width << "x" << picture.height << ")\n";

@@ -39,20 +39,20 @@ constexpr int MAX_START_FRAMES = 60 * 60;
 
 } // namespace
 
-BusyGarden::BusyGarden(const std::string& backendKind) {
+BusyGarden::BusyGarden(const std::string& backendKind, bool openTheCard) {
     static std::atomic<int> counter{0};
     _dataDir = std::filesystem::temp_directory_path() /
                ("orvanta-bench-garden-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(_dataDir);
     try {
-        Start(backendKind);
+        Start(backendKind, openTheCard);
     } catch (...) {
         Shutdown();
         throw;
     }
 }
 
-void BusyGarden::Start(const std::string& backendKind) {
+void BusyGarden::Start(const std::string& backendKind, bool openTheCard) {
     _backend = engine::CreateBackend(backendKind);
     _engine = std::make_unique<engine::Engine>();
     _engine->application().SetDataPath(_dataDir.string());
@@ -66,6 +66,9 @@ void BusyGarden::Start(const std::string& backendKind) {
     _loop = std::make_unique<engine::GameLoop>(*_engine, *_backend);
 
     RunUntil("every bush on its slot", MAX_START_FRAMES, [this] { return IsAssembled(); });
+    if (!openTheCard) {
+        return;
+    }
     const auto garden = main::MetaScene::Find(*_engine)->GetAdapter<adapter::GardenAdapter>();
     const auto first = main::MetaScene::Find(*_engine)
                            ->Locator()

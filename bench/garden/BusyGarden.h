@@ -16,14 +16,14 @@ class RenderSystem;
 namespace ov::bench {
 
 // The real game on a backend ("null" or "offscreen") opened into a garden of BUSHES bushes that all regrow,
-// so every bush runs its one-second countdown, with the card open over the first. The constructor returns
-// once every bush stands on its slot.
+// so every bush runs its one-second countdown, with the card open over the first unless asked not to. The
+// constructor returns once every bush stands on its slot.
 class BusyGarden {
 public:
     static constexpr int BUSHES = 6;
 
     // Throws std::runtime_error when the backend cannot start or the garden never fills.
-    explicit BusyGarden(const std::string& backendKind);
+    explicit BusyGarden(const std::string& backendKind, bool openTheCard = true);
     ~BusyGarden();
     BusyGarden(const BusyGarden&) = delete;
     BusyGarden& operator=(const BusyGarden&) = delete;
@@ -33,9 +33,10 @@ public:
     int CountingDown() const;
     bool IsGardenOpen() const;
     engine::RenderSystem& Renderer() const;
+    engine::Engine& Engine() const { return *_engine; }
 
 private:
-    void Start(const std::string& backendKind);
+    void Start(const std::string& backendKind, bool openTheCard);
     void Shutdown();
     void RunUntil(const char* what, int maxFrames, const std::function<bool()>& condition);
     bool IsAssembled() const;

@@ -6,7 +6,7 @@ The graph comes from <build>/architecture/graph.txt, which the configure step wr
   - a file includes a header of a library its own library does not link, directly or through its links;
   - the libraries' links form a cycle;
   - a library below the engine (one of src/ that links no engine library) includes a platform header
-    (SDL, GL, EGL, OpenAL, Bullet, GLM, spdlog) or a POSIX file header, or calls a POSIX file function;
+    (SDL, GL, EGL, OpenAL, Bullet, GLM, spdlog, libpng, zlib) or a POSIX file header, or calls a POSIX file function;
   - a source file of src/ or app/ belongs to no library, or a quoted include names no file.
 With --print it also prints the graph, lowest libraries first.
 """
@@ -18,7 +18,7 @@ import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]', re.MULTILINE)
 PLATFORM_HEADER = re.compile(
-    r"^(SDL|GL/|GLES|EGL/|KHR/|AL/|al\.h$|alc\.h$|efx|btBullet|Bullet|LinearMath/|glm/|spdlog/)")
+    r"^(SDL|GL/|GLES|EGL/|KHR/|AL/|al\.h$|alc\.h$|efx|btBullet|Bullet|LinearMath/|glm/|spdlog/|png\.h$|zlib\.h$)")
 POSIX_HEADER = re.compile(r"^(unistd\.h|fcntl\.h|dirent\.h|sys/(stat|types|file|mman)\.h)$")
 POSIX_NAMES = ("open|openat|creat|fsync|fdatasync|rename|renameat|unlink|unlinkat|mkdir|mkdirat|rmdir|stat|"
                "lstat|fstat|fstatat|chmod|fchmod|chown|opendir|readdir|closedir|symlink|readlink|truncate|"

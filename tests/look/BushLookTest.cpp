@@ -1,5 +1,6 @@
 #include "look/LookPictures.h"
 
+#include "engine/render/PngFile.h"
 #include "main/content/BushSmallSO.h"
 #include "main/content/ContentLoader.h"
 #include "main/content/GameContent.h"
@@ -9,8 +10,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <SDL_image.h>
 
 #include <filesystem>
 #include <map>
@@ -76,11 +75,10 @@ TEST(BushLookTest, TheBushCommandWritesAPictureOfThePreviewSize) {
     std::ostringstream out;
     std::ostringstream err;
     ASSERT_EQ(BushPreview::Run(BUSH_ASSETS, "STRAW", path, out, err), 0) << err.str();
-    SDL_Surface* picture = IMG_Load(path.c_str());
-    ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->w, BushPreview::WIDTH);
-    EXPECT_EQ(picture->h, BushPreview::HEIGHT);
-    SDL_FreeSurface(picture);
+    const auto picture = engine::PngFile::Read(path);
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->width, BushPreview::WIDTH);
+    EXPECT_EQ(picture->height, BushPreview::HEIGHT);
     std::filesystem::remove(path);
 }
 

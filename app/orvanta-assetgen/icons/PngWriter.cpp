@@ -1,7 +1,8 @@
 #include "icons/PngWriter.h"
 
-#include <algorithm>
-#include <array>
+#include <zlib.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -9,30 +10,6 @@
 namespace ov::assetgen {
 
 namespace {
-
-constexpr std::size_t MAX_STORED_BLOCK = 65535;
-
-const std::array<std::uint32_t, 256>& CrcTable() {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t n = 0; n < 256; ++n) {
-            std::uint32_t c = n;
-            for (int k = 0; k < 8; ++k) {
-                c = (c & 1U) != 0 ? 0xEDB88320U ^ (c >> 1) : c >> 1;
-            }
-            t[n] = c;
-        }
-        return t;
-    }();
-    return table;
-}
-
-std::uint32_t Crc(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0xFFFFFFFFU) {
-    for (std::size_t i = 0; i < size; ++i) {
-        crc = CrcTable()[(crc ^ data[i]) & 0xFFU] ^ (crc >> 8);
-    }
-    return crc;
-}
 
 void PutU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8) {
@@ -45,32 +22,103 @@ void PutChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::
     const std::size_t typeStart = out.size();
     out.insert(out.end(), type, type + 4);
     out.insert(out.end(), data.begin(), data.end());
-    const std::uint32_t crc = Crc(out.data() + typeStart, out.size() - typeStart) ^ 0xFFFFFFFFU;
-    PutU32(out, crc);
+    PutU32(out, static_cast<std::uint32_t>(
+                    crc32(0, out.data() + typeStart, static_cast<uInt>(out.size() - typeStart))));
 }
 
-std::vector<std::uint8_t> Zlib(const std::vector<std::uint8_t>& raw) {
-    std::vector<std::uint8_t> out{0x78, 0x01};
-    std::size_t offset = 0;
-    do {
-        const std::size_t length = std::min(MAX_STORED_BLOCK, raw.size() - offset);
-        const bool last = offset + length == raw.size();
-        out.push_back(last ? 1 : 0);
-        out.push_back(static_cast<std::uint8_t>(length & 0xFFU));
-        out.push_back(static_cast<std::uint8_t>(length >> 8));
-        out.push_back(static_cast<std::uint8_t>(~length & 0xFFU));
-        out.push_back(static_cast<std::uint8_t>((~length >> 8) & 0xFFU));
-        out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(offset),
-                   raw.begin() + static_cast<std::ptrdiff_t>(offset + length));
-        offset += length;
-    } while (offset < raw.size());
-    std::uint32_t a = 1;
-    std::uint32_t b = 0;
-    for (std::uint8_t byte : raw) {
-        a = (a + byte) % 65521U;
-        b = (b + a) % 65521U;
+constexpr std::size_t BYTES_PER_PIXEL = 4;
+
+std::uint8_t Paeth(std::uint8_t left, std::uint8_t up, std::uint8_t upLeft) {
+    const int estimate = left + up - upLeft;
+    const int toLeft = std::abs(estimate - left);
+    const int toUp = std::abs(estimate - up);
+    const int toUpLeft = std::abs(estimate - upLeft);
+    if (toLeft <= toUp && toLeft <= toUpLeft) {
+        return left;
     }
-    PutU32(out, (b << 16) | a);
+    return toUp <= toUpLeft ? up : upLeft;
+}
+
+// The row under one of PNG's five filters; `previous` is the unfiltered row above (zeros for the first).
+void FilterRow(int type, const std::uint8_t* row, const std::uint8_t* previous, std::size_t stride,
+               std::uint8_t* out) {
+    for (std::size_t i = 0; i < stride; ++i) {
+        const std::uint8_t left = i >= BYTES_PER_PIXEL ? row[i - BYTES_PER_PIXEL] : 0;
+        const std::uint8_t up = previous[i];
+        const std::uint8_t upLeft = i >= BYTES_PER_PIXEL ? previous[i - BYTES_PER_PIXEL] : 0;
+        std::uint8_t predicted = 0;
+        switch (type) {
+        case 1:
+            predicted = left;
+            break;
+        case 2:
+            predicted = up;
+            break;
+        case 3:
+            predicted = static_cast<std::uint8_t>((left + up) / 2);
+            break;
+        case 4:
+            predicted = Paeth(left, up, upLeft);
+            break;
+        default:
+            break;
+        }
+        out[i] = static_cast<std::uint8_t>(row[i] - predicted);
+    }
+}
+
+// The usual choice of filter: the one whose bytes, read as signed, sum to the least.
+std::uint64_t Cost(const std::vector<std::uint8_t>& filtered) {
+    std::uint64_t sum = 0;
+    for (std::uint8_t byte : filtered) {
+        sum += static_cast<std::uint64_t>(std::abs(static_cast<int>(static_cast<std::int8_t>(byte))));
+    }
+    return sum;
+}
+
+constexpr int NO_FILTER = 0;
+constexpr int UP_FILTER = 2;
+constexpr int FILTER_TYPES = 5;
+// Every row under the filter that suits it, instead of one filter for the whole picture.
+constexpr int ADAPTIVE = -1;
+
+std::vector<std::uint8_t> FilteredRows(int width, int height, const std::vector<std::uint8_t>& rgba,
+                                       int filter) {
+    const std::size_t stride = static_cast<std::size_t>(width) * BYTES_PER_PIXEL;
+    std::vector<std::uint8_t> raw;
+    raw.reserve((stride + 1) * static_cast<std::size_t>(height));
+    const std::vector<std::uint8_t> zeros(stride, 0);
+    std::vector<std::uint8_t> candidate(stride);
+    std::vector<std::uint8_t> best(stride);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = rgba.data() + stride * static_cast<std::size_t>(y);
+        const std::uint8_t* previous = y > 0 ? row - stride : zeros.data();
+        int bestType = filter == ADAPTIVE ? NO_FILTER : filter;
+        FilterRow(bestType, row, previous, stride, best.data());
+        std::uint64_t bestCost = Cost(best);
+        for (int type = 1; filter == ADAPTIVE && type < FILTER_TYPES; ++type) {
+            FilterRow(type, row, previous, stride, candidate.data());
+            const std::uint64_t cost = Cost(candidate);
+            if (cost < bestCost) {
+                bestType = type;
+                bestCost = cost;
+                best.swap(candidate);
+            }
+        }
+        raw.push_back(static_cast<std::uint8_t>(bestType));
+        raw.insert(raw.end(), best.begin(), best.end());
+    }
+    return raw;
+}
+
+std::vector<std::uint8_t> Deflate(const std::vector<std::uint8_t>& raw) {
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<std::uint8_t> out(size);
+    if (compress2(out.data(), &size, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) !=
+        Z_OK) {
+        throw std::runtime_error("PngWriter: zlib cannot compress the picture");
+    }
+    out.resize(size);
     return out;
 }
 
@@ -90,15 +138,16 @@ std::vector<std::uint8_t> PngWriter::Encode(int width, int height, const std::ve
     header.insert(header.end(), {8, 6, 0, 0, 0});
     PutChunk(out, "IHDR", header);
 
-    const std::size_t stride = static_cast<std::size_t>(width) * 4;
-    std::vector<std::uint8_t> raw;
-    raw.reserve((stride + 1) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        raw.push_back(0);
-        const auto row = rgba.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(y));
-        raw.insert(raw.end(), row, row + static_cast<std::ptrdiff_t>(stride));
+    // The smallest of three: no filter and the filter "up" also decode fastest, and a flat picture (a
+    // window's card) is smallest with them; gradients are smaller filtered row by row.
+    std::vector<std::uint8_t> data;
+    for (int filter : {NO_FILTER, UP_FILTER, ADAPTIVE}) {
+        std::vector<std::uint8_t> candidate = Deflate(FilteredRows(width, height, rgba, filter));
+        if (data.empty() || candidate.size() < data.size()) {
+            data = std::move(candidate);
+        }
     }
-    PutChunk(out, "IDAT", Zlib(raw));
+    PutChunk(out, "IDAT", data);
     PutChunk(out, "IEND", {});
     return out;
 }

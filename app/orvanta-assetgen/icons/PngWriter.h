@@ -6,8 +6,9 @@
 
 namespace ov::assetgen {
 
-// 8-bit RGBA PNG with stored (uncompressed) deflate blocks: no compression library needed and every run
-// writes the same bytes.
+// 8-bit RGBA PNG, filtered the way that makes it smallest and deflated by zlib at its strongest level:
+// the icons ship in the package and the browser's data file, so their size matters; every run still writes
+// the same bytes.
 class PngWriter {
 public:
     // rgba holds width * height * 4 bytes, rows top to bottom.

@@ -172,6 +172,10 @@ unsigned long long Transform::Version() const {
     return version;
 }
 
+unsigned long long Transform::ChangeCount() {
+    return g_versionCounter.load(std::memory_order_relaxed);
+}
+
 void Transform::MarkChanged() {
     _version = ++g_versionCounter;
 }

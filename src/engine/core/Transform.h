@@ -54,6 +54,8 @@ public:
 
     // Bumped on every change of this transform or an ancestor; caches (physics, render) compare it.
     unsigned long long Version() const;
+    // The changes of all transforms so far: equal twice, no transform anywhere changed in between.
+    static unsigned long long ChangeCount();
 
 private:
     friend class GameObject;

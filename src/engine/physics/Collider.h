@@ -47,6 +47,8 @@ private:
     virtual glm::vec3 LocalCenter() const { return glm::vec3(0.0f); }
     // Triangle meshes cannot move with a dynamic body.
     virtual bool CanMoveWithBody() const { return true; }
+    // Whether ShapeVersion can change with no MarkShapeChanged (a shape read from another component).
+    virtual bool ShapeChangesUnannounced() const { return false; }
 
     void Unregister();
 

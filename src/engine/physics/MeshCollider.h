@@ -25,6 +25,8 @@ protected:
 private:
     BuiltShape BuildShape(const glm::vec3& lossyScale) const override;
     bool CanMoveWithBody() const override { return false; }
+    // The mesh filter's mesh can be swapped or edited in place.
+    bool ShapeChangesUnannounced() const override { return true; }
 
     std::shared_ptr<Mesh> _mesh;
     mutable std::weak_ptr<Mesh> _seenMesh;

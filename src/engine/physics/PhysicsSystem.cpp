@@ -84,8 +84,19 @@ struct ObjectEntry {
     glm::vec3 builtScale{1.0f};
 };
 
+namespace {
+
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = PhysicsSystem::POOLED_CONTACTS;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = PhysicsSystem::POOLED_CONTACTS;
+    return info;
+}
+
+} // namespace
+
 struct PhysicsSystem::Impl {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -95,6 +106,15 @@ struct PhysicsSystem::Impl {
     std::unordered_map<Collider*, ObjectEntry*> colliders;
     std::unordered_map<Rigidbody*, ObjectEntry*> rigidbodies;
     PairSet touching;
+    // Bumped by every change the world has to take in besides a transform's (a collider or body added,
+    // removed or reshaped, the gravity); with the transforms' change count it tells a sync it has nothing
+    // to do, so many rays in a frame sync once.
+    std::uint64_t changes = 1;
+    std::uint64_t syncedChanges = 0;
+    unsigned long long syncedTransforms = 0;
+    // Objects whose shape can change without telling the world (a mesh edited in place): checked by
+    // every sync.
+    std::vector<ObjectEntry*> watched;
 
     Impl() { world.setGravity(btVector3(0.0f, -9.81f, 0.0f)); }
 
@@ -124,6 +144,7 @@ struct PhysicsSystem::Impl {
         }
         entry.bodies.clear();
         entry.dirty = true;
+        ++changes;
     }
 
     void DropIfEmpty(ObjectEntry& entry) {
@@ -296,7 +317,22 @@ struct PhysicsSystem::Impl {
     }
 
     void Sync() {
+        const unsigned long long transforms = Transform::ChangeCount();
+        if (changes == syncedChanges && transforms == syncedTransforms) {
+            // A rebuild here counts as a change, so the next sync takes the full pass.
+            for (ObjectEntry* entry : watched) {
+                if (ShapesChanged(*entry)) {
+                    Rebuild(*entry);
+                }
+            }
+            return;
+        }
+        watched.clear();
         for (auto& [object, entry] : entries) {
+            if (std::any_of(entry->colliders.begin(), entry->colliders.end(),
+                            [](const Collider* c) { return c->ShapeChangesUnannounced(); })) {
+                watched.push_back(entry.get());
+            }
             if (entry->dirty || ShapesChanged(*entry)) {
                 Rebuild(*entry);
                 continue;
@@ -310,6 +346,8 @@ struct PhysicsSystem::Impl {
                 }
             }
         }
+        syncedChanges = changes;
+        syncedTransforms = transforms;
     }
 
     void WriteBack() {
@@ -408,8 +446,9 @@ struct AllHitsCallback : btCollisionWorld::RayResultCallback {
     };
 
     AllHitsCallback(const glm::vec3& origin, const glm::vec3& unit, float length, std::uint32_t mask,
-                    bool hitTriggers)
-        : _origin(origin), _unit(unit), _length(length), _mask(mask), _hitTriggers(hitTriggers) {}
+                    bool hitTriggers, bool nearestOnly)
+        : _origin(origin), _unit(unit), _length(length), _mask(mask), _hitTriggers(hitTriggers),
+          _nearestOnly(nearestOnly) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
@@ -442,8 +481,12 @@ struct AllHitsCallback : btCollisionWorld::RayResultCallback {
                                                         result.m_hitNormalLocal;
             hits.push_back({result.m_hitFraction, ToGlm(normal.normalized()), collider});
             m_collisionObject = result.m_collisionObject;
+            // Asked for the nearest hit only, the ray ends here: Bullet skips what lies beyond.
+            if (_nearestOnly) {
+                m_closestHitFraction = std::min(m_closestHitFraction, result.m_hitFraction);
+            }
         }
-        // Not narrowing the ray keeps every crossing coming.
+        // Otherwise the ray is not narrowed, so every crossing keeps coming.
         return m_closestHitFraction;
     }
 
@@ -475,6 +518,7 @@ private:
     float _length;
     std::uint32_t _mask;
     bool _hitTriggers;
+    bool _nearestOnly;
 };
 
 } // namespace
@@ -536,7 +580,8 @@ std::vector<RaycastHit> PhysicsSystem::RaycastAll(const glm::vec3& origin, const
     float reach = std::min(maxDistance, MAX_RAY_DISTANCE);
     btVector3 from = ToBullet(origin);
     btVector3 to = ToBullet(origin + unit * reach);
-    AllHitsCallback callback(origin, unit, reach, layerMask, triggers == QueryTriggerInteraction::COLLIDE);
+    AllHitsCallback callback(origin, unit, reach, layerMask, triggers == QueryTriggerInteraction::COLLIDE,
+                             maxHits == 1);
     _impl->world.rayTest(from, to, callback);
 
     auto& hits = callback.hits;
@@ -573,6 +618,7 @@ void PhysicsSystem::SetGravity(const glm::vec3& gravity) {
     for (auto& [object, entry] : _impl->entries) {
         entry->dirty = true;
     }
+    ++_impl->changes;
 }
 
 void PhysicsSystem::AddCollider(Collider& collider) {
@@ -582,6 +628,7 @@ void PhysicsSystem::AddCollider(Collider& collider) {
     ObjectEntry& entry = _impl->EntryFor(collider.gameObject());
     entry.colliders.push_back(&collider);
     entry.dirty = true;
+    ++_impl->changes;
     _impl->colliders[&collider] = &entry;
 }
 

@@ -26,6 +26,10 @@ public:
     // Rays asked to be unlimited stop here; far beyond any scene of the game.
     static constexpr float MAX_RAY_DISTANCE = 10000.0f;
     static constexpr float INFINITE_DISTANCE = std::numeric_limits<float>::infinity();
+    // Bullet's pools of contact manifolds and of collision algorithms, sized for our scenes (a few hundred
+    // bodies, few of them touching): its default of 4,096 each costs 4.4 MB at start. Past this many,
+    // Bullet allocates more from the heap, so a larger scene still works.
+    static constexpr int POOLED_CONTACTS = 256;
 
     PhysicsSystem();
     ~PhysicsSystem() override;

@@ -11,10 +11,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticlePass.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/Texture.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
@@ -128,6 +129,7 @@ void RenderSystem::DrawFrame(Engine& engine) {
     }
     _renderer2D->End();
     _stats.drawCalls += _renderer2D->LastDrawCalls();
+    Texture::EndFrame();
 }
 
 void RenderSystem::DrawCamera(Engine& engine, Camera& camera) {
@@ -276,16 +278,9 @@ bool RenderSystem::Screenshot(const std::string& path) {
         EngineLog::Error("Screenshot '{}' failed: {}", path, e.what());
         return false;
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ABGR8888);
-    if (!surface) {
-        EngineLog::Error("Screenshot '{}' failed: {}", path, SDL_GetError());
-        return false;
-    }
-    int result = IMG_SavePNG(surface, path.c_str());
-    SDL_FreeSurface(surface);
-    if (result != 0) {
-        EngineLog::Error("Screenshot '{}' failed: {}", path, IMG_GetError());
+    std::string error;
+    if (!PngFile::Write(path, w, h, pixels.data(), &error)) {
+        EngineLog::Error("Screenshot '{}' failed: {}", path, error);
         return false;
     }
     EngineLog::Info("Screenshot saved to {}", path);

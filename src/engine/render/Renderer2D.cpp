@@ -40,6 +40,25 @@ void main() {
 }
 )";
 
+// Whether a quad, turned about its centre, can cover any pixel of the area: a turned quad stays inside the
+// circle through its corners.
+bool Overlaps(const ScreenRect& rect, float rotation, const ScreenRect& area) {
+    float x0 = rect.x;
+    float y0 = rect.y;
+    float x1 = rect.x + rect.w;
+    float y1 = rect.y + rect.h;
+    if (rotation != 0.0f) {
+        const float radius = 0.5f * std::sqrt(rect.w * rect.w + rect.h * rect.h);
+        const float cx = rect.x + rect.w * 0.5f;
+        const float cy = rect.y + rect.h * 0.5f;
+        x0 = cx - radius;
+        y0 = cy - radius;
+        x1 = cx + radius;
+        y1 = cy + radius;
+    }
+    return x1 > area.x && y1 > area.y && x0 < area.x + area.w && y0 < area.y + area.h;
+}
+
 } // namespace
 
 Renderer2D::Renderer2D()
@@ -65,6 +84,11 @@ void Renderer2D::Begin(int pixelWidth, int pixelHeight) {
 void Renderer2D::DrawQuad(const ScreenRect& rect, const Texture* texture, const glm::vec4& tint,
                           const ScreenRect& uv, float rotation) {
     if (rect.w <= 0.0f || rect.h <= 0.0f || tint.a <= 0.0f) {
+        return;
+    }
+    // What no pixel shows is left out, so the picture of a list entry scrolled away is not even decoded.
+    const ScreenRect screen{0.0f, 0.0f, static_cast<float>(_width), static_cast<float>(_height)};
+    if (!Overlaps(rect, rotation, screen) || (_scissor && !Overlaps(rect, rotation, *_scissor))) {
         return;
     }
     const Texture* drawn = texture ? texture : _white.get();

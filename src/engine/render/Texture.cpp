@@ -1,21 +1,53 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/EngineLog.h"
 #include "engine/render/GlContext.h"
+#include "engine/render/PngFile.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
 namespace engine {
 
+namespace {
+
+// The frames drawn so far, and the pictures that can be read again from their files. The renderer runs
+// on the main thread only.
+std::uint64_t drawnFrames = 0;
+
+// Never destroyed: a texture held by some static may outlive any static list.
+std::vector<const Texture*>& FilePictures() {
+    static auto* pictures = new std::vector<const Texture*>();
+    return *pictures;
+}
+
+void Forget(const Texture* texture) {
+    auto& pictures = FilePictures();
+    if (const auto at = std::find(pictures.begin(), pictures.end(), texture); at != pictures.end()) {
+        *at = pictures.back();
+        pictures.pop_back();
+    }
+}
+
+} // namespace
+
 Texture::Texture(int width, int height, std::vector<std::uint8_t> rgba) {
     Update(width, height, std::move(rgba));
 }
 
+Texture::Texture(int width, int height, FileSource source)
+    : _width(width), _height(height), _source(std::move(source.path)) {
+    FilePictures().push_back(this);
+}
+
 Texture::~Texture() {
+    if (!_source.empty()) {
+        Forget(this);
+    }
     Release();
 }
 
@@ -47,21 +79,45 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
 }
 
 std::shared_ptr<Texture> Texture::FromFile(const std::string& path, std::string* error) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (!surface) {
-        if (error) {
-            *error = "picture '" + path + "' cannot be read: " + IMG_GetError();
-        }
+    const auto size = PngFile::ReadSize(path, error);
+    if (!size.has_value()) {
         return nullptr;
     }
-    auto texture = FromSurface(surface);
-    SDL_FreeSurface(surface);
-    return texture;
+    return std::shared_ptr<Texture>(new Texture(size->width, size->height, FileSource{path}));
+}
+
+const std::vector<std::uint8_t>& Texture::Pixels() const {
+    if (_pixels.empty() && !_source.empty()) {
+        Decode();
+    }
+    return _pixels;
+}
+
+void Texture::Decode() const {
+    std::string error;
+    auto picture = PngFile::Read(_source, &error);
+    if (picture.has_value() && (picture->width != _width || picture->height != _height)) {
+        error = "picture '" + _source + "' changed its size since it was first read";
+        picture.reset();
+    }
+    if (picture.has_value()) {
+        _pixels = std::move(picture->rgba);
+        return;
+    }
+    // Logged once: the picture stays transparent instead of being read again every frame.
+    EngineLog::Warning("{}", error);
+    Forget(this);
+    _source.clear();
+    _pixels.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) * 4, 0);
 }
 
 void Texture::Update(int width, int height, std::vector<std::uint8_t> rgba) {
     if (width < 0 || height < 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4) {
         throw std::invalid_argument("texture pixels must hold width * height * 4 bytes");
+    }
+    if (!_source.empty()) {
+        Forget(this);
+        _source.clear();
     }
     _width = width;
     _height = height;
@@ -86,11 +142,26 @@ void Texture::Bind() const {
     } else {
         glBindTexture(GL_TEXTURE_2D, _handle);
     }
+    _lastDrawnFrame = drawnFrames;
     if (_dirty) {
+        const std::vector<std::uint8_t>& pixels = Pixels();
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     _pixels.empty() ? nullptr : _pixels.data());
+                     pixels.empty() ? nullptr : pixels.data());
         _dirty = false;
+        if (!_source.empty()) {
+            // The GL texture holds the picture now; the file gives it again when the context is lost.
+            std::vector<std::uint8_t>().swap(_pixels);
+        }
+    }
+}
+
+void Texture::EndFrame() {
+    ++drawnFrames;
+    for (const Texture* texture : FilePictures()) {
+        if (texture->_handle != 0 && drawnFrames - texture->_lastDrawnFrame > UNSHOWN_FRAMES_BEFORE_DROP) {
+            texture->Release();
+        }
     }
 }
 

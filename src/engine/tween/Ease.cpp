@@ -1,7 +1,10 @@
 #include "engine/tween/Ease.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <utility>
 
 namespace engine {
 
@@ -29,14 +32,9 @@ float OutBounce(float t) {
     return n * t * t + 0.984375f;
 }
 
-} // namespace
-
-float Easing::Evaluate(Ease ease, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    if (t <= 0.0f || t >= 1.0f) {
-        return t;
-    }
-    switch (ease) {
+// One ease inside (0, 1); the switch on a constant folds away, so each ease is a function of its own.
+template <Ease E> float Interior(float t) {
+    switch (E) {
     case Ease::LINEAR:
         return t;
     case Ease::IN_SINE:
@@ -114,6 +112,33 @@ float Easing::Evaluate(Ease ease, float t) {
                         : (1.0f + OutBounce(2.0f * t - 1.0f)) * 0.5f;
     }
     return t;
+}
+
+template <Ease E> float Whole(float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    if (t <= 0.0f || t >= 1.0f) {
+        return t;
+    }
+    return Interior<E>(t);
+}
+
+constexpr std::size_t EASE_COUNT = static_cast<std::size_t>(Ease::IN_OUT_BOUNCE) + 1;
+
+template <std::size_t... I> constexpr std::array<EaseFunction, EASE_COUNT> Table(std::index_sequence<I...>) {
+    return {&Whole<static_cast<Ease>(I)>...};
+}
+
+constexpr std::array<EaseFunction, EASE_COUNT> EASES = Table(std::make_index_sequence<EASE_COUNT>{});
+
+} // namespace
+
+EaseFunction Easing::Function(Ease ease) {
+    const auto index = static_cast<std::size_t>(ease);
+    return index < EASE_COUNT ? EASES[index] : EASES[0];
+}
+
+float Easing::Evaluate(Ease ease, float t) {
+    return Function(ease)(t);
 }
 
 } // namespace engine

@@ -37,8 +37,13 @@ enum class Ease {
     IN_OUT_BOUNCE,
 };
 
+// Eased progress for t in [0, 1], as Easing::Evaluate gives it, for one ease.
+using EaseFunction = float (*)(float t);
+
 class Easing {
 public:
+    // The ease as a function, so a tween chooses it once instead of on every step.
+    static EaseFunction Function(Ease ease);
     // Eased progress for t in [0, 1]; 0 at 0 and 1 at 1, back and elastic overshoot in between.
     static float Evaluate(Ease ease, float t);
 };

@@ -152,11 +152,9 @@ double Tween::FullDuration() const {
 }
 
 bool Tween::IsLinkAlive() const {
-    if (!_linkObject) {
-        return true;
-    }
-    auto object = _link.lock();
-    return object && !object->IsDestroyed();
+    // Asked for every tween every frame: expired() only reads the count, where lock() would take a
+    // reference with an atomic exchange and give it back.
+    return _linkObject == nullptr || (!_link.expired() && !_linkObject->IsDestroyed());
 }
 
 bool Tween::IsLinkedTo(const GameObject& object) const {
@@ -182,8 +180,8 @@ void Tween::Advance(double seconds) {
                 return;
             }
         }
-        MoveTo(std::min(_position + seconds, FullDuration()), true);
-        if (!_killed && !_backwards && _position >= FullDuration()) {
+        MoveTo(std::min(_position + seconds, Full()), true);
+        if (!_killed && !_backwards && _position >= Full()) {
             _playing = false;
             if (_autoKill) {
                 _killed = true;
@@ -214,55 +212,40 @@ std::string Tween::OwnerName() const {
     return object ? "tween of " + object->Name() : "tween";
 }
 
+std::pair<long long, double> Tween::Split(double position) const {
+    const double d = _iteration;
+    double loop = std::floor(position / d);
+    double local = position - loop * d;
+    if (loop > 0.0 && local <= 0.0) {
+        loop -= 1.0;
+        local = d;
+    }
+    return std::make_pair(static_cast<long long>(loop), std::min(local, d));
+}
+
 void Tween::MoveTo(double position, bool forward) {
-    const double full = FullDuration();
-    const double d = IterationDuration();
+    if (!_started) {
+        _iteration = IterationDuration();
+        _full = FullDuration();
+        _started = true;
+    }
+    const double full = _full;
+    const double d = _iteration;
     position = std::clamp(position, 0.0, full);
     const double old = _position;
     _position = position;
-    _started = true;
 
     if (d <= 0.0) {
         Render(0.0, 0.0, forward);
+    } else if ((old > _loopStart || _loop == 0) && old <= _loopStart + d &&
+               (position > _loopStart || _loop == 0) && position <= _loopStart + d) {
+        // Both ends inside the loop the tween is in: no boundary to cross.
+        const bool reversed = _loopType == LoopType::YOYO && _loop % 2 == 1;
+        const double from = old - _loopStart;
+        const double to = std::min(position - _loopStart, d);
+        Render(reversed ? d - from : from, reversed ? d - to : to, reversed ? !forward : forward);
     } else {
-        // A position on a loop boundary belongs to the end of the loop before it.
-        auto split = [d](double p) {
-            double loop = std::floor(p / d);
-            double local = p - loop * d;
-            if (loop > 0.0 && local <= 0.0) {
-                loop -= 1.0;
-                local = d;
-            }
-            return std::make_pair(static_cast<long long>(loop), std::min(local, d));
-        };
-        const bool yoyo = _loopType == LoopType::YOYO;
-        auto mapped = [&](long long loop, double local) {
-            return yoyo && (loop % 2 == 1) ? d - local : local;
-        };
-        auto direction = [&](long long loop, bool fwd) { return yoyo && (loop % 2 == 1) ? !fwd : fwd; };
-
-        auto [loop, local] = split(old);
-        auto [toLoop, toLocal] = split(position);
-        if (forward) {
-            while (loop < toLoop) {
-                Render(mapped(loop, local), mapped(loop, d), direction(loop, true));
-                if (!yoyo) {
-                    Render(d, 0.0, false);
-                }
-                ++loop;
-                local = 0.0;
-            }
-        } else {
-            while (loop > toLoop) {
-                Render(mapped(loop, local), mapped(loop, 0.0), direction(loop, false));
-                if (!yoyo) {
-                    Render(0.0, d, true);
-                }
-                --loop;
-                local = d;
-            }
-        }
-        Render(mapped(loop, local), mapped(loop, toLocal), direction(loop, forward));
+        MoveAcrossLoops(old, position, forward);
     }
 
     if (forward) {
@@ -280,6 +263,38 @@ void Tween::MoveTo(double position, bool forward) {
             RunGuarded(_onRewind);
         }
     }
+}
+
+void Tween::MoveAcrossLoops(double old, double position, bool forward) {
+    const double d = _iteration;
+    const bool yoyo = _loopType == LoopType::YOYO;
+    auto mapped = [&](long long loop, double local) { return yoyo && (loop % 2 == 1) ? d - local : local; };
+    auto direction = [&](long long loop, bool fwd) { return yoyo && (loop % 2 == 1) ? !fwd : fwd; };
+
+    auto [loop, local] = Split(old);
+    auto [toLoop, toLocal] = Split(position);
+    _loop = toLoop;
+    _loopStart = static_cast<double>(toLoop) * d;
+    if (forward) {
+        while (loop < toLoop) {
+            Render(mapped(loop, local), mapped(loop, d), direction(loop, true));
+            if (!yoyo) {
+                Render(d, 0.0, false);
+            }
+            ++loop;
+            local = 0.0;
+        }
+    } else {
+        while (loop > toLoop) {
+            Render(mapped(loop, local), mapped(loop, 0.0), direction(loop, false));
+            if (!yoyo) {
+                Render(0.0, d, true);
+            }
+            --loop;
+            local = d;
+        }
+    }
+    Render(mapped(loop, local), mapped(loop, toLocal), direction(loop, forward));
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -86,6 +87,11 @@ private:
 
     // Loop-aware move to a position, firing OnComplete at the end and OnRewind at the start.
     void MoveTo(double position, bool forward);
+    // The general move, for steps that cross the loop the tween is in.
+    void MoveAcrossLoops(double old, double position, bool forward);
+    // The loop a position belongs to: one on a boundary belongs to the end of the loop before it.
+    std::pair<long long, double> Split(double position) const;
+    double Full() const { return _started ? _full : FullDuration(); }
     std::string OwnerName() const;
 
     double _delay = 0.0;
@@ -102,6 +108,12 @@ private:
     bool _started = false;
     bool _completeFired = false;
     bool _rewound = true;
+    // Fixed once the tween has started (reshaping it is refused from then on), so a step needs no virtual
+    // call; and the loop the position is in, so a step inside it skips the loop arithmetic.
+    double _iteration = 0.0;
+    double _full = 0.0;
+    long long _loop = 0;
+    double _loopStart = 0.0;
     Callback _onComplete;
     Callback _onRewind;
     std::weak_ptr<GameObject> _link;

@@ -12,10 +12,12 @@ namespace engine {
 // so a tweener placed late in a sequence starts from what the earlier steps left.
 class Tweener : public Tween {
 public:
-    Tweener(double duration, Ease ease) : _duration(duration > 0.0 ? duration : 0.0), _ease(ease) {}
+    Tweener(double duration, Ease ease)
+        : _duration(duration > 0.0 ? duration : 0.0), _ease(ease), _easeFunction(Easing::Function(ease)) {}
 
     Tweener& SetEase(Ease ease) {
         _ease = ease;
+        _easeFunction = Easing::Function(ease);
         return *this;
     }
     Ease GetEase() const { return _ease; }
@@ -25,12 +27,13 @@ protected:
     // Eased progress at local time `to`; a zero-length tweener is at its end going forward.
     float Progress(double to, bool forward) const {
         double t = _duration > 0.0 ? to / _duration : (forward ? 1.0 : 0.0);
-        return Easing::Evaluate(_ease, static_cast<float>(t));
+        return _easeFunction(static_cast<float>(t));
     }
 
 private:
     double _duration;
     Ease _ease;
+    EaseFunction _easeFunction;
 };
 
 // Drives any value with a linear blend (float, glm vectors) through a getter and a setter.

@@ -9,9 +9,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/ClockScriptCommands.h"
 #include "engine/platform/ScriptRunner.h"
+#include "engine/render/PngFile.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -167,22 +167,15 @@ struct Picture {
 
     static Picture Load(const std::string& path) {
         Picture picture;
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        if (loaded == nullptr) {
-            ADD_FAILURE() << "cannot read " << path << ": " << IMG_GetError();
+        std::string error;
+        auto loaded = engine::PngFile::Read(path, &error);
+        if (!loaded.has_value()) {
+            ADD_FAILURE() << "cannot read " << path << ": " << error;
             return picture;
         }
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-        SDL_FreeSurface(loaded);
-        picture.width = converted->w;
-        picture.height = converted->h;
-        picture.rgba.resize(static_cast<std::size_t>(picture.width) * picture.height * 4);
-        for (int y = 0; y < picture.height; ++y) {
-            std::memcpy(picture.rgba.data() + static_cast<std::size_t>(y) * picture.width * 4,
-                        static_cast<const std::uint8_t*>(converted->pixels) + y * converted->pitch,
-                        static_cast<std::size_t>(picture.width) * 4);
-        }
-        SDL_FreeSurface(converted);
+        picture.width = loaded->width;
+        picture.height = loaded->height;
+        picture.rgba = std::move(loaded->rgba);
         return picture;
     }
 

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace engine::test {
@@ -164,6 +166,80 @@ TEST_F(RaycastTest, CollidersFollowTheirTransformBetweenQueries) {
     auto hit = physics.Raycast({0, 0, 0}, {0, 0, 1});
     ASSERT_TRUE(hit.has_value());
     EXPECT_NEAR(hit->distance, 7.5f, 1e-3f);
+}
+
+// Casts a ray, makes a change, casts again, all inside one Update: what a frame of several taps does.
+class TwoRaysInOneUpdate : public Component {
+public:
+    std::function<void()> change;
+    std::optional<float> before;
+    std::optional<float> after;
+
+    void Update() override {
+        before = Distance();
+        change();
+        after = Distance();
+    }
+
+private:
+    static std::optional<float> Distance() {
+        const auto hit = Physics::Raycast({0, 0, 0}, {0, 0, 1});
+        return hit ? std::optional<float>(hit->distance) : std::nullopt;
+    }
+};
+
+struct ChangeBetweenRays {
+    const char* label;
+    std::function<void(GameObject& holder, GameObject& target)> change;
+    std::optional<float> after;
+};
+
+TEST_F(RaycastTest, AChangeBetweenTwoRaysOfOneFrameIsSeenByTheSecond) {
+    const std::vector<ChangeBetweenRays> cases{
+        {"the collider moved",
+         [](GameObject&, GameObject& t) {
+             t.transform().SetLocalPosition({0, 0, 8});
+         },
+         7.5f},
+        {"its parent moved",
+         [](GameObject& h, GameObject&) {
+             h.transform().SetPosition({0, 0, 2});
+         },
+         6.5f},
+        {"moved out of the ray",
+         [](GameObject&, GameObject& t) {
+             t.transform().SetLocalPosition({9, 0, 5});
+         },
+         std::nullopt},
+        {"the radius grew",
+         [](GameObject&, GameObject& t) { t.GetComponent<SphereCollider>()->SetRadius(2.0f); }, 3.0f},
+        {"the object switched off", [](GameObject&, GameObject& t) { t.SetActive(false); }, std::nullopt},
+        {"a second collider appeared",
+         [](GameObject& h, GameObject&) {
+             GameObject& nearer = h.engine().CreateObject("nearer");
+             nearer.transform().SetPosition({0, 0, 2});
+             nearer.AddComponent<SphereCollider>().SetRadius(0.5f);
+         },
+         1.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Engine world;
+        world.AddSystem(std::make_unique<PhysicsSystem>());
+        GameObject& holder = world.CreateObject("holder");
+        GameObject& target = world.CreateObject("target", &holder.transform());
+        target.transform().SetLocalPosition({0, 0, 5});
+        target.AddComponent<SphereCollider>().SetRadius(0.5f);
+        auto& caster = world.CreateObject("caster").AddComponent<TwoRaysInOneUpdate>();
+        caster.change = [&] { c.change(holder, target); };
+        world.RunOneFrame();
+        ASSERT_TRUE(caster.before.has_value());
+        EXPECT_NEAR(*caster.before, 4.5f, 1e-3f);
+        ASSERT_EQ(caster.after.has_value(), c.after.has_value());
+        if (c.after) {
+            EXPECT_NEAR(*caster.after, *c.after, 1e-3f);
+        }
+    }
 }
 
 TEST_F(RaycastTest, ScaleAndCentreShapeTheCollider) {

@@ -16,6 +16,26 @@ public:
     std::vector<std::string> entered;
 };
 
+TEST_F(PhysicsFixture, MoreTouchingPairsThanBulletPoolsStillAllReportTheirEnter) {
+    // Each pair stands apart from the others: a trigger and a solid sphere overlapping.
+    const int pairs = PhysicsSystem::POOLED_CONTACTS + 44;
+    std::vector<TriggerRecorder*> recorders;
+    for (int i = 0; i < pairs; ++i) {
+        const int row = i / 20;
+        const glm::vec3 at{static_cast<float>(i % 20) * 3.0f, 0.0f, static_cast<float>(row) * 3.0f};
+        GameObject& trigger = Sphere("trigger", at, 0.5f);
+        trigger.GetComponent<SphereCollider>()->SetIsTrigger(true);
+        recorders.push_back(&trigger.AddComponent<TriggerRecorder>());
+        Sphere("solid", at + glm::vec3(0.3f, 0.0f, 0.0f), 0.5f).SetTag("Solid");
+    }
+    physics.Step(0.02);
+    int entered = 0;
+    for (const TriggerRecorder* recorder : recorders) {
+        entered += recorder->entered == std::vector<std::string>{"Solid"} ? 1 : 0;
+    }
+    EXPECT_EQ(entered, pairs);
+}
+
 struct FallCase {
     const char* label;
     bool berryTrigger;

@@ -5,10 +5,10 @@
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstring>
@@ -414,6 +414,31 @@ TEST_F(OverlayTest, AThrowingPassIsLoggedAndTheOthersStillDraw) {
     EXPECT_EQ(log.Count(LogLevel::ERROR, "bad widget"), 1u);
 }
 
+TEST_F(OverlayTest, AQuadNoPixelShowsIsLeftOutAndItsPictureNeverRead) {
+    const std::filesystem::path path =
+        std::filesystem::path(ORVANTA_BINARY_DIR) / "test-output" / "unseen.png";
+    std::filesystem::create_directories(path.parent_path());
+    const std::vector<std::uint8_t> white{255, 255, 255, 255};
+    ASSERT_TRUE(PngFile::Write(path.string(), 1, 1, white.data()));
+    const auto belowTheScissor = Texture::FromFile(path.string());
+    const auto offScreen = Texture::FromFile(path.string());
+    const auto turnedIntoView = Texture::FromFile(path.string());
+    render.AddOverlayPass(0, [&](Renderer2D& r) {
+        r.DrawQuad({-50.0f, 10.0f, 40.0f, 40.0f}, offScreen.get());
+        // Upright this tall, thin quad stands left of the screen; turned a quarter it lies across its edge.
+        r.DrawQuad({-12.0f, 40.0f, 10.0f, 80.0f}, turnedIntoView.get(), RED, {0, 0, 1, 1}, 1.5707964f);
+        r.SetScissor({0.0f, 0.0f, 160.0f, 100.0f});
+        r.DrawQuad({0.0f, 100.0f, 40.0f, 40.0f}, belowTheScissor.get());
+        r.ClearScissor();
+    });
+    Capture();
+    EXPECT_FALSE(offScreen->IsUploaded() || offScreen->HasPixels());
+    EXPECT_FALSE(belowTheScissor->IsUploaded() || belowTheScissor->HasPixels());
+    EXPECT_TRUE(turnedIntoView->IsUploaded());
+    EXPECT_EQ(At(20, 80).g, 0) << "the turned quad is drawn";
+    EXPECT_GT(At(20, 60).g, 0) << "and only where it lies";
+}
+
 TEST_F(OverlayTest, ScissorClipsQuadsAndSameTextureQuadsShareADrawCall) {
     auto texture = Texture::FromPixels(1, 1, std::vector<std::uint8_t>{0, 0, 255, 255}.data());
     render.AddOverlayPass(0, [&](Renderer2D& r) {
@@ -444,21 +469,12 @@ TEST_F(SceneTest, ScreenshotWritesAPngWithTheFramesPixels) {
 
     ASSERT_TRUE(render.Screenshot(path.string()));
     Capture();
-    SDL_Surface* loaded = IMG_Load(path.string().c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_EQ(rgba->w, width);
-    ASSERT_EQ(rgba->h, height);
-    std::size_t mismatches = 0;
-    for (int y = 0; y < height; ++y) {
-        const auto* row =
-            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-        mismatches += std::memcmp(row, pixels.data() + static_cast<std::size_t>(y) * width * 4,
-                                  static_cast<std::size_t>(width) * 4) != 0;
-    }
-    SDL_FreeSurface(rgba);
-    EXPECT_EQ(mismatches, 0u);
+    std::string error;
+    const auto loaded = PngFile::Read(path.string(), &error);
+    ASSERT_TRUE(loaded.has_value()) << error;
+    ASSERT_EQ(loaded->width, width);
+    ASSERT_EQ(loaded->height, height);
+    EXPECT_TRUE(loaded->rgba == pixels) << "the screenshot file differs from the frame's pixels";
     EXPECT_EQ(At(2, 2).b, 255) << "row 0 of the picture is the top of the screen";
 }
 

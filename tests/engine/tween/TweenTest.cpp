@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -177,6 +178,49 @@ TEST(TweenTest, YoyoLoopsComeBack) {
     EXPECT_FLOAT_EQ(v.value, 7.5f);
     tween->Advance(1.0);
     EXPECT_FLOAT_EQ(v.value, 0.0f);
+}
+
+struct LoopWalk {
+    const char* label;
+    LoopType type;
+    double step;
+};
+
+// Steps inside a loop and steps onto or across its boundaries, both ways, land where the loop rules say:
+// a position on a boundary shows the end of the loop before it.
+TEST(TweenTest, StepsWithinAndAcrossLoopsShowTheLoopsValue) {
+    const std::vector<LoopWalk> walks{{"restart, quarter steps onto boundaries", LoopType::RESTART, 0.25},
+                                      {"restart, steps across boundaries", LoopType::RESTART, 0.3},
+                                      {"restart, steps over a whole loop", LoopType::RESTART, 1.7},
+                                      {"yoyo, quarter steps onto boundaries", LoopType::YOYO, 0.25},
+                                      {"yoyo, steps across boundaries", LoopType::YOYO, 0.3},
+                                      {"yoyo, steps over a whole loop", LoopType::YOYO, 1.7}};
+    auto expected = [](LoopType type, double position) {
+        double loop = std::floor(position / 2.0);
+        double local = position - loop * 2.0;
+        if (loop > 0.0 && local <= 0.0) {
+            loop -= 1.0;
+            local = 2.0;
+        }
+        const bool back = type == LoopType::YOYO && static_cast<long long>(loop) % 2 == 1;
+        return static_cast<float>(10.0 * (back ? 2.0 - local : local) / 2.0);
+    };
+    for (const auto& walk : walks) {
+        SCOPED_TRACE(walk.label);
+        Value v;
+        auto tween = v.To(10.0f, 2.0);
+        tween->SetLoops(3, walk.type).SetAutoKill(false);
+        for (int i = 0; i < 30 && tween->Position() < 6.0; ++i) {
+            tween->Advance(walk.step);
+            EXPECT_NEAR(v.value, expected(walk.type, tween->Position()), 1e-4f) << "at " << tween->Position();
+        }
+        tween->PlayBackwards();
+        for (int i = 0; i < 30 && tween->Position() > 0.0; ++i) {
+            tween->Advance(walk.step);
+            EXPECT_NEAR(v.value, expected(walk.type, tween->Position()), 1e-4f) << "at " << tween->Position();
+        }
+        EXPECT_FLOAT_EQ(v.value, 0.0f);
+    }
 }
 
 TEST(TweenTest, EndlessLoopsNeverComplete) {

@@ -7,10 +7,10 @@
 #include "engine/platform/gl/OffscreenBackend.h"
 #include "engine/platform/gl/WindowBackend.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/RenderSystem.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -62,19 +62,18 @@ void AddCamera(Engine& engine) {
 
 void ExpectScreenshotOfTheCamera(RenderSystem& render, const std::string& path, int width, int height) {
     ASSERT_TRUE(render.Screenshot(path));
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
-    EXPECT_EQ(rgba->w, width);
-    EXPECT_EQ(rgba->h, height);
-    const auto* pixel = static_cast<const Uint8*>(rgba->pixels) +
-                        static_cast<std::ptrdiff_t>(rgba->h / 2) * rgba->pitch +
-                        static_cast<std::ptrdiff_t>(rgba->w / 2) * 4;
+    std::string error;
+    const auto loaded = PngFile::Read(path, &error);
+    ASSERT_TRUE(loaded.has_value()) << error;
+    EXPECT_EQ(loaded->width, width);
+    EXPECT_EQ(loaded->height, height);
+    const std::uint8_t* pixel = loaded->rgba.data() + (static_cast<std::size_t>(loaded->height / 2) *
+                                                           static_cast<std::size_t>(loaded->width) +
+                                                       static_cast<std::size_t>(loaded->width / 2)) *
+                                                          4;
     EXPECT_NEAR(pixel[0], 51, 2);
     EXPECT_NEAR(pixel[1], 153, 2);
     EXPECT_NEAR(pixel[2], 102, 2);
-    SDL_FreeSurface(rgba);
 }
 
 SDL_Event Pushed(Uint32 type) {
