@@ -32,7 +32,8 @@ for p in emscripten dpkg-dev perl cmake ninja-build pkg-config; do
 done
 if [ ${#need[@]} -gt 0 ]; then
     log "installing ${need[*]}"
-    "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${need[@]}"
+    . scripts/apt_install.sh
+    apt_install "${need[@]}"
 fi
 
 has_deb_src() {
