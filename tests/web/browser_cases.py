@@ -3,6 +3,7 @@ tabs of one player, a lost WebGL context, and a repeat visit."""
 import base64
 import http.client
 import io
+import json
 import os
 import threading
 import time
@@ -15,6 +16,16 @@ from browser_page import (GENERATION, PLAYER_PAGE, TEST_PAGE, Visit, check, deco
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ANOTHER_TAB = "The garden is open in another tab"
+ANOTHER_TAB_DE = "Der Garten ist in einem anderen Tab geöffnet"
+# A further tab's notice: the browser's languages, the language the player chose in the game (kept in the
+# stored settings) and the notice expected. The stored choice wins; else the first language the game has.
+LANGUAGE_CASES = [
+    ("de-DE,de", None, ANOTHER_TAB_DE),
+    ("fr-FR,de-AT", None, ANOTHER_TAB_DE),
+    ("en-GB,de", None, ANOTHER_TAB),
+    ("de-DE,de", "en", ANOTHER_TAB),
+]
+SETTINGS = "/data/orvanta_settings.json"
 CONTEXT_GONE = "The browser took the game's picture away and did not give it back."
 # A tab that keeps the garden, long enough for the other tab's whole case.
 KEEP_PLAYING_SCRIPT = "wait 1.5\nstate\nwait 900\n"
@@ -114,6 +125,37 @@ def crafted_link_does_nothing(page, origin):
     return visit
 
 
+def put_into_storage(page, path, text):
+    """Writes a file of the data folder straight into the page's IndexedDB, as another tab's copy would."""
+    page.evaluate(f"""
+        new Promise((resolve, reject) => {{
+            const open = indexedDB.open('/data', 21);
+            open.onsuccess = () => {{
+                const tx = open.result.transaction('FILE_DATA', 'readwrite');
+                tx.objectStore('FILE_DATA').put({{timestamp: new Date(), mode: 0o100666,
+                    contents: new TextEncoder().encode({json.dumps(text)})}}, '{path}');
+                tx.oncomplete = () => {{ open.result.close(); resolve(true); }};
+                tx.onerror = () => reject(tx.error);
+            }};
+            open.onerror = () => reject(open.error);
+        }})""", await_promise=True)
+
+
+def notices_speak_the_players_language(browser, origin, open_page, playing):
+    """Further tabs beside `playing`, the tab that holds the game, each with other languages."""
+    agent = playing.evaluate("navigator.userAgent")
+    for languages, chosen, expected in LANGUAGE_CASES:
+        tab = open_page(browser)
+        tab.call("Emulation.setUserAgentOverride", userAgent=agent, acceptLanguage=languages)
+        if chosen is not None:
+            put_into_storage(playing, SETTINGS, json.dumps({"locale": chosen}))
+        visit = Visit(tab, origin, "wait 1.5\nstate\n")
+        wait_until(lambda: element_shown(tab, "elsewhere"), f"the notice for {languages}", visit=visit)
+        text = element_text(tab, "elsewhere-text")
+        check(text == expected, f"a tab with the languages {languages} and the choice {chosen} says '{text}'")
+        tab.call("Page.close")
+
+
 def two_tabs(browser, first, origin, save_tool, open_page, screenshots):
     """The player's garden in a first tab; a second tab of the same player says so and plays only after its
     button, when the first has saved and stopped. The stopped tab then writes nothing; and a tab that finds
@@ -129,6 +171,7 @@ def two_tabs(browser, first, origin, save_tool, open_page, screenshots):
           f"the second tab says '{element_text(second, 'elsewhere-text')}'")
     check(element_shown(second, "take-over"), "the second tab has no button to play there")
     screenshot(second, screenshots, "second tab", "another-tab")
+    notices_speak_the_players_language(browser, origin, open_page, first)
     time.sleep(1.0)
     newcomer.read()
     check(not newcomer.logged(GARDEN_LOADED) and not second.evaluate("!!Module.calledRun"),
@@ -157,18 +200,7 @@ def two_tabs(browser, first, origin, save_tool, open_page, screenshots):
     check(stored_save(second) == stored, "the stopped first tab wrote the save over the second tab's")
 
     # Another tab wrote meanwhile (its generation is not the one this tab wrote): the next save is refused.
-    second.evaluate(f"""
-        new Promise((resolve, reject) => {{
-            const open = indexedDB.open('/data', 21);
-            open.onsuccess = () => {{
-                const tx = open.result.transaction('FILE_DATA', 'readwrite');
-                tx.objectStore('FILE_DATA').put({{timestamp: new Date(), mode: 0o100666,
-                    contents: new TextEncoder().encode('999')}}, '{GENERATION}');
-                tx.oncomplete = () => {{ open.result.close(); resolve(true); }};
-                tx.onerror = () => reject(tx.error);
-            }};
-            open.onerror = () => reject(open.error);
-        }})""", await_promise=True)
+    put_into_storage(second, GENERATION, "999")
     set_page_hidden(second, True)
     newcomer.wait_for_log("another tab wrote the saved game")
     wait_until(lambda: element_shown(second, "elsewhere"), "the refused tab's another-tab notice", visit=newcomer)
@@ -176,7 +208,8 @@ def two_tabs(browser, first, origin, save_tool, open_page, screenshots):
     check(stored_save(second) == stored, "a tab wrote over a save another tab had written since")
     check(stored_profile(second, save_tool)["_soundOn"] is True, "the stored save lost the sound switch")
     second.call("Page.close")
-    print("two tabs: the second says the garden is open in another tab, its button has the first save and stop, "
+    print("two tabs: the second says the garden is open in another tab (in German too, or as the player chose), "
+          "its button has the first save and stop, "
           "the stopped tab writes nothing, a save written by another tab is never written over")
 
 
