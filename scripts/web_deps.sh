@@ -60,7 +60,8 @@ add_deb_src() {
     fi
     rm -f "$tmp"
     log "added deb-src entries made from the apt sources"
-    "${SUDO[@]}" apt-get update -q
+    # One mirror's missing list need not stop the others' sources; a package still missing fails in fetch.
+    "${SUDO[@]}" apt-get update -q || log "some package lists could not be read; going on with the others"
 }
 
 if ! has_deb_src; then
