@@ -18,3 +18,5 @@ python3 scripts/soak.py --build build/release --levels 50 --visits 10 --every 10
 python3 scripts/kill_test.py --build build/release --kills 50
 bash scripts/build.sh asan
 ctest --preset asan -j "$(nproc)"
+# The browser build and its test in headless Chromium, on the release build's generator and game.
+ORVANTA_HOST_PRESET=release bash scripts/web_test.sh

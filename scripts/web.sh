@@ -4,15 +4,19 @@
 # http://<this machine's address>:8080/ on the phone (README, "Playing in a phone's browser").
 #   bash scripts/web.sh            build and serve
 #   bash scripts/web.sh --build    build only
+# The generated sounds and pictures come from a desktop build's generator: the `default` preset's, or the one
+# ORVANTA_HOST_PRESET names (the test command takes its `release` build's).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 # The libraries from Debian's source packages, once (build/web-deps).
 bash scripts/web_deps.sh
-# The generated sounds and pictures come from the desktop build's generator.
-cmake --preset default >/dev/null
-cmake --build --preset default --target orvanta-assetgen -j "${JOBS:-$(nproc)}"
-cmake --preset emscripten >/dev/null
+host=${ORVANTA_HOST_PRESET:-default}
+if [ ! -f "build/$host/CMakeCache.txt" ]; then
+    cmake --preset "$host" >/dev/null
+fi
+cmake --build "build/$host" --target orvanta-assetgen -j "${JOBS:-$(nproc)}"
+cmake --preset emscripten -DORVANTA_HOST_ASSETGEN="$PWD/build/$host/app/orvanta-assetgen/orvanta-assetgen" >/dev/null
 cmake --build --preset emscripten -j "${JOBS:-$(nproc)}"
 web=build/emscripten/web
 echo "web: the page is in $web"

@@ -32,7 +32,8 @@ for p in emscripten dpkg-dev perl cmake ninja-build pkg-config; do
 done
 if [ ${#need[@]} -gt 0 ]; then
     log "installing ${need[*]}"
-    "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${need[@]}"
+    . scripts/apt_install.sh
+    apt_install "${need[@]}"
 fi
 
 has_deb_src() {
@@ -59,7 +60,8 @@ add_deb_src() {
     fi
     rm -f "$tmp"
     log "added deb-src entries made from the apt sources"
-    "${SUDO[@]}" apt-get update -q
+    # One mirror's missing list need not stop the others' sources; a package still missing fails in fetch.
+    "${SUDO[@]}" apt-get update -q || log "some package lists could not be read; going on with the others"
 }
 
 if ! has_deb_src; then

@@ -18,35 +18,29 @@ the time to the garden and the level's frame time.
                                       [--screenshots DIR] [--desktop]
 """
 import argparse
-import base64
 import gzip
 import json
 import os
-import struct
 import subprocess
 import sys
 import tempfile
-import threading
 import time
-import urllib.parse
 import urllib.request
-import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(ROOT, "scripts"))
 
+import browser_cases  # noqa: E402
 import devtools  # noqa: E402
-import web_serve  # noqa: E402
+from browser_page import (Failure, Visit, check, decode_save, hide_and_show, is_state,  # noqa: E402
+                          open_phone_page, put_save_into_storage, screenshot, stored_profile, touch)
 
-DATA = "/data"
-SAVE = DATA + "/orvanta_save_1"
 PRIVACY_WINDOW = "PrivacyConsent"
 PRIVACY_BUTTON = "OkButton"
 SPEECH = "TutorialSpeech"
 MAX_DOWNLOAD_BYTES = 12 * 1000 * 1000
-VISIT_SECONDS = 120
 
 # The level for twelve seconds from its countdown, where the sound is switched off in the menu: a fresh
 # profile has it on, so the reload shows whether the stored save was read. The game saves when it quits at
@@ -78,15 +72,6 @@ DESKTOP_SCREEN = (540.0, 960.0)
 RELOAD_SCRIPT = "wait 1.5\nstate\n"
 
 
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
 def returning_player_save(game):
     with tempfile.TemporaryDirectory() as data:
         subprocess.run(["bash", os.path.join(ROOT, "scripts", "returning_player.sh"), game, data], check=True)
@@ -101,188 +86,6 @@ def download_size(web):
         with open(os.path.join(web, name), "rb") as f:
             total += len(gzip.compress(f.read(), compresslevel=6))
     return total
-
-
-def png_is_blank(png):
-    """True when the PNG holds (next to) one colour: its pixel bytes take only a handful of values."""
-    check(png[:8] == b"\x89PNG\r\n\x1a\n", "the screenshot is not a PNG")
-    pos, idat = 8, b""
-    while pos < len(png):
-        length, kind = struct.unpack(">I4s", png[pos:pos + 8])
-        if kind == b"IDAT":
-            idat += png[pos + 8:pos + 8 + length]
-        pos += 12 + length
-    return len(set(zlib.decompress(idat))) <= 16
-
-
-class Visit:
-    """One page load with a script in its address; collects the console's state lines and log lines."""
-
-    def __init__(self, page, origin, script):
-        self.page = page
-        self.lines = []
-        self.logs = []
-        # Lines of the page before this load still arrive until the browser clears its contexts.
-        self._current = False
-        self._cursor = 0
-        query = urllib.parse.urlencode({"script": script, "seed": "7"})
-        page.call("Page.navigate", url=f"{origin}/index.html?{query}")
-
-    def read(self, seconds=0.2):
-        """Takes in what the page printed meanwhile."""
-        self.page.poll(seconds)
-        fresh = self.page.events
-        self.page.events = []
-        for event in fresh:
-            method = event.get("method")
-            if method == "Runtime.executionContextsCleared":
-                self._current = True
-            if not self._current:
-                continue
-            if method == "Runtime.exceptionThrown":
-                raise Failure("the page threw: " + json.dumps(event["params"]["exceptionDetails"])[:600])
-            if method != "Runtime.consoleAPICalled":
-                continue
-            text = " ".join(str(arg.get("value", "")) for arg in event["params"]["args"])
-            if text.startswith("{"):
-                line = json.loads(text)
-                if "error" in line:
-                    raise Failure("a script command failed in the browser: " + text)
-                self.lines.append(line)
-            else:
-                self.logs.append((event["params"]["timestamp"], text))
-
-    def wait_for(self, predicate, what, seconds=VISIT_SECONDS):
-        """The next line, after those already waited for, that the predicate accepts."""
-        deadline = time.time() + seconds
-        while time.time() < deadline:
-            while self._cursor < len(self.lines):
-                line = self.lines[self._cursor]
-                self._cursor += 1
-                if predicate(line):
-                    return line
-            self.read()
-        raise Failure(f"timed out after {seconds} s waiting for {what}; last lines: {self.lines[-3:]}")
-
-    def wait_until_stored(self):
-        """The run quits at the end of its script and saves; waits until the copy to IndexedDB is done."""
-        deadline = time.time() + 30
-        while time.time() < deadline:
-            self.read(0.3)
-            if any("Saving the profile on quit" in text for _, text in self.logs) and not self.page.evaluate(
-                    "Module.orvantaPersisting()"):
-                return
-        raise Failure("the save was not copied to the browser's storage within 30 s; last lines: " +
-                      " | ".join(text for _, text in self.logs[-4:]))
-
-
-def open_phone_page(browser):
-    page = browser.open_page()
-    page.call("Runtime.enable")
-    page.call("Page.enable")
-    page.call("Emulation.setDeviceMetricsOverride", width=360, height=640, deviceScaleFactor=2, mobile=True)
-    page.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-    return page
-
-
-def put_save_into_storage(page, origin, save):
-    """Writes the save where the page's file system keeps /data: IndexedDB '/data', store FILE_DATA."""
-    page.call("Page.navigate", url=f"{origin}/storage-seed")  # any page of the origin; a 404 will do
-    page.poll(1.0)
-    encoded = base64.b64encode(save).decode()
-    page.evaluate(f"""
-        new Promise((resolve, reject) => {{
-            const open = indexedDB.open('{DATA}', 21);
-            open.onupgradeneeded = () => {{
-                const store = open.result.createObjectStore('FILE_DATA');
-                store.createIndex('timestamp', 'timestamp', {{unique: false}});
-            }};
-            open.onerror = () => reject(open.error);
-            open.onsuccess = () => {{
-                const bytes = Uint8Array.from(atob('{encoded}'), c => c.charCodeAt(0));
-                const now = new Date();
-                const tx = open.result.transaction('FILE_DATA', 'readwrite');
-                tx.objectStore('FILE_DATA').put({{timestamp: now, mode: 0o40777}}, '{DATA}');
-                tx.objectStore('FILE_DATA').put({{timestamp: now, mode: 0o100666, contents: bytes}}, '{SAVE}');
-                tx.oncomplete = () => {{ open.result.close(); resolve(true); }};
-                tx.onerror = () => reject(tx.error);
-            }};
-        }})""", await_promise=True)
-
-
-def set_page_hidden(page, hidden):
-    """What the browser does when the tab goes to the background or comes back: visibilitychange."""
-    state = "hidden" if hidden else "visible"
-    page.evaluate(f"""
-        Object.defineProperty(document, 'hidden', {{value: {'true' if hidden else 'false'}, configurable: true}});
-        Object.defineProperty(document, 'visibilityState', {{value: '{state}', configurable: true}});
-        document.dispatchEvent(new Event('visibilitychange'));
-        true""")
-
-
-def hide_and_show(visit):
-    """Hiding the page pauses the game, which saves; the save must reach IndexedDB before the tab may close.
-    Each save is encrypted afresh, so other bytes in the storage mean the pause's save arrived."""
-    page = visit.page
-    before = stored_save(page)
-    set_page_hidden(page, True)
-    deadline = time.time() + 30
-    while time.time() < deadline:
-        visit.read(0.3)
-        if any("Saving the profile on pause" in text for _, text in visit.logs) and not page.evaluate(
-                "Module.orvantaPersisting()") and stored_save(page) != before:
-            break
-    else:
-        raise Failure("hiding the page did not store a save: " + " | ".join(t for _, t in visit.logs[-4:]))
-    set_page_hidden(page, False)
-
-
-def touch(page, x, y):
-    """A real tap of the emulated touch screen at CSS pixels: press, then release a moment later."""
-    page.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
-    time.sleep(0.1)
-    page.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
-
-
-def stored_profile(page, save_tool):
-    """The save the page keeps in IndexedDB, decoded by orvanta-save."""
-    return decode_save(save_tool, stored_save(page))
-
-
-def stored_save(page):
-    """The save file's bytes as the page keeps them in IndexedDB."""
-    encoded = page.evaluate(f"""
-        new Promise((resolve, reject) => {{
-            const open = indexedDB.open('{DATA}', 21);
-            open.onerror = () => reject(open.error);
-            open.onsuccess = () => {{
-                const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('{SAVE}');
-                get.onsuccess = () => {{
-                    open.result.close();
-                    // The file system keeps bytes as signed Int8Array; btoa needs 0-255.
-                    const stored = get.result ? get.result.contents : new Uint8Array();
-                    const bytes = new Uint8Array(stored.buffer, stored.byteOffset, stored.byteLength);
-                    let text = '';
-                    bytes.forEach(b => {{ text += String.fromCharCode(b); }});
-                    resolve(btoa(text));
-                }};
-            }};
-        }})""", await_promise=True)
-    check(encoded, "the save is not in the browser's storage")
-    return base64.b64decode(encoded)
-
-
-def decode_save(save_tool, save):
-    with tempfile.TemporaryDirectory() as folder:
-        path = os.path.join(folder, "orvanta_save_1")
-        with open(path, "wb") as f:
-            f.write(save)
-        out = subprocess.run([save_tool, "decode", path], check=True, capture_output=True, text=True).stdout
-    return json.loads(out)
-
-
-def is_state(line):
-    return line.get("cmd") == "state"
 
 
 def window_names(state):
@@ -314,15 +117,6 @@ def touch_share(page, share):
     """A touch at a point given as shares of the page's width and height."""
     width, height = page.evaluate("[innerWidth, innerHeight]")
     touch(page, share[0] * width, share[1] * height)
-
-
-def screenshot(page, screenshots, name, what):
-    shot = base64.b64decode(page.call("Page.captureScreenshot", format="png")["data"])
-    check(not png_is_blank(shot), f"the {what}'s screenshot is blank")
-    path = os.path.join(screenshots, f"{name.replace(' ', '-')}-{what}.png")
-    with open(path, "wb") as f:
-        f.write(shot)
-    return path
 
 
 def meet_the_garden_tutorial(visit, notice, points):
@@ -459,9 +253,7 @@ def main():
     save_tool = os.path.join(os.path.dirname(args.game), "..", "orvanta-save", "orvanta-save")
     seeded = decode_save(save_tool, save)
     points = desktop_points(args.game)
-    server = web_serve.make_server(args.web, port=0)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    origin = f"http://127.0.0.1:{server.server_address[1]}"
+    server, origin = browser_cases.start_server(args.web)
     # The server compresses each file on its first request; that is not the page's load time.
     for name in os.listdir(args.web):
         request = urllib.request.Request(f"{origin}/{name}", headers={"Accept-Encoding": "gzip"})
@@ -469,14 +261,24 @@ def main():
             response.read()
     figures = {}
     try:
+        browser_cases.check_caching(origin, args.web)
         for name, returning in (("returning", True), ("new", False)):
             browser = devtools.Browser()
             try:
                 page = open_phone_page(browser)
                 if returning:
                     put_save_into_storage(page, origin, save)
+                else:
+                    # Before the new player's visit, which then shows that the link accepted nothing.
+                    browser_cases.crafted_link_does_nothing(page, origin)
                 figures[name] = play(page, origin, args.screenshots, f"{name} player", not returning, save_tool,
                                      seeded if returning else None, points)
+                if returning:
+                    browser_cases.two_tabs(browser, page, origin, save_tool, open_phone_page, args.screenshots)
+                else:
+                    browser_cases.context_lost_and_restored(page, origin)
+                    browser_cases.context_gone(page, origin, save_tool, args.screenshots)
+                    browser_cases.repeat_visit_revalidates(page, origin, args.web)
             finally:
                 browser.close()
     finally:

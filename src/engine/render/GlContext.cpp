@@ -57,6 +57,15 @@ std::uint64_t GlContext::CurrentGeneration() {
     return g_currentGeneration.load();
 }
 
+void GlContext::ForgetObjects() {
+    _generation = ++g_lastGeneration;
+    g_currentGeneration = _generation;
+    if (_mode == Mode::Offscreen) {
+        _framebuffer = _colorBuffer = _depthBuffer = 0;
+        CreateFramebuffer(_fbWidth, _fbHeight, nullptr);
+    }
+}
+
 std::unique_ptr<GlContext> GlContext::Create(Mode mode, const GlContextOptions& options, std::string* error) {
     std::unique_ptr<GlContext> context(new GlContext());
     context->_mode = mode;

@@ -52,6 +52,9 @@ public:
     // outliving its context is never deleted through a later one.
     std::uint64_t Generation() const { return _generation; }
     static std::uint64_t CurrentGeneration();
+    // The GPU dropped every object of this context (a lost WebGL context): a new generation, so each GL
+    // object is made again when next used and none is deleted through a name the GPU no longer knows.
+    void ForgetObjects();
 
 private:
     GlContext() = default;

@@ -50,13 +50,37 @@ void RenderSystem::AttachContext(GlContext* context) {
 }
 
 void RenderSystem::DetachContext() {
-    if (_context) {
+    if (_context && !_contextLost) {
         _context->BindTarget();
     }
+    DropPasses();
+    _context = nullptr;
+    _contextLost = false;
+}
+
+void RenderSystem::ContextLost() {
+    if (!_context || _contextLost) {
+        return;
+    }
+    _contextLost = true;
+    _context->ForgetObjects();
+    DropPasses();
+}
+
+void RenderSystem::ContextRestored() {
+    if (!_context || !_contextLost) {
+        return;
+    }
+    // Objects made while the context was lost are as dead as the older ones.
+    _context->ForgetObjects();
+    DropPasses();
+    _contextLost = false;
+}
+
+void RenderSystem::DropPasses() {
     _meshPass.reset();
     _particlePass.reset();
     _renderer2D = std::make_unique<Renderer2D>();
-    _context = nullptr;
 }
 
 int RenderSystem::AddOverlayPass(int sortKey, OverlayPass pass) {
@@ -74,7 +98,7 @@ void RenderSystem::RemoveOverlayPass(int handle) {
 
 void RenderSystem::Render(Engine& engine) {
     _engine = &engine;
-    if (!_context) {
+    if (!Draws()) {
         return;
     }
     _screen = _context->Screen();
@@ -83,12 +107,10 @@ void RenderSystem::Render(Engine& engine) {
 
 void RenderSystem::Shutdown(Engine& /*engine*/) {
     _engine = nullptr;
-    if (_context) {
+    if (Draws()) {
         _context->BindTarget();
     }
-    _meshPass.reset();
-    _particlePass.reset();
-    _renderer2D = std::make_unique<Renderer2D>();
+    DropPasses();
 }
 
 void RenderSystem::DrawFrame(Engine& engine) {
@@ -243,6 +265,9 @@ void RenderSystem::DrawCamera(Engine& engine, Camera& camera) {
 std::vector<std::uint8_t> RenderSystem::CapturePixels(int* width, int* height) {
     if (!_context || (!_engine && !Engine::HasCurrent())) {
         throw std::runtime_error("no GL context to capture the screen from");
+    }
+    if (_contextLost) {
+        throw std::runtime_error("the GL context is lost");
     }
     Engine& engine = _engine ? *_engine : Engine::Current();
     _screen = _context->Screen();

@@ -40,6 +40,12 @@ public:
     void AttachContext(GlContext* context);
     void DetachContext();
     bool HasContext() const { return _context != nullptr; }
+    // The browser may take the context away (webglcontextlost) and give it back with no GL object left
+    // (webglcontextrestored): nothing is drawn meanwhile, then every pass and texture is made again.
+    void ContextLost();
+    void ContextRestored();
+    // A frame is drawn: there is a context and it is not lost.
+    bool Draws() const { return _context != nullptr && !_contextLost; }
 
     // Read from the context each frame when there is one; set by the platform otherwise.
     const ScreenInfo& Screen() const { return _screen; }
@@ -72,9 +78,11 @@ private:
     };
 
     void DrawFrame(Engine& engine);
+    void DropPasses();
     void DrawCamera(Engine& engine, Camera& camera);
 
     GlContext* _context;
+    bool _contextLost = false;
     Engine* _engine = nullptr;
     ScreenInfo _screen;
     std::vector<OverlayEntry> _overlays;

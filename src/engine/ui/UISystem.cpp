@@ -173,9 +173,9 @@ void UISystem::BeginFrame(Engine& engine) {
 }
 
 void UISystem::Render(Engine& engine) {
-    // Without a GL context no 2D pass runs, yet scroll views, taps and scripts still need laid-out
-    // rectangles.
-    if (_render == nullptr || !_render->HasContext()) {
+    // Without a GL context (or while it is lost) no 2D pass runs, yet scroll views, taps and scripts still
+    // need laid-out rectangles.
+    if (_render == nullptr || !_render->Draws()) {
         UpdateLayout(engine);
     }
 }

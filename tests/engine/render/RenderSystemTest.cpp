@@ -8,6 +8,7 @@
 #include "engine/render/PngFile.h"
 #include "engine/render/Texture.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <glm/gtc/quaternion.hpp>
 
@@ -482,6 +483,51 @@ TEST_F(SceneTest, ScreenshotToAnUnwritablePathFailsAndLogs) {
     LogCapture log;
     EXPECT_FALSE(render.Screenshot("/nonexistent-folder/shot.png"));
     EXPECT_EQ(log.Count(LogLevel::ERROR, "Screenshot"), 1u);
+}
+
+// What a lost WebGL context leaves behind: every GL name of the context is gone.
+void DropEveryGlObject() {
+    for (GLuint name = 1; name < 512; ++name) {
+        if (glIsTexture(name)) {
+            glDeleteTextures(1, &name);
+        }
+        if (glIsBuffer(name)) {
+            glDeleteBuffers(1, &name);
+        }
+        if (glIsVertexArray(name)) {
+            glDeleteVertexArrays(1, &name);
+        }
+        if (glIsProgram(name)) {
+            glDeleteProgram(name);
+        }
+        if (glIsFramebuffer(name)) {
+            glDeleteFramebuffers(1, &name);
+        }
+        if (glIsRenderbuffer(name)) {
+            glDeleteRenderbuffers(1, &name);
+        }
+    }
+}
+
+TEST_F(OverlayTest, ALostContextDrawsNothingAndAfterItsReturnTheSameFrameAgain) {
+    AddMesh("Box", MeshFactory::Box(glm::vec3(1.0f)), RED);
+    AddLight({0.0f, 0.0f, 1.0f});
+    auto texture = Texture::FromPixels(1, 1, std::vector<std::uint8_t>{0, 0, 255, 255}.data());
+    render.AddOverlayPass(0, [&](Renderer2D& r) { r.DrawQuad({0.0f, 0.0f, 40.0f, 40.0f}, texture.get()); });
+    Capture();
+    const std::vector<std::uint8_t> before = pixels;
+    ASSERT_EQ(At(5, 5).b, 255);
+
+    DropEveryGlObject();
+    render.ContextLost();
+    EXPECT_FALSE(render.Draws());
+    EXPECT_THROW(Capture(), std::runtime_error);
+    engine.RunOneFrame();
+
+    render.ContextRestored();
+    EXPECT_TRUE(render.Draws());
+    Capture();
+    EXPECT_EQ(pixels, before) << "the passes, the shader programs and the texture are made again";
 }
 
 TEST(RenderSystemWithoutContextTest, DrawsNothingAndCannotCapture) {
