@@ -204,13 +204,31 @@ void EventSystem::PointerUp(int pointerId, const glm::vec2& position) {
     _pointers.erase(it);
     ReleasePress(state);
     GameObject* press = Alive(state.press);
-    if (press != nullptr && !state.data.dragging && HandlerObject(HitTest(position).object) == press) {
+    const Hit release = HitTest(position);
+    if (press != nullptr && !state.data.dragging && HandlerObject(release.object) == press) {
         state.result.clicked = true;
         Dispatch<IPointerClickHandler>(*press, "OnPointerClick",
                                        [&](IPointerClickHandler& h) { h.OnPointerClick(state.data); });
+    } else if (state.press.expired() && !state.data.dragging && state.result.kind != "ui" &&
+               release.kind != "ui" && HandlerObject(release.object) == nullptr) {
+        ClickMissedTap(state, position);
     }
     EndDrag(state);
     _lastResult = state.result;
+}
+
+void EventSystem::ClickMissedTap(PointerState& state, const glm::vec2& position) {
+    GameObject* taker = nullptr;
+    _tapMissed.Invoke(position, taker);
+    GameObject* handler = HandlerObject(taker);
+    if (handler == nullptr) {
+        return;
+    }
+    state.result.clicked = true;
+    state.result.handler = handler->Name();
+    state.data.pointerPress = handler;
+    Dispatch<IPointerClickHandler>(*handler, "OnPointerClick",
+                                   [&](IPointerClickHandler& h) { h.OnPointerClick(state.data); });
 }
 
 void EventSystem::PointerCancel(int pointerId) {

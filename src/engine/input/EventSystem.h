@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/event/Signal.h"
 #include "engine/ui/PointerEvents.h"
 
 #include <glm/glm.hpp>
@@ -61,6 +62,12 @@ public:
 
     const PointerResult& LastResult() const { return _lastResult; }
 
+    // A tap (press and release without a drag) that met no UI and no click handler in the world. A listener
+    // may name an object near the tap that takes it instead: its click handlers get the click. The first
+    // listener that names one wins.
+    using TapMissedSignal = ov::base::Signal<const glm::vec2&, GameObject*&>;
+    TapMissedSignal& OnTapMissed() { return _tapMissed; }
+
 private:
     struct Hit {
         std::string kind = "none";
@@ -79,11 +86,13 @@ private:
     Hit HitTest(const glm::vec2& position) const;
     void ReleasePress(PointerState& state);
     void EndDrag(PointerState& state);
+    void ClickMissedTap(PointerState& state, const glm::vec2& position);
 
     Engine& _engine;
     float _dragThreshold = DEFAULT_DRAG_THRESHOLD;
     std::map<int, PointerState> _pointers;
     PointerResult _lastResult;
+    TapMissedSignal _tapMissed;
 };
 
 } // namespace engine

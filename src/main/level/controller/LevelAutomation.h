@@ -25,15 +25,21 @@ public:
     static constexpr const char* STATE_KEY = "level";
     static constexpr const char* TAP_BERRY = "tap-berry";
     static constexpr const char* NO_TARGET = engine::TargetTapCommand::NO_TARGET;
+    // tap-berry's second word: with no berry of the state reachable, turn the bush instead.
+    static constexpr const char* TURN = "turn";
+    // That turn, in reference points: a third of the screen's width across the bush's middle.
+    inline static const engine::ScriptArgs TURN_DRAG{"360", "1000", "720", "1000", "0.3"};
 
     // A berry on the bush as the player sees it.
     struct BerryOnScreen {
         data::BerryStateType state = data::BerryStateType::NULL_;
-        // Screen pixels, y down; depth is the distance in front of the camera.
+        // The drawn look's centre in screen pixels, y down; depth is the distance in front of the camera.
         glm::vec2 screenPoint{0.0f};
         float depth = 0.0f;
-        // A finger on screenPoint would reach this berry first (not UI, not another object in front).
+        // A tap on screenPoint picks this berry (not UI, not another berry in front, not hidden).
         bool reachable = false;
+        // Pixels of the look that pass the depth test on screen; -1 when nothing is drawn (no GL).
+        int visiblePixels = -1;
     };
 
     static void Register(engine::ScriptRunner& runner);

@@ -1,5 +1,8 @@
 #include "main/level/controller/LevelController.h"
 
+#include "adapter/berry/IBerryAdapter.h"
+#include "main/level/view/BerryView.h"
+
 #include "adapter/bush/BushAdapter.h"
 #include "adapter/tutorial/TutorialAdapter.h"
 #include "audio/IAudioService.h"
@@ -246,6 +249,23 @@ void LevelController::OnDestroy() {
     if (_tutorialAdapter != nullptr) {
         _tutorialAdapter->Destroy();
     }
+}
+
+std::vector<BerryView*> LevelController::BerryViews() const {
+    std::vector<BerryView*> views;
+    const auto context = _levelContext;
+    if (context == nullptr) {
+        return views;
+    }
+    for (const auto& data : context->ActiveBerries().Field()) {
+        const auto adapter = std::dynamic_pointer_cast<adapter::IBerryAdapter>(data);
+        const auto view =
+            adapter == nullptr ? nullptr : std::dynamic_pointer_cast<BerryView>(adapter->View());
+        if (view != nullptr && !view->IsDestroyed()) {
+            views.push_back(view.get());
+        }
+    }
+    return views;
 }
 
 } // namespace ov::main
