@@ -30,6 +30,8 @@ constexpr float COUNTER_FONT_SIZE = 100.0f;
 constexpr float COUNTDOWN_FONT_SIZE = 320.0f;
 constexpr float CARD_SIZE = 920.0f;
 constexpr glm::vec2 BUTTON_SIZE{720.0f, 176.0f};
+constexpr int REWARD_ICONS = 3;
+constexpr float REWARD_ICON_SIZE = 150.0f;
 
 void Place(engine::Component& widget, const glm::vec2& size, const glm::vec2& position) {
     engine::RectTransform& rect = engine::RectTransform::Of(widget.gameObject());
@@ -74,7 +76,7 @@ engine::GameObject& LevelUiBuilder::Create(engine::Engine& engine, std::shared_p
 
     UIGameOver::Widgets widgets;
     widgets.winPanel = &panel.gameObject();
-    engine::Text& title = MakeLabel(card.gameObject(), "Title", RESULT_TITLE_KEY, 96.0f, INK);
+    engine::Text& title = MakeLabel(card.gameObject(), "Title", "", 96.0f, INK);
     Place(title, {800.0f, 140.0f}, {0.0f, -270.0f});
     widgets.scoreText = &MakeLabel(card.gameObject(), "Picked", RESULT_PICKED_KEY, 64.0f, INK);
     Place(*widgets.scoreText, {800.0f, 100.0f}, {0.0f, -90.0f});
@@ -90,7 +92,18 @@ engine::GameObject& LevelUiBuilder::Create(engine::Engine& engine, std::shared_p
     widgets.button = &buttonRect.gameObject().AddComponent<engine::Button>();
     engine::Text& label = MakeLabel(buttonRect.gameObject(), "Label", RESULT_BUTTON_KEY, 56.0f, WHITE);
     Place(label, BUTTON_SIZE, {0.0f, -6.0f});
-    widgets.labels = {&title, &label};
+    widgets.title = &title;
+    widgets.labels = {&label};
+    widgets.berryIcon = &berryIcon;
+    for (int i = 0; i < REWARD_ICONS; ++i) {
+        engine::RectTransform& rewardRect = MakeRect(card.gameObject(), "Reward" + std::to_string(i));
+        rewardRect.sizeDelta = {REWARD_ICON_SIZE, REWARD_ICON_SIZE};
+        rewardRect.anchoredPosition = {(static_cast<float>(i) - 1.0f) * REWARD_ICON_SIZE * 1.1f, -400.0f};
+        engine::Image& reward = rewardRect.gameObject().AddComponent<engine::Image>();
+        reward.preserveAspect = true;
+        reward.raycastTarget = false;
+        widgets.rewardIcons.push_back(&reward);
+    }
 
     root.AddComponent<UILevel>(countdown, sounds.countdownTick, sounds.countdownGo);
     root.AddComponent<UIBerriesCounter>(collected, berryIcon, std::move(pictures));

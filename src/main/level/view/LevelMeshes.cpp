@@ -492,7 +492,9 @@ std::shared_ptr<engine::Mesh> LevelMeshes::Ring(float innerRadius, float outerRa
         const auto next = static_cast<std::uint32_t>(2 * ((i + 1) % count));
         ring.triangles.insert(ring.triangles.end(), {inner, next + 1, inner + 1, inner, next, next + 1});
     }
-    return DoubleSided(ring);
+    auto mesh = std::make_shared<engine::Mesh>(std::move(ring));
+    mesh->MarkChanged();
+    return mesh;
 }
 
 std::shared_ptr<engine::Mesh> LevelMeshes::Mound(float radius, float height, float shadowRadius,

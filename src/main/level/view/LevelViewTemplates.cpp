@@ -160,7 +160,7 @@ BerryLookMeshes LevelViewTemplates::MakeBerryMeshes(const BerryShapeSettings& sh
     if (!body.IsEmpty()) {
         const glm::vec3 extents = body.Extents();
         const float radius = std::max({extents.x, extents.y, extents.z});
-        meshes.outline = LevelMeshes::Ring(radius, radius * (1.0f + shape.ripeOutlineWidth), 24);
+        meshes.outline = LevelMeshes::Ring(radius, radius * (1.0f + shape.ripeOutlineWidth), 16);
         meshes.outlineCentre = body.Center();
     }
     meshes.rotten = LevelMeshes::RottenBerry(shape.rottenRadius * look.size, 7u);
