@@ -141,12 +141,13 @@ TEST(LevelFlowE2ETest, ATapWithNoBerryInThatStatePrintsNoTargetAndGoesOn) {
     EXPECT_EQ(run.LinesOf("state").size(), 1u);
 }
 
-TEST(LevelFlowE2ETest, TheLevelPlaysTheMusicLoop) {
+TEST(LevelFlowE2ETest, TheLevelPlaysItsOwnMusicLoop) {
     OrvantaRun run("music");
     run.StartAsReturningPlayer();
     const ProcessResult result = run.Run("wait 1\n", LevelArgs());
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_NE(result.err.find("PlayMusic GardenMusic"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("PlayMusic LevelMusic"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("PlayMusic GardenMusic"), std::string::npos) << result.err;
 }
 
 struct BadStart {
@@ -186,7 +187,7 @@ TEST(LevelFlowE2ETest, ScreenshotsOfTheCountdownThePickingAndTheResult) {
     run.StartAsReturningPlayer();
     const auto shot = [&](const char* name) { return (run.Dir() / name).string(); };
     const std::string script = "frames 40\nscreenshot " + shot("countdown.png") + "\nwait 9\nscreenshot " +
-                               shot("picking.png") + "\ntap-object MenuButton\nwait 0.3\nscreenshot " +
+                               shot("picking.png") + "\ntap-object MenuButton\nframes 18\nscreenshot " +
                                shot("menu.png") + "\ntap-object ExitButton\nwait 1.5\nscreenshot " +
                                shot("result.png") + "\nstate\n";
     const ProcessResult result = run.Run(script, LevelArgs(), "offscreen");

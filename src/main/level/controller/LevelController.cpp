@@ -11,6 +11,7 @@
 #include "businesslogic/i18n/II18nService.h"
 #include "businesslogic/positioning/ParentalPositioningFactory.h"
 #include "businesslogic/positioning/PhysicRaycastService.h"
+#include "businesslogic/service/HarvestRecord.h"
 #include "businesslogic/service/IBushService.h"
 #include "businesslogic/service/ISceneLoadingService.h"
 #include "businesslogic/service/IStorageService.h"
@@ -205,6 +206,7 @@ void LevelController::SaveLevelProgress() {
     appLocator->Get<businesslogic::IStorageService>()->UpdateStorage(
         businesslogic::IStorageService::BerryAmount(_bushData->BushEntity()->DependentEntity(),
                                                     _berryCounterService->CollectedCount()));
+    appLocator->Get<businesslogic::HarvestRecord>()->Record(_berryCounterService->CollectedCount());
 }
 
 void LevelController::ShowGameOverScreen() {

@@ -31,7 +31,7 @@ constexpr float COUNTDOWN_FONT_SIZE = 320.0f;
 constexpr float CARD_SIZE = 920.0f;
 constexpr glm::vec2 BUTTON_SIZE{720.0f, 176.0f};
 constexpr int REWARD_ICONS = 3;
-constexpr float REWARD_ICON_SIZE = 150.0f;
+constexpr float REWARD_ICON_SIZE = 140.0f;
 
 void Place(engine::Component& widget, const glm::vec2& size, const glm::vec2& position) {
     engine::RectTransform& rect = engine::RectTransform::Of(widget.gameObject());
@@ -76,8 +76,9 @@ engine::GameObject& LevelUiBuilder::Create(engine::Engine& engine, std::shared_p
 
     UIGameOver::Widgets widgets;
     widgets.winPanel = &panel.gameObject();
-    engine::Text& title = MakeLabel(card.gameObject(), "Title", "", 96.0f, INK);
-    Place(title, {800.0f, 140.0f}, {0.0f, -270.0f});
+    // Two lines of room: the words for a poor harvest are longer than those for a good one.
+    engine::Text& title = MakeLabel(card.gameObject(), "Title", "", 80.0f, INK);
+    Place(title, {820.0f, 240.0f}, {0.0f, -290.0f});
     widgets.scoreText = &MakeLabel(card.gameObject(), "Picked", RESULT_PICKED_KEY, 64.0f, INK);
     Place(*widgets.scoreText, {800.0f, 100.0f}, {0.0f, -90.0f});
     widgets.looseText =
@@ -98,7 +99,9 @@ engine::GameObject& LevelUiBuilder::Create(engine::Engine& engine, std::shared_p
     for (int i = 0; i < REWARD_ICONS; ++i) {
         engine::RectTransform& rewardRect = MakeRect(card.gameObject(), "Reward" + std::to_string(i));
         rewardRect.sizeDelta = {REWARD_ICON_SIZE, REWARD_ICON_SIZE};
-        rewardRect.anchoredPosition = {(static_cast<float>(i) - 1.0f) * REWARD_ICON_SIZE * 1.1f, -400.0f};
+        // They sit on the card's top edge, above the title.
+        rewardRect.anchoredPosition = {(static_cast<float>(i) - 1.0f) * REWARD_ICON_SIZE * 1.1f,
+                                       -CARD_SIZE * 0.5f - 10.0f};
         engine::Image& reward = rewardRect.gameObject().AddComponent<engine::Image>();
         reward.preserveAspect = true;
         reward.raycastTarget = false;
