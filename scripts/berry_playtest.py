@@ -6,7 +6,7 @@
 Both play at the offscreen backend's 540x960.
 
 Visibility: for each seed a level of the starter bush (BLUE0, --start-level 101) plays untouched, the bush
-not turned; every 0.5 s of game time the state line gives each berry's pixels on screen that pass the
+not turned; every 0.5 s of game time the berry-pixels line gives each berry's pixels on screen that pass the
 depth test (the renderer draws each berry in a colour of its own and counts them). A ripe-berry moment is
 one ripe berry in one sample; it is seen when at least 40 pixels of it show.
 
@@ -47,13 +47,12 @@ def run(game, seed, script):
 
 def visibility(game, seed):
     """Ripe-berry moments and how many of them were seen."""
-    script = f"wait {COUNTDOWN_SECONDS}\n" + f"wait {SAMPLE_SECONDS}\nstate\n" * int(LEVEL_SECONDS / SAMPLE_SECONDS)
+    script = f"wait {COUNTDOWN_SECONDS}\n" + f"wait {SAMPLE_SECONDS}\nberry-pixels\n" * int(LEVEL_SECONDS / SAMPLE_SECONDS)
     moments = seen = 0
     for line in run(game, seed, script):
-        level = line.get("level")
-        if line.get("cmd") != "state" or not level or level["phase"] != "picking":
+        if line.get("cmd") != "berry-pixels" or line["phase"] != "picking":
             continue
-        for berry in level["berries"]:
+        for berry in line["berries"]:
             if berry["state"] == "READY":
                 moments += 1
                 seen += berry["pixels"] >= SEEN_PIXELS

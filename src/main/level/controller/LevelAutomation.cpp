@@ -82,6 +82,9 @@ engine::ScriptRunner::CommandFactory DragFactory() {
 
 void LevelAutomation::Register(engine::ScriptRunner& runner) {
     runner.RegisterStateProvider(STATE_KEY, [](engine::Engine& engine) { return DescribeState(engine); });
+    runner.RegisterInstantCommand(BERRY_PIXELS, 0, [](engine::Engine& engine, const engine::ScriptArgs&) {
+        return DescribePixels(engine);
+    });
     runner.RegisterCommand(
         TAP_BERRY, [](const engine::ScriptArgs& args) -> std::unique_ptr<engine::IScriptCommand> {
             if (args.empty() || args.size() > 2 || (args.size() == 2 && args[1] != TURN)) {
@@ -125,8 +128,8 @@ const char* LevelAutomation::PhaseName(const LevelController& level) {
     return "loading";
 }
 
-std::vector<LevelAutomation::BerryOnScreen> LevelAutomation::Berries(engine::Engine& engine,
-                                                                     const LevelController& level) {
+std::vector<LevelAutomation::BerryOnScreen>
+LevelAutomation::Berries(engine::Engine& engine, const LevelController& level, bool countPixels) {
     std::vector<BerryOnScreen> berries;
     const engine::Camera* camera = engine::Camera::Main();
     const auto* tolerance = level.gameObject().GetComponent<BerryTouchTolerance>();
@@ -150,7 +153,7 @@ std::vector<LevelAutomation::BerryOnScreen> LevelAutomation::Berries(engine::Eng
         looks.push_back(view->ShownLook());
     }
     auto* render = engine.GetSystem<engine::RenderSystem>();
-    if (render != nullptr && render->HasContext()) {
+    if (countPixels && render != nullptr && render->HasContext()) {
         const std::vector<std::size_t> pixels = render->CountVisiblePixels(engine, *camera, looks);
         for (std::size_t i = 0; i < berries.size(); ++i) {
             berries[i].visiblePixels = static_cast<int>(pixels[i]);
@@ -168,6 +171,28 @@ LevelAutomation::TapTarget(engine::Engine& engine, const LevelController& level,
         }
     }
     return best;
+}
+
+engine::ScriptResult LevelAutomation::DescribePixels(engine::Engine& engine) {
+    const LevelController* level = LevelScene::Find(engine);
+    auto* render = engine.GetSystem<engine::RenderSystem>();
+    if (level == nullptr) {
+        throw engine::ScriptError("berry-pixels: not in the level");
+    }
+    if (render == nullptr || !render->HasContext()) {
+        throw engine::ScriptError("berry-pixels: nothing is drawn without a window or offscreen backend");
+    }
+    engine::ScriptResult out;
+    out["phase"] = PhaseName(*level);
+    nlohmann::ordered_json berries = nlohmann::ordered_json::array();
+    for (const BerryOnScreen& berry : Berries(engine, *level, true)) {
+        berries.push_back({{"state", data::ToString(berry.state)},
+                           {"x", berry.screenPoint.x},
+                           {"y", berry.screenPoint.y},
+                           {"pixels", berry.visiblePixels}});
+    }
+    out["berries"] = std::move(berries);
+    return out;
 }
 
 nlohmann::ordered_json LevelAutomation::DescribeState(engine::Engine& engine) {
@@ -188,9 +213,6 @@ nlohmann::ordered_json LevelAutomation::DescribeState(engine::Engine& engine) {
                            {"x", berry.screenPoint.x},
                            {"y", berry.screenPoint.y},
                            {"reachable", berry.reachable}});
-        if (berry.visiblePixels >= 0) {
-            berries.back()["pixels"] = berry.visiblePixels;
-        }
     }
     state["berries"] = std::move(berries);
     return state;
