@@ -129,7 +129,7 @@ void UIGameOver::ShowReward(int count) {
         transform.SetLocalScale(glm::vec3(0.0f));
         engine::Tweens::Scale(transform, glm::vec3(1.0f), REWARD_POP_SECONDS)
             ->SetEase(engine::Ease::OUT_BACK)
-            .SetDelay(SLIDE_DURATION * 0.5 + REWARD_STAGGER_SECONDS * i)
+            .SetDelay(SLIDE_DURATION * 0.5 + REWARD_STAGGER_SECONDS * static_cast<float>(i))
             .SetUpdate(true);
     }
 }
