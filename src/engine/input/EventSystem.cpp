@@ -209,7 +209,7 @@ void EventSystem::PointerUp(int pointerId, const glm::vec2& position) {
         state.result.clicked = true;
         Dispatch<IPointerClickHandler>(*press, "OnPointerClick",
                                        [&](IPointerClickHandler& h) { h.OnPointerClick(state.data); });
-    } else if (state.press.expired() && !state.data.dragging && state.result.kind != "ui" &&
+    } else if (state.data.pointerPress == nullptr && !state.data.dragging && state.result.kind != "ui" &&
                release.kind != "ui" && HandlerObject(release.object) == nullptr) {
         ClickMissedTap(state, position);
     }
