@@ -37,7 +37,7 @@ wait 3.4
 state
 screenshot $work/de_level.png
 tap-object MenuButton
-wait 0.3
+frames 18
 tap-object ExitButton
 wait 2
 state

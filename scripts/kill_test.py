@@ -55,7 +55,7 @@ def tutorial_walk():
               "tap-object TutorialSpeech\nwait 0.5\ntap-object TutorialSpeech\nwait 0.5\n"
               "tap-object TutorialSpeech\nwait 0.5\nstate\nwait 4.5\ntap-berry FLOWER\nwait 0.3\nstate\n")
     script += "tap-berry READY\nwait 0.5\n" * 14 + "tap-berry ROTTEN\nwait 0.5\n" * 20
-    script += ("state\ntap-object MenuButton\nwait 0.3\ntap-object ExitButton\nwait 2\n"
+    script += ("state\ntap-object MenuButton\nframes 18\ntap-object ExitButton\nwait 2\n"
                "tap-object ResultButton\nwait 3\nstate\ntap-object TutorialSpeech\nwait 1\nstate\n"
                "tap-object StorageButton\nwait 1\nstate\n"
                "tap-object TutorialSpeech\nwait 0.5\ntap-object Storage/CloseButton\nwait 1\n"

@@ -112,23 +112,22 @@ done
 cp "$file" "$out/level_berries.png"
 keep berries level_countdown.png "the countdown" '"phase":"countdown"'
 
-# A player's level to its end: pick whatever is ripe, turn the bush back and forth to find more. The juice of
-# a pick shows a few frames after a tap that picked; the result panel once the level is over.
+# A player's level to its end: pick whatever is ripe where it is drawn, turning the bush when none is in
+# reach. The juice of a pick shows a few frames after a tap that picked; the result panel once the level is
+# over, with every berry picked. Only the first rounds take pictures: a pick is among them.
 {
     echo "wait 4.2"
-    for round in $(seq 1 70); do
-        echo "tap-berry READY"
+    for round in $(seq 1 30); do
+        echo "tap-berry READY turn"
         step "p$round" "frames 6"
-        echo "wait 0.2"
-        if [ $((round % 2)) -eq 1 ]; then
-            step "r$round" "drag 300 1250 780 1250 0.3"
-        else
-            step "r$round" "drag 780 1250 300 1250 0.3"
-        fi
+        echo "wait 0.1"
+    done
+    for round in $(seq 1 400); do
+        printf 'tap-berry READY turn\nframes 6\nwait 0.1\n'
     done
     step end "wait 2"
 } >"$work/result.script"
-run result --start-level 101
+run result --start-level 101 --seed 1
 # A pick's picture follows its tap-berry line; the collected count tells which taps picked.
 awk '/"cmd":"tap-berry"/ { tapped = ($0 ~ /"result":"tapped"/) }
      /"cmd":"screenshot"/ && tapped && $0 ~ /shot-p/ { match($0, /"file":"[^"]*"/); print substr($0, RSTART + 8, RLENGTH - 9); exit }' \
@@ -140,11 +139,27 @@ fi
 cp "$(cat "$work/pick")" "$out/level_pick.png"
 # The last picture, two seconds after the rounds, shows the result panel settled.
 IFS=$'\t' read -r file state < <(tail -n 1 "$work/result.moments")
-if ! grep -q '"phase":"result"' <<<"$state"; then
-    echo "screenshots: the level run did not reach its result" >&2
+if ! grep -q '"phase":"result"' <<<"$state" || ! grep -q '"collected":12' <<<"$state"; then
+    echo "screenshots: the level run did not reach a result with every berry picked" >&2
     exit 1
 fi
 cp "$file" "$out/level_result.png"
+
+# A level left through the menu's exit before anything was picked: the result that tells the truth.
+{
+    echo "wait 4.2"
+    echo "tap-object MenuButton"
+    echo "frames 6"
+    echo "tap-object ExitButton"
+    step end "wait 2"
+} >"$work/none.script"
+run none --start-level 101 --seed 1
+IFS=$'\t' read -r file state < <(tail -n 1 "$work/none.moments")
+if ! grep -q '"phase":"result"' <<<"$state" || ! grep -q '"collected":0' <<<"$state"; then
+    echo "screenshots: the early exit did not reach a result with nothing picked" >&2
+    exit 1
+fi
+cp "$file" "$out/level_result_none.png"
 
 # The window gallery: the stage, each window base, the slider at three values, the list scrolled halfway.
 {

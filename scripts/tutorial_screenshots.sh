@@ -45,7 +45,7 @@ shot() {
     repeat 14 "tap-berry READY\nwait 0.5\n"
     repeat 20 "tap-berry ROTTEN\nwait 0.5\n"
     echo "tap-object MenuButton"
-    echo "wait 0.3"
+    echo "frames 18"
     echo "tap-object ExitButton"
     echo "wait 2"
     echo "tap-object ResultButton"

@@ -30,7 +30,7 @@ std::optional<Json> StateAfter(const OrvantaRun& run, int index) {
 
 // A level left through the menu's exit: it ends at once and costs the same regrowth as a played one.
 std::string ExitedLevel() {
-    return "tap-bush 0\nwait 0.3\ntap-object PlayButton\nwait 1.5\ntap-object MenuButton\nwait 0.2\n"
+    return "tap-bush 0\nwait 0.3\ntap-object PlayButton\nwait 1.5\ntap-object MenuButton\nframes 12\n"
            "tap-object ExitButton\nwait 1.5\ntap-object ResultButton\nwait 1.5\n";
 }
 

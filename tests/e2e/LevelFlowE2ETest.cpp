@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace ov::e2e {
 namespace {
@@ -141,12 +142,84 @@ TEST(LevelFlowE2ETest, ATapWithNoBerryInThatStatePrintsNoTargetAndGoesOn) {
     EXPECT_EQ(run.LinesOf("state").size(), 1u);
 }
 
-TEST(LevelFlowE2ETest, TheLevelPlaysTheMusicLoop) {
+// Samples of the level after the countdown, a state line every quarter second.
+std::string SampleScript(int samples) {
+    std::string script = "wait 4.2\n";
+    for (int i = 0; i < samples; ++i) {
+        script += "wait 0.25\nstate\n";
+    }
+    return script;
+}
+
+struct TapCase {
+    const char* name;
+    // Pixels from the berry's drawn centre the finger lands, to the side away from the other berries.
+    float offset;
+    // A tap beside the berry meets no collider of its own: the touch tolerance picks it.
+    bool besideTheCollider;
+};
+
+class LevelTapE2ETest : public ::testing::TestWithParam<TapCase> {};
+
+// A berry the state calls reachable is picked by a tap where the state says it is drawn, and a tap just
+// beside it still picks it. The null backend repeats a seed exactly, so a second run taps at a moment the
+// first run described.
+TEST_P(LevelTapE2ETest, AReachableBerryIsPickedByATapOnOrBesideItsDrawnCentre) {
+    const TapCase& c = GetParam();
+    OrvantaRun scout(std::string("scout-") + c.name);
+    scout.StartAsReturningPlayer();
+    ASSERT_EQ(scout.Run(SampleScript(60), LevelArgs()).exitCode, 0);
+    const std::vector<Json> states = scout.LinesOf("state");
+    // The first sample with a reachable berry that stands apart from the others (so the tap is its alone).
+    std::optional<std::pair<std::size_t, Json>> chosen;
+    for (std::size_t i = 0; i < states.size() && !chosen; ++i) {
+        const Json& berries = Level(states[i]).at("berries");
+        for (const Json& berry : berries) {
+            bool apart = berry.at("reachable").get<bool>() && berry.at("x").get<double>() > 80.0 &&
+                         berry.at("x").get<double>() < 460.0;
+            for (const Json& other : berries) {
+                const double dx = other.at("x").get<double>() - berry.at("x").get<double>();
+                const double dy = other.at("y").get<double>() - berry.at("y").get<double>();
+                apart = apart && (&other == &berry || dx * dx + dy * dy > 160.0 * 160.0);
+            }
+            if (apart) {
+                chosen = {i, berry};
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(chosen.has_value()) << "no reachable berry stood apart in the samples";
+    const auto& [index, berry] = *chosen;
+    const int activeBefore = Level(states[index]).at("active");
+    // Away from the bush's middle, where the other berries are.
+    const double side = berry.at("x").get<double>() < 270.0 ? -1.0 : 1.0;
+    const double x = berry.at("x").get<double>() + side * c.offset;
+    const double y = berry.at("y").get<double>();
+
+    OrvantaRun player(std::string("player-") + c.name);
+    player.StartAsReturningPlayer();
+    // Script points are on the 1080x1920 reference screen, twice the 540x960 pixels.
+    const std::string script = SampleScript(static_cast<int>(index) + 1) + "tap " + std::to_string(x * 2.0) +
+                               " " + std::to_string(y * 2.0) + "\nstate\n";
+    ASSERT_EQ(player.Run(script, LevelArgs()).exitCode, 0);
+    const Json tap = player.LinesOf("tap").at(0);
+    EXPECT_TRUE(tap.at("clicked").get<bool>()) << tap.dump();
+    EXPECT_EQ(tap.at("handler").get<std::string>().rfind("Berry", 0), 0u) << tap.dump();
+    EXPECT_EQ(tap.at("target").get<std::string>().rfind("Berry", 0) != 0, c.besideTheCollider) << tap.dump();
+    EXPECT_EQ(Level(player.LinesOf("state").back()).at("active").get<int>(), activeBefore - 1) << tap.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, LevelTapE2ETest,
+                         ::testing::Values(TapCase{"centre", 0.0f, false}, TapCase{"beside", 52.0f, true}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(LevelFlowE2ETest, TheLevelPlaysItsOwnMusicLoop) {
     OrvantaRun run("music");
     run.StartAsReturningPlayer();
     const ProcessResult result = run.Run("wait 1\n", LevelArgs());
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_NE(result.err.find("PlayMusic GardenMusic"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("PlayMusic LevelMusic"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("PlayMusic GardenMusic"), std::string::npos) << result.err;
 }
 
 struct BadStart {
@@ -186,7 +259,7 @@ TEST(LevelFlowE2ETest, ScreenshotsOfTheCountdownThePickingAndTheResult) {
     run.StartAsReturningPlayer();
     const auto shot = [&](const char* name) { return (run.Dir() / name).string(); };
     const std::string script = "frames 40\nscreenshot " + shot("countdown.png") + "\nwait 9\nscreenshot " +
-                               shot("picking.png") + "\ntap-object MenuButton\nwait 0.3\nscreenshot " +
+                               shot("picking.png") + "\ntap-object MenuButton\nframes 18\nscreenshot " +
                                shot("menu.png") + "\ntap-object ExitButton\nwait 1.5\nscreenshot " +
                                shot("result.png") + "\nstate\n";
     const ProcessResult result = run.Run(script, LevelArgs(), "offscreen");

@@ -34,7 +34,7 @@ std::string WalkScript() {
            Repeat("tap-berry READY\nwait 0.5\n", 14) +
            Repeat("tap-berry ROTTEN\nwait 0.5\n", 20) +
            "state\n" // 6: every level step shown
-           "tap-object MenuButton\nwait 0.3\ntap-object ExitButton\nwait 2\n"
+           "tap-object MenuButton\nframes 18\ntap-object ExitButton\nwait 2\n"
            "tap-object ResultButton\nwait 3\nstate\n"   // 7: the harvest speech
            "tap-object TutorialSpeech\nwait 1\nstate\n" // 8: the storage button cut out
            "tap-bush 0\nwait 0.5\nstate\n"              // 9: the dim layer held it back

@@ -52,9 +52,9 @@ tap-berry READY
 wait 4
 tap-berry READY
 tap-object MenuButton
-wait 0.5
+frames 30
 tap-object SoundButton
-wait 0.5
+frames 30
 state
 """
 # The returning player's visit: the garden, then the bush touched by the test between the two states.

@@ -44,6 +44,7 @@ std::vector<GeneratedSound> SoundBank::All() {
     sounds.push_back({"card_open.wav", CardOpen()});
     sounds.push_back({"window_close.wav", WindowClose()});
     sounds.push_back({"music_loop.wav", MusicLoop()});
+    sounds.push_back({"level_music_loop.wav", LevelMusicLoop()});
     return sounds;
 }
 
@@ -362,6 +363,85 @@ Samples SoundBank::MusicLoop() {
                        true);
     }
     Synth::LowPass(out, 5000.0, true);
+    Synth::Normalize(out, MUSIC_PEAK);
+    return out;
+}
+
+// The level's busy little tune: a soft pad and plucked chords off the beat on G - Em - C - D, a bouncing
+// bass on every beat and a quick marimba-like run, rendered around the loop like the garden's so it has no
+// seam.
+Samples SoundBank::LevelMusicLoop() {
+    const double beat = 60.0 / LEVEL_MUSIC_BPM;
+    const double bar = 4.0 * beat;
+    Samples out = Synth::Silence(bar * LEVEL_MUSIC_BARS);
+    const std::array<std::array<int, 3>, LEVEL_MUSIC_BARS> chords{
+        {{67, 71, 74}, {64, 67, 71}, {60, 64, 67}, {62, 66, 69}}};
+    const std::array<int, LEVEL_MUSIC_BARS> roots{43, 40, 36, 38};
+    for (int b = 0; b < LEVEL_MUSIC_BARS; ++b) {
+        const double at = bar * b;
+        const double root = Synth::NoteFrequency(roots[static_cast<std::size_t>(b)]);
+        // A soft pad under it all, so the tune never drops to silence between its plucks.
+        for (int note : chords[static_cast<std::size_t>(b)]) {
+            const double freq = Synth::NoteFrequency(note - 12);
+            Synth::AddTone(out,
+                           {.start = at,
+                            .length = bar * 1.25,
+                            .freqStart = freq,
+                            .freqEnd = freq,
+                            .amplitude = 0.05f,
+                            .attack = 0.2,
+                            .decay = 1.2,
+                            .wave = Synth::Wave::TRIANGLE},
+                           true);
+        }
+        for (int beatIndex = 0; beatIndex < 4; ++beatIndex) {
+            // The bass jumps an octave on the off beats.
+            const double bass = beatIndex % 2 == 0 ? root : root * 2.0;
+            Synth::AddTone(out,
+                           {.start = at + beat * beatIndex,
+                            .length = beat * 0.8,
+                            .freqStart = bass,
+                            .freqEnd = bass,
+                            .amplitude = 0.28f,
+                            .attack = 0.005,
+                            .decay = 0.22},
+                           true);
+            for (int note : chords[static_cast<std::size_t>(b)]) {
+                const double freq = Synth::NoteFrequency(note);
+                Synth::AddTone(out,
+                               {.start = at + beat * (beatIndex + 0.5),
+                                .length = beat * 0.4,
+                                .freqStart = freq,
+                                .freqEnd = freq,
+                                .amplitude = 0.07f,
+                                .attack = 0.004,
+                                .decay = 0.12,
+                                .wave = Synth::Wave::TRIANGLE},
+                               true);
+            }
+        }
+    }
+    // Sixteenth-note pentatonic run in G; 0 is a rest.
+    static constexpr std::array<int, 32> MELODY{79, 0, 81, 83, 86, 0,  83, 81, 79, 0, 76, 0,  79, 81, 83, 0,
+                                                76, 0, 79, 81, 79, 76, 74, 0,  74, 0, 78, 81, 79, 0,  0,  0};
+    for (std::size_t i = 0; i < MELODY.size(); ++i) {
+        if (MELODY[i] == 0) {
+            continue;
+        }
+        const double freq = Synth::NoteFrequency(MELODY[i]);
+        Synth::AddTone(out,
+                       {.start = beat * 0.5 * static_cast<double>(i),
+                        .length = beat * 0.6,
+                        .freqStart = freq,
+                        .freqEnd = freq,
+                        .amplitude = 0.15f,
+                        .attack = 0.003,
+                        .decay = 0.16,
+                        .fmRatio = 4.0,
+                        .fmIndex = 0.5},
+                       true);
+    }
+    Synth::LowPass(out, 6000.0, true);
     Synth::Normalize(out, MUSIC_PEAK);
     return out;
 }

@@ -34,6 +34,9 @@ public:
     // Four bars of 4/4 at 96 beats a minute.
     static constexpr double MUSIC_BPM = 96.0;
     static constexpr int MUSIC_BARS = 4;
+    // The level's tune runs quicker than the garden's: berries do not wait.
+    static constexpr double LEVEL_MUSIC_BPM = 124.0;
+    static constexpr int LEVEL_MUSIC_BARS = 4;
 
     static std::vector<GeneratedSound> All();
 
@@ -48,6 +51,7 @@ public:
     static Samples ButtonClick(int variant);
     static Samples WindowClose();
     static Samples MusicLoop();
+    static Samples LevelMusicLoop();
 };
 
 } // namespace ov::assetgen

@@ -226,16 +226,33 @@ void EventSystem::PointerUp(int pointerId, const glm::vec2& position) {
     _pointers.erase(it);
     ReleasePress(state);
     GameObject* press = Alive(state.press);
-    if (press != nullptr && !state.held && !state.data.dragging &&
-        HandlerObject(HitTest(position).object) == press) {
+    const Hit release = HitTest(position);
+    if (press != nullptr && !state.held && !state.data.dragging && HandlerObject(release.object) == press) {
         state.result.clicked = true;
         const bool wasDelivering = std::exchange(_delivering, true);
         Dispatch<IPointerClickHandler>(*press, "OnPointerClick",
                                        [&](IPointerClickHandler& h) { h.OnPointerClick(state.data); });
         _delivering = wasDelivering;
+    } else if (!state.held && state.data.pointerPress == nullptr && !state.data.dragging &&
+               state.result.kind != "ui" && release.kind != "ui" && HandlerObject(release.object) == nullptr) {
+        ClickMissedTap(state, position);
     }
     EndDrag(state);
     _lastResult = state.result;
+}
+
+void EventSystem::ClickMissedTap(PointerState& state, const glm::vec2& position) {
+    GameObject* taker = nullptr;
+    _tapMissed.Invoke(position, taker);
+    GameObject* handler = HandlerObject(taker);
+    if (handler == nullptr) {
+        return;
+    }
+    state.result.clicked = true;
+    state.result.handler = handler->Name();
+    state.data.pointerPress = handler;
+    Dispatch<IPointerClickHandler>(*handler, "OnPointerClick",
+                                   [&](IPointerClickHandler& h) { h.OnPointerClick(state.data); });
 }
 
 void EventSystem::PointerCancel(int pointerId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/event/Signal.h"
 #include "engine/ui/PointerEvents.h"
 
 #include <glm/glm.hpp>
@@ -66,6 +67,11 @@ public:
     // presses land on nothing for `seconds` of real time. Called at any other moment (the game closing a
     // window by itself) it does nothing.
     void HoldTapsAfterThisOne(double seconds);
+    // A tap (press and release without a drag) that met no UI and no click handler in the world. A listener
+    // may name an object near the tap that takes it instead: its click handlers get the click. The first
+    // listener that names one wins.
+    using TapMissedSignal = ov::base::Signal<const glm::vec2&, GameObject*&>;
+    TapMissedSignal& OnTapMissed() { return _tapMissed; }
 
 private:
     struct Hit {
@@ -87,6 +93,7 @@ private:
     Hit HitTest(const glm::vec2& position) const;
     void ReleasePress(PointerState& state);
     void EndDrag(PointerState& state);
+    void ClickMissedTap(PointerState& state, const glm::vec2& position);
 
     Engine& _engine;
     float _dragThreshold = DEFAULT_DRAG_THRESHOLD;
@@ -96,6 +103,7 @@ private:
     bool _delivering = false;
     // Unscaled engine time until which new presses are held.
     std::int64_t _holdUntilMicros = 0;
+    TapMissedSignal _tapMissed;
 };
 
 } // namespace engine

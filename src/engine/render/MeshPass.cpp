@@ -44,7 +44,7 @@ out vec4 vColor;
 void main() {
     vNormal = uNormalMatrix * aNormal;
     vColor = aColor;
-    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * PulledPosition(uModel * vec4(aPosition, 1.0));
 }
 )";
 
@@ -70,11 +70,12 @@ uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform vec4 uColor;
 uniform float uLit;
+uniform float uFlat;
 out vec4 vColor;
 void main() {
-    vec4 base = uColor * aColor;
+    vec4 base = uColor * mix(aColor, vec4(1.0), uFlat);
     vColor = uLit < 0.5 ? base : vec4(Light(base.rgb, normalize(uNormalMatrix * aNormal)), base.a);
-    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * PulledPosition(uModel * vec4(aPosition, 1.0));
 }
 )";
 
@@ -86,11 +87,23 @@ void main() {
 }
 )";
 
+// Moving a point along its own ray from the eye keeps it where it is on screen and changes only its depth.
+const char* MESH_DEPTH_PULL = R"(
+uniform vec3 uEye;
+uniform float uDepthPull;
+vec4 PulledPosition(vec4 world) {
+    vec3 towardEye = uEye - world.xyz;
+    float distance = length(towardEye);
+    float pull = min(uDepthPull, distance * 0.9);
+    return vec4(world.xyz + (distance > 0.0 ? towardEye / distance * pull : vec3(0.0)), 1.0);
+}
+)";
+
 // The light goes into the one stage of a program that lights (a uniform declared in both stages would need
 // the same precision in both); the vertex stage keeps its default precision, the pixel stage works in
 // mediump.
 std::string VertexSource(const char* body, bool lit) {
-    return std::string(MESH_GLSL_VERSION) + (lit ? MESH_LIGHT : "") + body;
+    return std::string(MESH_GLSL_VERSION) + MESH_DEPTH_PULL + (lit ? MESH_LIGHT : "") + body;
 }
 
 std::string FragmentSource(const char* body, bool lit) {
@@ -108,17 +121,25 @@ struct Vertex {
 MeshPass::Program::Program(const std::string& vertexSource, const std::string& fragmentSource)
     : shader(std::make_unique<ShaderProgram>(vertexSource, fragmentSource)),
       uModel(shader->Uniform("uModel")), uNormalMatrix(shader->Uniform("uNormalMatrix")),
-      uColor(shader->Uniform("uColor")), uLit(shader->Uniform("uLit")) {}
+      uColor(shader->Uniform("uColor")), uLit(shader->Uniform("uLit")),
+      uDepthPull(shader->Uniform("uDepthPull")), uFlat(shader->Uniform("uFlat")) {}
 
-void MeshPass::Program::Begin(const glm::mat4& viewProjection, const LightingParams& lighting) {
+void MeshPass::Program::Begin(const glm::mat4& viewProjection, const glm::vec3& eye,
+                              const LightingParams& lighting, bool flatColors) {
     shader->Use();
     glUniformMatrix4fv(shader->Uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(shader->Uniform("uEye"), 1, glm::value_ptr(eye));
+    glUniform1f(uDepthPull, 0.0f);
+    if (uFlat >= 0) {
+        glUniform1f(uFlat, flatColors ? 1.0f : 0.0f);
+    }
     glUniform3fv(shader->Uniform("uTowardLight"), 1, glm::value_ptr(lighting.towardLight));
     glUniform3fv(shader->Uniform("uLightColor"), 1, glm::value_ptr(lighting.lightColor));
     glUniform3fv(shader->Uniform("uAmbientSky"), 1, glm::value_ptr(lighting.ambientSky));
     glUniform3fv(shader->Uniform("uAmbientGround"), 1, glm::value_ptr(lighting.ambientGround));
     lastColor = glm::vec4(-1.0f);
     lastLit = -1.0f;
+    lastDepthPull = 0.0f;
 }
 
 MeshPass::MeshPass()
@@ -135,9 +156,11 @@ MeshPass::~MeshPass() {
     }
 }
 
-void MeshPass::Begin(const glm::mat4& viewProjection, const LightingParams& lighting) {
-    _vertexLit.Begin(viewProjection, lighting);
-    _pixelLit.Begin(viewProjection, lighting);
+void MeshPass::Begin(const glm::mat4& viewProjection, const glm::vec3& eye, const LightingParams& lighting,
+                     bool flatColors) {
+    _flatColors = flatColors;
+    _vertexLit.Begin(viewProjection, eye, lighting, flatColors);
+    _pixelLit.Begin(viewProjection, eye, lighting, flatColors);
     _current = &_pixelLit;
     _boundVao = 0;
 }
@@ -160,7 +183,7 @@ std::size_t MeshPass::Draw(const std::shared_ptr<Mesh>& mesh, const glm::mat4& m
     if (gpu.indexCount == 0) {
         return 0;
     }
-    Program& program = material.lit && !material.litPerVertex ? _pixelLit : _vertexLit;
+    Program& program = material.lit && !material.litPerVertex && !_flatColors ? _pixelLit : _vertexLit;
     if (&program != _current) {
         program.shader->Use();
         _current = &program;
@@ -176,6 +199,10 @@ std::size_t MeshPass::Draw(const std::shared_ptr<Mesh>& mesh, const glm::mat4& m
     if (program.uLit >= 0 && lit != program.lastLit) {
         glUniform1f(program.uLit, lit);
         program.lastLit = lit;
+    }
+    if (material.depthPull != program.lastDepthPull) {
+        glUniform1f(program.uDepthPull, material.depthPull);
+        program.lastDepthPull = material.depthPull;
     }
     if (gpu.vao != _boundVao) {
         glBindVertexArray(gpu.vao);

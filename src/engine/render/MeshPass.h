@@ -34,7 +34,10 @@ public:
     MeshPass(const MeshPass&) = delete;
     MeshPass& operator=(const MeshPass&) = delete;
 
-    void Begin(const glm::mat4& viewProjection, const LightingParams& lighting);
+    // With flat colours every mesh shows only its material's colour, unlit, whatever its vertex colours:
+    // for picking passes that tell meshes apart by colour.
+    void Begin(const glm::mat4& viewProjection, const glm::vec3& eye, const LightingParams& lighting,
+               bool flatColors = false);
     // Returns the triangles drawn (0 for an empty mesh).
     std::size_t Draw(const std::shared_ptr<Mesh>& mesh, const glm::mat4& model, const Material& material);
     void End();
@@ -61,15 +64,19 @@ private:
     struct Program {
         Program(const std::string& vertexSource, const std::string& fragmentSource);
         // Uses the program and sends the camera's and the light's uniforms.
-        void Begin(const glm::mat4& viewProjection, const LightingParams& lighting);
+        void Begin(const glm::mat4& viewProjection, const glm::vec3& eye, const LightingParams& lighting,
+                   bool flatColors);
 
         std::unique_ptr<ShaderProgram> shader;
         int uModel = -1;
         int uNormalMatrix = -1;
         int uColor = -1;
         int uLit = -1; // -1 in the per-pixel program, which is always lit
+        int uDepthPull = -1;
+        int uFlat = -1; // -1 in the per-pixel program, which flat passes do not use
         glm::vec4 lastColor{-1.0f};
         float lastLit = -1.0f;
+        float lastDepthPull = 0.0f;
     };
 
     GpuMesh& Upload(const std::shared_ptr<Mesh>& mesh);
@@ -82,6 +89,7 @@ private:
     std::uint64_t _contextGeneration = 0;
     // What the last draw left in use and bound; reset by Begin.
     Program* _current = nullptr;
+    bool _flatColors = false;
     unsigned int _boundVao = 0;
 };
 

@@ -19,6 +19,9 @@ struct Material {
     // Light worked out at the vertices instead of every pixel: the same picture for flat surfaces and nearly
     // so for small rounded ones, at a fraction of a software rasteriser's cost per pixel.
     bool litPerVertex = false;
+    // World units the mesh's depth is brought towards the camera along each pixel's ray: its picture stays
+    // where it is, but it shows through anything in front of it thinner than that (a berry among leaves).
+    float depthPull = 0.0f;
 
     bool IsTransparent() const { return color.a < 1.0f; }
 };

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace engine {
 
@@ -154,6 +155,99 @@ void RenderSystem::DrawFrame(Engine& engine) {
     Texture::EndFrame();
 }
 
+void RenderSystem::CollectMeshes(Engine& engine, const Camera& camera, std::vector<Item>& opaque,
+                                 std::vector<Item>& transparent) {
+    const glm::vec3 eye = camera.transform().Position();
+    const glm::vec3 forward = glm::normalize(camera.transform().Forward());
+    for (MeshRenderer* renderer : engine.FindObjectsOfType<MeshRenderer>()) {
+        if (!renderer->IsActiveAndEnabled() || !OnLayer(camera.cullingMask, renderer->gameObject())) {
+            continue;
+        }
+        auto mesh = renderer->GetMesh();
+        if (!mesh || mesh->triangles.empty() || renderer->material.color.a <= 0.0f) {
+            continue;
+        }
+        glm::mat4 model = renderer->transform().LocalToWorldMatrix();
+        const Bounds& local = _meshPass->LocalBounds(mesh);
+        const glm::vec3 centre =
+            glm::vec3(model * glm::vec4(local.IsEmpty() ? glm::vec3(0.0f) : local.Center(), 1.0f));
+        const float distance = glm::dot(centre - eye, forward);
+        auto& items = renderer->material.IsTransparent() ? transparent : opaque;
+        items.push_back({std::move(mesh), model, &renderer->material, &renderer->gameObject(), distance});
+    }
+}
+
+std::vector<std::size_t> RenderSystem::CountVisiblePixels(Engine& engine, const Camera& camera,
+                                                          const std::vector<const GameObject*>& targets) {
+    std::vector<std::size_t> counts(targets.size(), 0);
+    if (!_context || targets.empty() || targets.size() >= 0xFFFF) {
+        return counts;
+    }
+    _context->BindTarget();
+    if (!_meshPass) {
+        _meshPass = std::make_unique<MeshPass>();
+        _particlePass = std::make_unique<ParticlePass>();
+    }
+    _screen = _context->Screen();
+    const int w = _screen.pixelWidth;
+    const int h = _screen.pixelHeight;
+    glViewport(0, 0, w, h);
+    glDisable(GL_DITHER);
+    glDisable(GL_BLEND);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+    std::unordered_map<const GameObject*, std::size_t> index;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        index.emplace(targets[i], i);
+    }
+    std::vector<Item> opaque;
+    std::vector<Item> transparent;
+    CollectMeshes(engine, camera, opaque, transparent);
+    // Each target's meshes in a colour of its own (its number plus one in red and green), the rest black;
+    // the materials keep their depth pull so the depth test is the one the frame makes.
+    std::vector<Material> materials(opaque.size());
+    for (std::size_t i = 0; i < opaque.size(); ++i) {
+        std::size_t id = 0;
+        for (const Transform* t = &opaque[i].object->transform(); t != nullptr; t = t->Parent()) {
+            if (auto found = index.find(&t->gameObject()); found != index.end()) {
+                id = found->second + 1;
+                break;
+            }
+        }
+        materials[i].lit = false;
+        materials[i].depthPull = opaque[i].material->depthPull;
+        materials[i].color = glm::vec4(static_cast<float>(id & 0xFFu) / 255.0f,
+                                       static_cast<float>((id >> 8) & 0xFFu) / 255.0f, 0.0f, 1.0f);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    _meshPass->Begin(camera.ProjectionMatrix() * camera.ViewMatrix(), camera.transform().Position(),
+                     LightingParams{}, true);
+    for (std::size_t i = 0; i < opaque.size(); ++i) {
+        _meshPass->Draw(opaque[i].mesh, opaque[i].model, materials[i]);
+    }
+    _meshPass->End();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DITHER);
+
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (std::size_t p = 0; p < pixels.size(); p += 4) {
+        const std::size_t id = pixels[p] | (static_cast<std::size_t>(pixels[p + 1]) << 8);
+        if (id > 0 && id <= counts.size()) {
+            ++counts[id - 1];
+        }
+    }
+    return counts;
+}
+
 void RenderSystem::DrawCamera(Engine& engine, Camera& camera) {
     switch (camera.clearFlags) {
     case CameraClearFlags::SolidColor:
@@ -185,30 +279,9 @@ void RenderSystem::DrawCamera(Engine& engine, Camera& camera) {
         }
     }
 
-    struct Item {
-        std::shared_ptr<Mesh> mesh;
-        glm::mat4 model;
-        const Material* material;
-        float distance;
-    };
     std::vector<Item> opaque;
     std::vector<Item> transparent;
-    for (MeshRenderer* renderer : engine.FindObjectsOfType<MeshRenderer>()) {
-        if (!renderer->IsActiveAndEnabled() || !OnLayer(camera.cullingMask, renderer->gameObject())) {
-            continue;
-        }
-        auto mesh = renderer->GetMesh();
-        if (!mesh || mesh->triangles.empty() || renderer->material.color.a <= 0.0f) {
-            continue;
-        }
-        glm::mat4 model = renderer->transform().LocalToWorldMatrix();
-        const Bounds& local = _meshPass->LocalBounds(mesh);
-        const glm::vec3 centre =
-            glm::vec3(model * glm::vec4(local.IsEmpty() ? glm::vec3(0.0f) : local.Center(), 1.0f));
-        const float distance = glm::dot(centre - eye, forward);
-        auto& items = renderer->material.IsTransparent() ? transparent : opaque;
-        items.push_back({std::move(mesh), model, &renderer->material, distance});
-    }
+    CollectMeshes(engine, camera, opaque, transparent);
     // Nearest first, so the depth test turns away what lies behind before it is shaded.
     std::stable_sort(opaque.begin(), opaque.end(),
                      [](const Item& a, const Item& b) { return a.distance < b.distance; });
@@ -222,7 +295,7 @@ void RenderSystem::DrawCamera(Engine& engine, Camera& camera) {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    _meshPass->Begin(viewProjection, lighting);
+    _meshPass->Begin(viewProjection, eye, lighting);
     for (const Item& item : opaque) {
         std::size_t triangles = _meshPass->Draw(item.mesh, item.model, *item.material);
         _stats.triangles += triangles;

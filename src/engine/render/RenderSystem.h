@@ -15,8 +15,11 @@
 namespace engine {
 
 class Camera;
+class GameObject;
 class GlContext;
+class Mesh;
 class MeshPass;
+struct Material;
 class ParticlePass;
 
 struct RenderStats {
@@ -64,6 +67,12 @@ public:
     // Draws the current state of the scene and returns RGBA rows top to bottom.
     std::vector<std::uint8_t> CapturePixels(int* width, int* height);
 
+    // Draws the camera's opaque meshes once more, each target with everything below it in a colour of its
+    // own, and counts per target the pixels that pass the depth test: how much of it the player sees. The
+    // next frame draws over the result. All zero without a context.
+    std::vector<std::size_t> CountVisiblePixels(Engine& engine, const Camera& camera,
+                                                const std::vector<const GameObject*>& targets);
+
     const RenderStats& LastStats() const { return _stats; }
 
     void Render(Engine& engine) override;
@@ -77,6 +86,16 @@ private:
         OverlayPass pass;
     };
 
+    struct Item {
+        std::shared_ptr<Mesh> mesh;
+        glm::mat4 model;
+        const Material* material;
+        const GameObject* object;
+        float distance;
+    };
+
+    void CollectMeshes(Engine& engine, const Camera& camera, std::vector<Item>& opaque,
+                       std::vector<Item>& transparent);
     void DrawFrame(Engine& engine);
     void DropPasses();
     void DrawCamera(Engine& engine, Camera& camera);

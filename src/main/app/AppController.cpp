@@ -24,6 +24,7 @@
 #include "businesslogic/service/DateTimeService.h"
 #include "businesslogic/service/GameLoopService.h"
 #include "businesslogic/service/GardenService.h"
+#include "businesslogic/service/HarvestRecord.h"
 #include "businesslogic/service/MessageService.h"
 #include "businesslogic/service/RecipeService.h"
 #include "businesslogic/service/ShopService.h"
@@ -173,6 +174,7 @@ void AppController::RegisterServices(const std::shared_ptr<SceneLoadingService>&
     locator.Add<businesslogic::IAppContext>(_appContext);
     locator.Add<businesslogic::ISceneLoadingService>(sceneLoadingService);
     locator.Add<businesslogic::IStorageService>(storageService);
+    locator.Add<businesslogic::HarvestRecord>(_harvestRecord);
     locator.Add<businesslogic::IDateTimeService>(std::make_shared<businesslogic::DateTimeService>(
         [time] { return common::DateTime(time->UtcNowTicks()); }));
     locator.Add<businesslogic::IFileService>(std::make_shared<businesslogic::FileService>(
@@ -298,7 +300,8 @@ void AppController::InitTutorial() {
     }
     _appLocator
         ->Add<businesslogic::TutorialService>(std::make_shared<businesslogic::TutorialService>(_appLocator))
-        .Add<adapter::ICharacterSpeechModelFactory>(std::make_shared<CharacterSpeechModelFactory>())
+        .Add<adapter::ICharacterSpeechModelFactory>(
+            std::make_shared<CharacterSpeechModelFactory>(_harvestRecord))
         .Add<adapter::ITutorialModelFactory>(std::make_shared<adapter::TutorialModelFactory>(_appLocator))
         .Add<adapter::ITutorialViewFactory>(
             std::make_shared<TutorialViewFactory>(_appLocator, gameObject().engine()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "businesslogic/service/HarvestRecord.h"
+
 #include "ads/AdService.h"
 #include "ads/mediation/MediationAdProvider.h"
 #include "businesslogic/context/IAppContext.h"
@@ -57,6 +59,8 @@ private:
     GameContent _content;
     std::optional<int> _startLevel;
     std::shared_ptr<common::ILocator> _appLocator;
+    std::shared_ptr<businesslogic::HarvestRecord> _harvestRecord =
+        std::make_shared<businesslogic::HarvestRecord>();
     std::shared_ptr<businesslogic::IAppContext> _appContext;
     std::shared_ptr<businesslogic::IPlayerProfileService> _playerProfileService;
     std::shared_ptr<ads::AdService> _adService;

@@ -5,10 +5,13 @@
 namespace ov::main {
 
 const FieldTable<CharacterSpeechSO>& CharacterSpeechSO::Fields() {
-    static const FieldTable<CharacterSpeechSO> table = FieldTable<CharacterSpeechSO>()
-                                                           .Include(TutorialStepSO::Fields())
-                                                           .Text("_message", &CharacterSpeechSO::_message)
-                                                           .TextAs("_icon", &CharacterSpeechSO::_icon);
+    static const FieldTable<CharacterSpeechSO> table =
+        FieldTable<CharacterSpeechSO>()
+            .Include(TutorialStepSO::Fields())
+            .Text("_message", &CharacterSpeechSO::_message)
+            .Text("_messageWhenNothingPicked", &CharacterSpeechSO::_messageWhenNothingPicked)
+            .Optional()
+            .TextAs("_icon", &CharacterSpeechSO::_icon);
     return table;
 }
 

@@ -20,11 +20,14 @@ public:
     using TutorialStepSO::TutorialStepSO;
 
     const std::string& Message() const { return _message; }
+    // Said instead when the level before picked nothing; empty for a speech that needs no other words.
+    const std::string& MessageWhenNothingPicked() const { return _messageWhenNothingPicked; }
     std::shared_ptr<data::IHaveIcon> Icon() const { return _icon; }
 
 private:
     std::shared_ptr<SimpleIconHolder> _icon = std::make_shared<SimpleIconHolder>();
     std::string _message;
+    std::string _messageWhenNothingPicked;
 };
 
 } // namespace ov::main

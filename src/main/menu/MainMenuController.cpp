@@ -1,5 +1,7 @@
 #include "main/menu/MainMenuController.h"
 
+#include "businesslogic/service/IGameLoopService.h"
+
 #include "businesslogic/i18n/II18nService.h"
 #include "businesslogic/service/ISceneLoadingService.h"
 #include "engine/core/Engine.h"
@@ -125,6 +127,7 @@ void MainMenuController::InitExitButton(common::Action<> onClick) {
 
 void MainMenuController::ToggleMenu() {
     _isMenuOpened = !_isMenuOpened;
+    UpdateLevelPause();
     for (engine::Button* button :
          _buttons.menuButton->gameObject().GetComponentsInChildren<engine::Button>(true)) {
         if (button == _buttons.menuButton) {
@@ -135,6 +138,16 @@ void MainMenuController::ToggleMenu() {
                           (button != _buttons.aboutButton || aboutWindowView != nullptr);
         button->gameObject().SetActive(show);
     }
+}
+
+void MainMenuController::UpdateLevelPause() {
+    // The level holds still while its menu is open: berries stop ageing and drags do not turn the bush.
+    const bool pause = _isMenuOpened && _isLevelScene;
+    if (pause == _hasPausedLevel || _locator == nullptr) {
+        return;
+    }
+    _hasPausedLevel = pause;
+    _locator->Get<businesslogic::IGameLoopService>()->SetPauseGame(pause);
 }
 
 void MainMenuController::Start() {

@@ -73,6 +73,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void UpdateLevelPause();
     engine::UiEvent<>::ListenerId InitButton(engine::Button* button, common::Action<> onClick,
                                              std::optional<bool> state);
     void OnSceneChanged(data::GameStage stage);
@@ -81,6 +82,8 @@ private:
     Buttons _buttons;
     bool _isLevelScene = false;
     bool _isMenuOpened = false;
+    // This menu paused the level when it opened there, and resumes it when it closes, wherever.
+    bool _hasPausedLevel = false;
     common::LocatorSource _appLocator;
     std::shared_ptr<common::ILocator> _locator;
     std::vector<engine::UiEvent<>::ListenerId> _exitListeners;

@@ -11,7 +11,11 @@ CharacterSpeechModelFactory::Create(std::shared_ptr<data::ICharacterSpeechEntity
     if (speech == nullptr) {
         return nullptr;
     }
-    return std::make_shared<adapter::CharacterSpeechModel>(speech->Icon(), speech->Message());
+    const bool nothingPicked = _harvest != nullptr && _harvest->LastPicked() == 0;
+    const bool hasOtherWords = !speech->MessageWhenNothingPicked().empty();
+    return std::make_shared<adapter::CharacterSpeechModel>(
+        speech->Icon(),
+        nothingPicked && hasOtherWords ? speech->MessageWhenNothingPicked() : speech->Message());
 }
 
 } // namespace ov::main

@@ -42,6 +42,51 @@ TEST_F(EventSystemTest, TapBesideEverythingHitsNothing) {
     EXPECT_FALSE(input->Events().LastResult().clicked);
 }
 
+struct MissedTapCase {
+    const char* name;
+    std::vector<glm::vec2> path;
+    bool overButton;
+    // Whether the missed-tap listener is asked (it names the bush).
+    bool asked;
+    int bushClicks;
+    bool clicked;
+};
+
+void PrintTo(const MissedTapCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MissedTap : public EventSystemTest, public ::testing::WithParamInterface<MissedTapCase> {};
+
+// Only a tap that reaches nothing is offered to the listeners; the object one names takes the click.
+TEST_P(MissedTap, OnlyATapThatReachesNothingIsOfferedAndTheNamedObjectClicks) {
+    const MissedTapCase& c = GetParam();
+    if (c.overButton) {
+        MakeButton("Shop", {0.0f, 0.0f}, {200.0f, 200.0f});
+    }
+    int asked = 0;
+    const auto connection = input->Events().OnTapMissed().Connect([&](const glm::vec2&, GameObject*& taker) {
+        ++asked;
+        taker = &bushClicks->gameObject();
+    });
+    Gesture(c.path);
+    EXPECT_EQ(asked, c.asked ? 1 : 0);
+    EXPECT_EQ(bushClicks->clicks, c.bushClicks);
+    EXPECT_EQ(input->Events().LastResult().clicked, c.clicked);
+    if (c.clicked && !c.overButton) {
+        EXPECT_EQ(input->Events().LastResult().handler, "Bush");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, MissedTap,
+    ::testing::Values(
+        MissedTapCase{"BesideEverything", {{10.0f, 10.0f}}, false, true, 1, true},
+        MissedTapCase{"OnTheBerry", {{270.0f, 480.0f}}, false, false, 1, true},
+        MissedTapCase{"OnAButton", {{50.0f, 50.0f}}, true, false, 0, true},
+        MissedTapCase{"ADragBesideEverything", {{10.0f, 10.0f}, {200.0f, 10.0f}}, false, false, 0, false}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
 TEST_F(EventSystemTest, ReleaseAwayFromThePressedObjectIsNoClick) {
     Button& button = MakeButton("Shop", {0.0f, 0.0f}, {200.0f, 200.0f});
     int clicks = 0;

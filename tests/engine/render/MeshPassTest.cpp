@@ -17,7 +17,7 @@ namespace {
 class MeshPassTest : public ::testing::Test {
 protected:
     std::size_t DrawFrame(const std::shared_ptr<Mesh>& mesh) {
-        pass.Begin(glm::mat4(1.0f), LightingParams{});
+        pass.Begin(glm::mat4(1.0f), glm::vec3(0.0f), LightingParams{});
         return pass.Draw(mesh, glm::mat4(1.0f), material);
     }
 

@@ -17,6 +17,7 @@
 #include "businesslogic/save/ISaveStatusService.h"
 #include "businesslogic/save/JsonService.h"
 #include "businesslogic/save/SerializeService.h"
+#include "businesslogic/service/HarvestRecord.h"
 #include "businesslogic/service/IBushService.h"
 #include "businesslogic/service/IDateTimeService.h"
 #include "businesslogic/service/IDelayedTaskService.h"
@@ -173,6 +174,7 @@ TEST_F(AppStartUpTest, RegistersTheServicesInTheirFixedOrder) {
         {"IAppContext", is((businesslogic::IAppContext*)nullptr)},
         {"ISceneLoadingService", is((businesslogic::ISceneLoadingService*)nullptr)},
         {"IStorageService", is((businesslogic::IStorageService*)nullptr)},
+        {"HarvestRecord", is((businesslogic::HarvestRecord*)nullptr)},
         {"IDateTimeService", is((businesslogic::IDateTimeService*)nullptr)},
         {"IFileService", is((businesslogic::IFileService*)nullptr)},
         {"IJsonService", is((businesslogic::IJsonService*)nullptr)},

@@ -28,8 +28,9 @@ TEST(AudioContentLoaderTest, TheShippedSoundsAndSettingsLoadWithTheirGeneratedCl
     ASSERT_NE(content.settings, nullptr);
     EXPECT_EQ(content.settings->SoundsMixerGroup(), "Sounds");
     EXPECT_EQ(content.settings->MusicMixerGroup(), "Music");
-    for (const char* name : {"RipePickSound", "FlowerTickSound", "RottenSquelchSound", "CountdownTickSound",
-                             "GoStingSound", "ResultFanfareSound", "ButtonClickSound", "GardenMusic"}) {
+    for (const char* name :
+         {"RipePickSound", "FlowerTickSound", "RottenSquelchSound", "CountdownTickSound", "GoStingSound",
+          "ResultFanfareSound", "ButtonClickSound", "GardenMusic", "LevelMusic"}) {
         const auto sound = content.FindSound(name);
         ASSERT_NE(sound, nullptr) << name;
         EXPECT_FALSE(sound->Clips().empty()) << name;

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SoundCase{"countdown_tick.wav", 0.15}, SoundCase{"go_sting.wav", 0.9},
                       SoundCase{"result_fanfare.wav", 2.0}, SoundCase{"button_click_0.wav", 0.06},
                       SoundCase{"button_click_1.wav", 0.06}, SoundCase{"button_click_2.wav", 0.06},
-                      SoundCase{"music_loop.wav", 10.0}),
+                      SoundCase{"music_loop.wav", 10.0}, SoundCase{"level_music_loop.wav", 7.742}),
     [](const auto& testInfo) {
         std::string name = testInfo.param.file;
         name = name.substr(0, name.find('.'));
@@ -98,20 +98,23 @@ TEST(GeneratedSoundsTest, OneShotsStartAndEndAtSilence) {
     }
 }
 
-TEST(GeneratedSoundsTest, TheMusicLoopJoinsWithoutAClick) {
-    const Wav wav = Load("music_loop.wav");
-    ASSERT_TRUE(wav.loaded);
-    const auto& s = wav.samples;
-    int largestStep = 0;
-    for (std::size_t i = 1; i < s.size(); ++i) {
-        largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
+TEST(GeneratedSoundsTest, EachMusicLoopJoinsWithoutAClick) {
+    for (const char* file : {"music_loop.wav", "level_music_loop.wav"}) {
+        SCOPED_TRACE(file);
+        const Wav wav = Load(file);
+        ASSERT_TRUE(wav.loaded);
+        const auto& s = wav.samples;
+        int largestStep = 0;
+        for (std::size_t i = 1; i < s.size(); ++i) {
+            largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
+        }
+        // Across the seam the signal moves no more than it ever does between neighbouring samples inside.
+        const int seam = std::abs(static_cast<int>(s.front()) - static_cast<int>(s.back()));
+        EXPECT_LE(seam, largestStep);
+        EXPECT_LT(seam, 1500);
+        // And it is one phrase continuing, not a fade to silence and back.
+        EXPECT_GT(std::abs(s.back()) + std::abs(s[s.size() - 100]), 0);
     }
-    // Across the seam the signal moves no more than it ever does between neighbouring samples inside.
-    const int seam = std::abs(static_cast<int>(s.front()) - static_cast<int>(s.back()));
-    EXPECT_LE(seam, largestStep);
-    EXPECT_LT(seam, 1500);
-    // And it is one phrase continuing, not a fade to silence and back.
-    EXPECT_GT(std::abs(s.back()) + std::abs(s[s.size() - 100]), 0);
 }
 
 TEST(GeneratedSoundsTest, VariantsOfOneEffectDiffer) {

@@ -49,7 +49,7 @@ const char* const WALK =
     "tap-object RecipeCard/CloseButton\nwait 0.6\ntap-object RecipeList/CloseButton\nwait 0.6\n"
     "tap-object MenuButton\nwait 0.6\ncheck-texts\ntap-object MenuButton\nwait 0.6\n"
     "tap-bush 0\nwait 0.6\ncheck-texts\nstart-level\nwait 1.5\ncheck-texts\nwait 3\ncheck-texts\n"
-    "tap-object MenuButton\nwait 0.4\ntap-object ExitButton\nwait 2\ncheck-texts\n";
+    "tap-object MenuButton\nframes 24\ntap-object ExitButton\nwait 2\ncheck-texts\n";
 
 struct Overflow {
     std::string object;

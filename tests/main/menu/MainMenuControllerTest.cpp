@@ -60,6 +60,21 @@ TEST_F(MainMenuControllerTest, ExitRunsTheLevelsQuitThenClosesTheMenu) {
     EXPECT_FALSE(game.menu->IsMenuOpened());
 }
 
+TEST_F(MainMenuControllerTest, TheLevelHoldsStillWhileItsMenuIsOpenAndTheGardenDoesNot) {
+    TapMenu();
+    EXPECT_EQ(game.engine.time().TimeScale(), 1.0f) << "the garden's menu pauses nothing";
+    TapMenu();
+    game.StartLevel();
+    TapMenu();
+    EXPECT_EQ(game.engine.time().TimeScale(), 0.0f);
+    TapMenu();
+    EXPECT_EQ(game.engine.time().TimeScale(), 1.0f);
+    // Leaving through the exit with the menu open resumes the game for the result panel and the garden.
+    TapMenu();
+    game.menu->GetButtons().exitButton->onClick.Invoke();
+    EXPECT_EQ(game.engine.time().TimeScale(), 1.0f);
+}
+
 TEST_F(MainMenuControllerTest, AnEarlierLevelsQuitIsReplacedNotAdded) {
     int first = 0;
     int second = 0;

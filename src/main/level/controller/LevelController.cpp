@@ -1,5 +1,8 @@
 #include "main/level/controller/LevelController.h"
 
+#include "adapter/berry/IBerryAdapter.h"
+#include "main/level/view/BerryView.h"
+
 #include "adapter/bush/BushAdapter.h"
 #include "adapter/tutorial/TutorialAdapter.h"
 #include "audio/IAudioService.h"
@@ -8,6 +11,7 @@
 #include "businesslogic/i18n/II18nService.h"
 #include "businesslogic/positioning/ParentalPositioningFactory.h"
 #include "businesslogic/positioning/PhysicRaycastService.h"
+#include "businesslogic/service/HarvestRecord.h"
 #include "businesslogic/service/IBushService.h"
 #include "businesslogic/service/ISceneLoadingService.h"
 #include "businesslogic/service/IStorageService.h"
@@ -202,6 +206,7 @@ void LevelController::SaveLevelProgress() {
     appLocator->Get<businesslogic::IStorageService>()->UpdateStorage(
         businesslogic::IStorageService::BerryAmount(_bushData->BushEntity()->DependentEntity(),
                                                     _berryCounterService->CollectedCount()));
+    appLocator->Get<businesslogic::HarvestRecord>()->Record(_berryCounterService->CollectedCount());
 }
 
 void LevelController::ShowGameOverScreen() {
@@ -246,6 +251,23 @@ void LevelController::OnDestroy() {
     if (_tutorialAdapter != nullptr) {
         _tutorialAdapter->Destroy();
     }
+}
+
+std::vector<BerryView*> LevelController::BerryViews() const {
+    std::vector<BerryView*> views;
+    const auto context = _levelContext;
+    if (context == nullptr) {
+        return views;
+    }
+    for (const auto& data : context->ActiveBerries().Field()) {
+        const auto adapter = std::dynamic_pointer_cast<adapter::IBerryAdapter>(data);
+        const auto view =
+            adapter == nullptr ? nullptr : std::dynamic_pointer_cast<BerryView>(adapter->View());
+        if (view != nullptr && !view->IsDestroyed()) {
+            views.push_back(view.get());
+        }
+    }
+    return views;
 }
 
 } // namespace ov::main

@@ -15,6 +15,7 @@
 #include "main/level/controller/LevelLoadingState.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -22,6 +23,7 @@ class GameObject;
 
 namespace ov::main {
 
+class BerryView;
 class CameraController;
 class UIBerriesCounter;
 class UIGameOver;
@@ -54,6 +56,8 @@ public:
     const std::shared_ptr<data::IBushMetaData>& BushData() const { return _bushData; }
     std::shared_ptr<businesslogic::ICounterService> CounterService() const { return _berryCounterService; }
     std::shared_ptr<businesslogic::ILevelContext> LevelContext() const { return _levelContext; }
+    // The views of the berries on the bush now.
+    std::vector<BerryView*> BerryViews() const;
 
     void Awake() override;
     void Start() override;

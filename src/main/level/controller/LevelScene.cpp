@@ -11,6 +11,7 @@
 #include "main/audio/ButtonSoundController.h"
 #include "main/audio/SceneMusicAutoPlayController.h"
 #include "main/level/controller/LevelController.h"
+#include "main/level/touch/BerryTouchTolerance.h"
 #include "main/level/touch/DragThresholdTweaker.h"
 #include "main/level/ui/LevelUiBuilder.h"
 #include "main/level/ui/UIGameOver.h"
@@ -53,6 +54,7 @@ LevelController& LevelScene::Build(engine::Engine& engine, const SoundLookup& so
     object.AddComponent<DragThresholdTweaker>();
     object.AddComponent<CameraController>().mainCamera = &camera;
     LevelController& controller = object.AddComponent<LevelController>(ui, appLocator, tutorialSettings);
+    object.AddComponent<BerryTouchTolerance>().SetBerries([&controller] { return controller.BerryViews(); });
     object.AddComponent<SceneMusicAutoPlayController>().sceneMusic =
         std::dynamic_pointer_cast<AudioSoundSO>(sound(MUSIC));
 

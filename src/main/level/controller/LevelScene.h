@@ -24,7 +24,7 @@ public:
     static constexpr const char* RESULT_SOUND = "ResultFanfareSound";
     static constexpr const char* COUNTDOWN_TICK_SOUND = "CountdownTickSound";
     // The game has one gentle loop; the level plays it until the garden gets its own.
-    static constexpr const char* MUSIC = "GardenMusic";
+    static constexpr const char* MUSIC = "LevelMusic";
     static constexpr const char* COUNTDOWN_GO_SOUND = "GoStingSound";
 
     // Finds a sound asset by name; null when there is none.

@@ -30,6 +30,8 @@ constexpr float COUNTER_FONT_SIZE = 100.0f;
 constexpr float COUNTDOWN_FONT_SIZE = 320.0f;
 constexpr float CARD_SIZE = 920.0f;
 constexpr glm::vec2 BUTTON_SIZE{720.0f, 176.0f};
+constexpr int REWARD_ICONS = 3;
+constexpr float REWARD_ICON_SIZE = 140.0f;
 
 void Place(engine::Component& widget, const glm::vec2& size, const glm::vec2& position) {
     engine::RectTransform& rect = engine::RectTransform::Of(widget.gameObject());
@@ -74,8 +76,9 @@ engine::GameObject& LevelUiBuilder::Create(engine::Engine& engine, std::shared_p
 
     UIGameOver::Widgets widgets;
     widgets.winPanel = &panel.gameObject();
-    engine::Text& title = MakeLabel(card.gameObject(), "Title", RESULT_TITLE_KEY, 96.0f, INK);
-    Place(title, {800.0f, 140.0f}, {0.0f, -270.0f});
+    // Two lines of room: the words for a poor harvest are longer than those for a good one.
+    engine::Text& title = MakeLabel(card.gameObject(), "Title", "", 80.0f, INK);
+    Place(title, {820.0f, 240.0f}, {0.0f, -290.0f});
     widgets.scoreText = &MakeLabel(card.gameObject(), "Picked", RESULT_PICKED_KEY, 64.0f, INK);
     Place(*widgets.scoreText, {800.0f, 100.0f}, {0.0f, -90.0f});
     widgets.looseText =
@@ -90,7 +93,20 @@ engine::GameObject& LevelUiBuilder::Create(engine::Engine& engine, std::shared_p
     widgets.button = &buttonRect.gameObject().AddComponent<engine::Button>();
     engine::Text& label = MakeLabel(buttonRect.gameObject(), "Label", RESULT_BUTTON_KEY, 56.0f, WHITE);
     Place(label, BUTTON_SIZE, {0.0f, -6.0f});
-    widgets.labels = {&title, &label};
+    widgets.title = &title;
+    widgets.labels = {&label};
+    widgets.berryIcon = &berryIcon;
+    for (int i = 0; i < REWARD_ICONS; ++i) {
+        engine::RectTransform& rewardRect = MakeRect(card.gameObject(), "Reward" + std::to_string(i));
+        rewardRect.sizeDelta = {REWARD_ICON_SIZE, REWARD_ICON_SIZE};
+        // They sit on the card's top edge, above the title.
+        rewardRect.anchoredPosition = {(static_cast<float>(i) - 1.0f) * REWARD_ICON_SIZE * 1.1f,
+                                       -CARD_SIZE * 0.5f - 10.0f};
+        engine::Image& reward = rewardRect.gameObject().AddComponent<engine::Image>();
+        reward.preserveAspect = true;
+        reward.raycastTarget = false;
+        widgets.rewardIcons.push_back(&reward);
+    }
 
     root.AddComponent<UILevel>(countdown, sounds.countdownTick, sounds.countdownGo);
     root.AddComponent<UIBerriesCounter>(collected, berryIcon, std::move(pictures));

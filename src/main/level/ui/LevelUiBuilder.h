@@ -18,7 +18,6 @@ class PictureLibrary;
 // UIGameOver (the level controller's uiLocator).
 class LevelUiBuilder {
 public:
-    static constexpr const char* RESULT_TITLE_KEY = "level.result.title";
     static constexpr const char* RESULT_PICKED_KEY = "level.result.picked";
     static constexpr const char* RESULT_MISSED_KEY = "level.result.missed";
     static constexpr const char* RESULT_BUTTON_KEY = "level.result.button";

@@ -8,7 +8,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineLog.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/TweenSystem.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 #include <stdexcept>
@@ -34,6 +35,43 @@ std::string Translate(const businesslogic::II18nService& i18n, const std::string
 
 } // namespace
 
+UIGameOver::Result UIGameOver::ResultOf(int collected, int total) {
+    if (collected <= 0) {
+        return Result::NONE;
+    }
+    if (collected >= total) {
+        return Result::ALL;
+    }
+    return collected * 2 > total ? Result::MOST : Result::SOME;
+}
+
+const char* UIGameOver::TitleKey(Result result) {
+    switch (result) {
+    case Result::ALL:
+        return "level.result.title.all";
+    case Result::MOST:
+        return "level.result.title.most";
+    case Result::SOME:
+        return "level.result.title.some";
+    case Result::NONE:
+        break;
+    }
+    return "level.result.title.none";
+}
+
+int UIGameOver::RewardCount(Result result) {
+    switch (result) {
+    case Result::ALL:
+        return 3;
+    case Result::MOST:
+        return 2;
+    case Result::SOME:
+    case Result::NONE:
+        break;
+    }
+    return 0;
+}
+
 UIGameOver::UIGameOver(Widgets widgets, std::shared_ptr<audio::IAudioSound> openSound)
     : _widgets(std::move(widgets)), _openSound(std::move(openSound)) {
     if (_widgets.winPanel == nullptr || _widgets.scoreText == nullptr || _widgets.looseText == nullptr) {
@@ -43,6 +81,9 @@ UIGameOver::UIGameOver(Widgets widgets, std::shared_ptr<audio::IAudioSound> open
 
 void UIGameOver::Awake() {
     _widgets.winPanel->SetActive(false);
+    for (engine::Image* icon : _widgets.rewardIcons) {
+        icon->gameObject().SetActive(false);
+    }
 }
 
 void UIGameOver::GameOver(const common::ILocator& locator) {
@@ -55,6 +96,10 @@ void UIGameOver::GameOver(const common::ILocator& locator) {
     _widgets.scoreText->SetText(Translate(*i18n, _widgets.scoreText->GetText(), counter->CollectedCount()));
     _widgets.looseText->SetText(
         Translate(*i18n, _widgets.looseText->GetText(), counter->TotalCount() - counter->CollectedCount()));
+    const Result result = ResultOf(counter->CollectedCount(), counter->TotalCount());
+    if (_widgets.title != nullptr) {
+        _widgets.title->SetText(i18n->GetLocalizedTextByKey(TitleKey(result)));
+    }
     for (engine::Text* label : _widgets.labels) {
         label->SetText(i18n->GetLocalizedTextByKey(label->GetText()));
     }
@@ -63,6 +108,30 @@ void UIGameOver::GameOver(const common::ILocator& locator) {
     }
     ShowOpenAnimation();
     _widgets.winPanel->SetActive(true);
+    ShowReward(RewardCount(result));
+}
+
+void UIGameOver::ShowReward(int count) {
+    const bool tweens = gameObject().engine().GetSystem<engine::TweenSystem>() != nullptr;
+    const auto picture = _widgets.berryIcon == nullptr ? nullptr : _widgets.berryIcon->GetTexture();
+    for (int i = 0; i < count && i < static_cast<int>(_widgets.rewardIcons.size()); ++i) {
+        engine::Image* icon = _widgets.rewardIcons[static_cast<std::size_t>(i)];
+        if (picture == nullptr) {
+            return;
+        }
+        icon->SetTexture(picture);
+        icon->gameObject().SetActive(true);
+        if (!tweens) {
+            continue;
+        }
+        // Each berry pops in after the panel has slid down, one after another.
+        engine::Transform& transform = icon->transform();
+        transform.SetLocalScale(glm::vec3(0.0f));
+        engine::Tweens::Scale(transform, glm::vec3(1.0f), REWARD_POP_SECONDS)
+            ->SetEase(engine::Ease::OUT_BACK)
+            .SetDelay(SLIDE_DURATION * 0.5 + REWARD_STAGGER_SECONDS * static_cast<float>(i))
+            .SetUpdate(true);
+    }
 }
 
 void UIGameOver::ShowOpenAnimation() {

@@ -12,6 +12,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Image;
 class Text;
 } // namespace engine
 
@@ -27,9 +28,25 @@ public:
         engine::Text* looseText = nullptr;
         // Leads back to the garden; wired by the scene.
         engine::Button* button = nullptr;
-        // Texts that are translated as they are (the title, the button's label).
+        // Its key is chosen by the result when the level ends.
+        engine::Text* title = nullptr;
+        // Texts that are translated as they are (the button's label).
         std::vector<engine::Text*> labels;
+        // Hidden until a good result: they pop in one after another, showing the level's berry.
+        std::vector<engine::Image*> rewardIcons;
+        // Where the reward icons take their picture from (the level's berry counter icon).
+        engine::Image* berryIcon = nullptr;
     };
+
+    // How the harvest went, from every berry of the quota picked to none.
+    enum class Result { ALL, MOST, SOME, NONE };
+    static Result ResultOf(int collected, int total);
+    // The title's text key for a result.
+    static const char* TitleKey(Result result);
+    // How many reward icons pop in for a result: a good one earns them, a poor one none.
+    static int RewardCount(Result result);
+    static constexpr float REWARD_POP_SECONDS = 0.35f;
+    static constexpr float REWARD_STAGGER_SECONDS = 0.25f;
 
     // openSound may be null: the panel then opens silently.
     UIGameOver(Widgets widgets, std::shared_ptr<audio::IAudioSound> openSound);
@@ -44,6 +61,7 @@ public:
 
 private:
     void ShowOpenAnimation();
+    void ShowReward(int count);
 
     Widgets _widgets;
     std::shared_ptr<audio::IAudioSound> _openSound;

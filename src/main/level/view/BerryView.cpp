@@ -4,6 +4,8 @@
 #include "data/entity/IHaveDelay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Mesh.h"
+#include "engine/core/MeshFilter.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -155,10 +157,28 @@ void BerryView::StopTumbling() {
     _tumbling = false;
     for (const StateData& entry : _stateDataList) {
         if (auto object = entry.GO.lock(); object && !object->IsDestroyed()) {
-            object->transform().SetLocalPosition(glm::vec3(0.0f));
+            object->transform().SetLocalPosition(lookOffset);
             object->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         }
     }
+}
+
+engine::GameObject* BerryView::ShownLook() {
+    EnsureStates();
+    StateData* entry = Find(_currentState);
+    auto object = entry == nullptr ? nullptr : entry->GO.lock();
+    return object != nullptr && !object->IsDestroyed() && object->ActiveSelf() ? object.get() : nullptr;
+}
+
+glm::vec3 BerryView::DrawnCentre() {
+    engine::GameObject* look = ShownLook();
+    if (look == nullptr) {
+        return transform().Position();
+    }
+    const auto* filter = look->GetComponent<engine::MeshFilter>();
+    const auto mesh = filter == nullptr ? nullptr : filter->mesh;
+    const engine::Bounds bounds = mesh == nullptr ? engine::Bounds{} : mesh->LocalBounds();
+    return look->transform().TransformPoint(bounds.IsEmpty() ? glm::vec3(0.0f) : bounds.Center());
 }
 
 void BerryView::Click() {

@@ -32,6 +32,8 @@ public:
     // A released berry's look turns over about this point of the berry (its middle) while it drops.
     float tumbleSpeed = 540.0f;
     glm::vec3 tumblePivot{0.0f};
+    // Where every look rests on the berry: out from its place on the foliage along the berry's up axis.
+    glm::vec3 lookOffset{0.0f};
 
     // One authored look: the state it stands for, the child object showing it and the state's pick sound.
     struct StateData {
@@ -87,6 +89,10 @@ public:
     // The last direction given to UpdateRotation, for debug drawing.
     const data::OVVector3& GizmoNormal() const { return _gizmoNormal; }
     bool IsTumbling() const { return _tumbling; }
+    // The look of the state shown, or nullptr without one.
+    engine::GameObject* ShownLook();
+    // The middle of the shown look in the world (the berry's own position without a look).
+    glm::vec3 DrawnCentre();
 
     void Update() override;
 

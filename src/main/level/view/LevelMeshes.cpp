@@ -477,6 +477,26 @@ std::shared_ptr<engine::Mesh> LevelMeshes::Foliage(const BushPartSettings& part)
     return mesh;
 }
 
+std::shared_ptr<engine::Mesh> LevelMeshes::Ring(float innerRadius, float outerRadius, int segments) {
+    engine::Mesh ring;
+    const int count = std::max(segments, 3);
+    for (int i = 0; i < count; ++i) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(count);
+        const glm::vec3 out(std::cos(angle), 0.0f, std::sin(angle));
+        ring.vertices.push_back(out * innerRadius);
+        ring.vertices.push_back(out * outerRadius);
+        ring.normals.insert(ring.normals.end(), 2, glm::vec3(0.0f, 1.0f, 0.0f));
+    }
+    for (int i = 0; i < count; ++i) {
+        const auto inner = static_cast<std::uint32_t>(2 * i);
+        const auto next = static_cast<std::uint32_t>(2 * ((i + 1) % count));
+        ring.triangles.insert(ring.triangles.end(), {inner, next + 1, inner + 1, inner, next, next + 1});
+    }
+    auto mesh = std::make_shared<engine::Mesh>(std::move(ring));
+    mesh->MarkChanged();
+    return mesh;
+}
+
 std::shared_ptr<engine::Mesh> LevelMeshes::Mound(float radius, float height, float shadowRadius,
                                                  const glm::vec4& grass, const glm::vec4& shadow) {
     // Flat on top so the trunk stands on it, rounding off towards a soft edge.

@@ -41,6 +41,8 @@ public:
                                                 float petalWidth, float centerRadius,
                                                 const glm::vec4& petalColor, const glm::vec4& centerColor);
     static RipeBerryMeshes RipeBerry(BerryShape shape, float radius, float stretch);
+    // A flat ring about the origin in the xz plane, facing +y: a ripe berry's outline, turned to the camera.
+    static std::shared_ptr<engine::Mesh> Ring(float innerRadius, float outerRadius, int segments);
     // A small wrinkled, squashed lump resting on the origin.
     static std::shared_ptr<engine::Mesh> RottenBerry(float radius, std::uint32_t seed);
 

@@ -163,6 +163,14 @@ const FieldTable<BerryShapeSettings>& BerryShapeFields() {
                                            .Float("mass", &S::mass, ABOVE_ZERO)
                                            .Optional()
                                            .Float("tumbleSpeed", &S::tumbleSpeed)
+                                           .Optional()
+                                           .Float("proudOffset", &S::proudOffset, {0.0f, false})
+                                           .Optional()
+                                           .Float("ripeDepthPull", &S::ripeDepthPull, {0.0f, false})
+                                           .Optional()
+                                           .Float("ripeOutlinePull", &S::ripeOutlinePull, {0.0f, false})
+                                           .Optional()
+                                           .Float("ripeOutlineWidth", &S::ripeOutlineWidth, ABOVE_ZERO)
                                            .Optional();
     return table;
 }

@@ -28,6 +28,15 @@ struct BerryShapeSettings {
     float mass = 0.05f;
     // Degrees per second a released berry turns over while it drops.
     float tumbleSpeed = 540.0f;
+    // How far every look sits out from its place on the foliage along the berry's up axis (the surface
+    // normal), so it stands proud of the leaves instead of sinking into them.
+    float proudOffset = 0.0f;
+    // World units a ripe berry shows through foliage in front of it (its depth brought towards the camera).
+    float ripeDepthPull = 0.0f;
+    // A ripe berry's outline, a light ring round it that shows through this much foliage (0: no outline),
+    // and its width as a share of the berry's radius.
+    float ripeOutlinePull = 0.0f;
+    float ripeOutlineWidth = 0.3f;
 };
 
 // The ripe berry's form; each builds its own geometry (LevelMeshes).

@@ -18,6 +18,7 @@
 #include "main/level/generator/BushGeneratorController.h"
 #include "main/level/view/BushView.h"
 #include "main/level/view/FXSystemController.h"
+#include "main/level/view/FaceCamera.h"
 #include "main/level/view/LevelMeshes.h"
 
 #include <algorithm>
@@ -34,6 +35,7 @@ constexpr float MOUND_SOIL = 0.3f;
 constexpr float FLASH_WHITENESS = 0.75f;
 constexpr float FLASH_LIFETIME = 0.3f;
 constexpr float FLASH_SIZE_FACTOR = 3.2f;
+constexpr float OUTLINE_WHITENESS = 0.55f;
 
 engine::GameObject& MeshObject(engine::Engine& engine, const std::string& name, engine::Transform& parent,
                                std::shared_ptr<engine::Mesh> mesh, const glm::vec4& color, bool lit = true) {
@@ -70,9 +72,11 @@ void TintOverLifeTime(engine::GameObject& object, const glm::vec4& to, float dur
 }
 
 void AddPart(engine::Engine& engine, const char* name, engine::Transform& parent,
-             const std::shared_ptr<engine::Mesh>& mesh, const glm::vec4& color, int layer) {
+             const std::shared_ptr<engine::Mesh>& mesh, const glm::vec4& color, int layer, float depthPull) {
     if (mesh != nullptr && !mesh->vertices.empty()) {
-        MeshObject(engine, name, parent, mesh, color).SetLayer(layer);
+        engine::GameObject& part = MeshObject(engine, name, parent, mesh, color);
+        part.SetLayer(layer);
+        part.GetComponent<engine::MeshRenderer>()->material.depthPull = depthPull;
     }
 }
 
@@ -90,8 +94,23 @@ engine::GameObject& BuildLook(engine::Engine& engine, engine::Transform& root, d
     }
     case data::BerryStateType::READY: {
         engine::GameObject& berry = MeshObject(engine, "Ripe", root, meshes.ripe.body, look.berry);
-        AddPart(engine, "Crown", berry.transform(), meshes.ripe.crown, look.crown, settings.berryLayer);
-        AddPart(engine, "Accent", berry.transform(), meshes.ripe.accent, look.accent, settings.berryLayer);
+        // A ripe berry shows through the leaves just in front of it: it is the one the player hunts for.
+        berry.GetComponent<engine::MeshRenderer>()->material.depthPull = shape.ripeDepthPull;
+        AddPart(engine, "Crown", berry.transform(), meshes.ripe.crown, look.crown, settings.berryLayer,
+                shape.ripeDepthPull);
+        AddPart(engine, "Accent", berry.transform(), meshes.ripe.accent, look.accent, settings.berryLayer,
+                shape.ripeDepthPull);
+        if (shape.ripeOutlinePull > 0.0f && meshes.outline != nullptr) {
+            // A light ring round the berry that shows through the leaves in front of it, turned to the
+            // camera: a ripe berry behind foliage still reads as one, in its own colour.
+            engine::GameObject& outline = MeshObject(
+                engine, "Outline", berry.transform(), meshes.outline,
+                glm::vec4(glm::mix(glm::vec3(look.berry), glm::vec3(1.0f), OUTLINE_WHITENESS), 1.0f), false);
+            outline.SetLayer(settings.berryLayer);
+            outline.transform().SetLocalPosition(meshes.outlineCentre);
+            outline.GetComponent<engine::MeshRenderer>()->material.depthPull = shape.ripeOutlinePull;
+            outline.AddComponent<FaceCamera>();
+        }
         // A small unlit glint reads as gloss without a specular pass.
         engine::GameObject& glint = MeshObject(engine, "Glint", berry.transform(), meshes.glint,
                                                glm::vec4(1.0f, 1.0f, 1.0f, 0.9f), false);
@@ -137,6 +156,13 @@ BerryLookMeshes LevelViewTemplates::MakeBerryMeshes(const BerryShapeSettings& sh
     meshes.flower = LevelMeshes::Flower(look.flower, shape.petalCount, shape.petalLength, shape.petalWidth,
                                         shape.flowerCenterRadius, look.petal, look.flowerCenter);
     meshes.ripe = LevelMeshes::RipeBerry(look.shape, shape.ripeRadius * look.size, look.stretch);
+    const engine::Bounds body = meshes.ripe.body->LocalBounds();
+    if (!body.IsEmpty()) {
+        const glm::vec3 extents = body.Extents();
+        const float radius = std::max({extents.x, extents.y, extents.z});
+        meshes.outline = LevelMeshes::Ring(radius, radius * (1.0f + shape.ripeOutlineWidth), 16);
+        meshes.outlineCentre = body.Center();
+    }
     meshes.rotten = LevelMeshes::RottenBerry(shape.rottenRadius * look.size, 7u);
     meshes.glint = engine::MeshFactory::IcoSphere(1.0f, 0);
     return meshes;
@@ -168,7 +194,7 @@ LevelViewTemplates::BuildBerry(engine::Engine& engine, const LevelViewSettings& 
     auto& collider = root.AddComponent<engine::SphereCollider>();
     collider.SetIsTrigger(true);
     collider.SetRadius(shape.colliderRadius);
-    collider.SetCenter({0.0f, shape.ripeRadius, 0.0f});
+    collider.SetCenter({0.0f, shape.ripeRadius + shape.proudOffset, 0.0f});
 
     std::vector<BerryView::StateData> stateData;
     for (const auto& state : states) {
@@ -178,6 +204,7 @@ LevelViewTemplates::BuildBerry(engine::Engine& engine, const LevelViewSettings& 
         engine::GameObject& lookObject =
             BuildLook(engine, root.transform(), state->StateType(), settings, look, meshes);
         lookObject.SetLayer(settings.berryLayer);
+        lookObject.transform().SetLocalPosition({0.0f, shape.proudOffset, 0.0f});
         lookObject.SetActive(false);
         BerryView::StateData entry;
         entry.State = state;
@@ -191,7 +218,8 @@ LevelViewTemplates::BuildBerry(engine::Engine& engine, const LevelViewSettings& 
     auto& view = root.AddComponent<BerryView>();
     view.SetStateDataList(std::move(stateData));
     view.tumbleSpeed = shape.tumbleSpeed;
-    view.tumblePivot = {0.0f, shape.ripeRadius * look.size, 0.0f};
+    view.lookOffset = {0.0f, shape.proudOffset, 0.0f};
+    view.tumblePivot = {0.0f, shape.ripeRadius * look.size + shape.proudOffset, 0.0f};
     return root;
 }
 

@@ -27,6 +27,9 @@ struct BerryLookMeshes {
     RipeBerryMeshes ripe;
     std::shared_ptr<engine::Mesh> rotten;
     std::shared_ptr<engine::Mesh> glint;
+    // The ripe berry's outline ring and where its middle sits on the look.
+    std::shared_ptr<engine::Mesh> outline;
+    glm::vec3 outlineCentre{0.0f};
 };
 
 // The level's view templates as builder functions registered by key with the asset loader: a berry per

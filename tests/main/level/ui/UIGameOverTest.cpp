@@ -56,14 +56,18 @@ protected:
         widgets.winPanel = panel;
         widgets.scoreText = &MakeText(root, "picked");
         widgets.looseText = &MakeText(root, "missed");
-        widgets.labels = {&MakeText(root, "title")};
+        widgets.title = &MakeText(root, "");
+        widgets.labels = {&MakeText(root, "button")};
+        icon = &engine.CreateObject("Icon", &root.transform()).AddComponent<engine::Image>();
+        icon->SetTexture(pictures->Load("icons/berries/blueberry.png"));
+        widgets.berryIcon = icon;
+        for (int i = 0; i < 3; ++i) {
+            widgets.rewardIcons.push_back(
+                &engine.CreateObject("Reward", &root.transform()).AddComponent<engine::Image>());
+        }
         view = &root.AddComponent<UIGameOver>(widgets, nullptr);
         counterText = &MakeText(root, "");
-        icon = &engine.CreateObject("Icon", &root.transform()).AddComponent<engine::Image>();
-        berriesCounter = &root.AddComponent<UIBerriesCounter>(
-            *counterText, *icon,
-            std::make_shared<PictureLibrary>(
-                std::vector<std::filesystem::path>{PictureLibrary::GeneratedRoot()}));
+        berriesCounter = &root.AddComponent<UIBerriesCounter>(*counterText, *icon, pictures);
     }
 
     engine::Text& MakeText(engine::GameObject& parent, const std::string& key) {
@@ -73,6 +77,8 @@ protected:
     }
 
     engine::Engine engine;
+    std::shared_ptr<PictureLibrary> pictures =
+        std::make_shared<PictureLibrary>(std::vector<std::filesystem::path>{PictureLibrary::GeneratedRoot()});
     std::shared_ptr<data::SimpleLocator> locator = std::make_shared<data::SimpleLocator>();
     std::shared_ptr<FakeCounter> counter = std::make_shared<FakeCounter>();
     std::shared_ptr<FakeTexts> i18n = std::make_shared<FakeTexts>();
@@ -93,32 +99,52 @@ struct ResultCase {
     int total;
     const char* picked;
     const char* missed;
+    const char* title;
+    int rewards;
 };
 
 // Readable parameter in test names and failure messages.
 void PrintTo(const ResultCase& c, std::ostream* os) {
     *os << "collected=" << c.collected << " total=" << c.total << " picked=\"" << c.picked << "\""
-        << " missed=\"" << c.missed << "\"";
+        << " missed=\"" << c.missed << "\" title=\"" << c.title << "\" rewards=" << c.rewards;
 }
 
 class UIGameOverResultTest : public UIGameOverTest, public ::testing::WithParamInterface<ResultCase> {};
 
-TEST_P(UIGameOverResultTest, FillsThePickedAndMissedTextsFromTheirKeys) {
+TEST_P(UIGameOverResultTest, FillsTheTextsAndTheTitleAndRewardFollowTheHarvest) {
     const ResultCase& c = GetParam();
-    i18n->texts = {{"picked", "Picked: {0}"}, {"missed", "Missed: {0}"}, {"title", "Well done!"}};
+    i18n->texts = {{"picked", "Picked: {0}"},
+                   {"missed", "Missed: {0}"},
+                   {"button", "Back"},
+                   {"level.result.title.all", "All"},
+                   {"level.result.title.most", "Most"},
+                   {"level.result.title.some", "Some"},
+                   {"level.result.title.none", "None"}};
     counter->collected = c.collected;
     counter->total = c.total;
     view->GameOver(*locator);
     EXPECT_TRUE(panel->ActiveSelf());
     EXPECT_EQ(view->GetWidgets().scoreText->GetText(), c.picked);
     EXPECT_EQ(view->GetWidgets().looseText->GetText(), c.missed);
-    EXPECT_EQ(view->GetWidgets().labels[0]->GetText(), "Well done!");
+    EXPECT_EQ(view->GetWidgets().title->GetText(), c.title);
+    EXPECT_EQ(view->GetWidgets().labels[0]->GetText(), "Back");
+    int shown = 0;
+    for (const engine::Image* reward : view->GetWidgets().rewardIcons) {
+        shown += reward->gameObject().ActiveSelf() ? 1 : 0;
+        if (reward->gameObject().ActiveSelf()) {
+            EXPECT_EQ(reward->GetTexture(), icon->GetTexture());
+        }
+    }
+    EXPECT_EQ(shown, c.rewards);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, UIGameOverResultTest,
-                         ::testing::Values(ResultCase{0, 12, "Picked: 0", "Missed: 12"},
-                                           ResultCase{5, 12, "Picked: 5", "Missed: 7"},
-                                           ResultCase{12, 12, "Picked: 12", "Missed: 0"}));
+                         ::testing::Values(ResultCase{0, 12, "Picked: 0", "Missed: 12", "None", 0},
+                                           ResultCase{1, 12, "Picked: 1", "Missed: 11", "Some", 0},
+                                           ResultCase{6, 12, "Picked: 6", "Missed: 6", "Some", 0},
+                                           ResultCase{7, 12, "Picked: 7", "Missed: 5", "Most", 2},
+                                           ResultCase{11, 12, "Picked: 11", "Missed: 1", "Most", 2},
+                                           ResultCase{12, 12, "Picked: 12", "Missed: 0", "All", 3}));
 
 TEST_F(UIGameOverTest, ABrokenNumberFieldShowsTheTextAsItIsAndAMissingKeyItsBrackets) {
     i18n->texts = {{"picked", "Picked: {1}"}};

@@ -169,7 +169,8 @@ TEST_F(LevelLooksTest, AReleasedBerryTumblesAsItFallsAndStandsUprightWhenHidden)
     EXPECT_LT(berry->transform().Position().y, -0.01f) << "it drops while it turns";
     berry->Hide();
     EXPECT_FALSE(berry->IsTumbling());
-    EXPECT_EQ(look->transform().LocalPosition(), glm::vec3(0.0f));
+    EXPECT_EQ(look->transform().LocalPosition(), berry->lookOffset)
+        << "back where it rests, proud of the leaves";
     EXPECT_NEAR(std::abs(look->transform().LocalRotation().w), 1.0f, 1e-5f);
 }
 
