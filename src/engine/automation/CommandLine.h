@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -31,14 +33,25 @@ struct LaunchOptions {
     std::string scriptPath;
     std::string recordPath;
     std::string replayPath;
+    std::optional<glm::ivec2> size; // the window's points, the offscreen and null screens' pixels
+    std::optional<int> dpi;
 };
 
 // The command line of the orvanta executable:
 //   orvanta [--backend window|offscreen|null] [--data-dir DIR] [--assets-dir DIR] [--seed N]
 //           [--frames N] [--seconds S] [--script FILE] [--record FILE | --replay FILE]
+//           [--size WxH] [--dpi N]
 // Exit codes: 0 done, 1 start-up failure or a failed script command, 2 bad flag or bad script.
 class CommandLine {
 public:
+    static constexpr int MIN_SCREEN_SIDE = 64;
+    static constexpr int MAX_SCREEN_SIDE = 8192;
+    static constexpr int MIN_DPI = 40;
+    static constexpr int MAX_DPI = 1000;
+
+    // "WxH" with both sides from MIN_SCREEN_SIDE to MAX_SCREEN_SIDE; nothing for any other text.
+    static std::optional<glm::ivec2> ParseScreenSize(const std::string& text);
+
     struct Hooks {
         // --seed N: seeds the game's random facade (the engine knows nothing of it).
         std::function<void(std::uint64_t)> seed;

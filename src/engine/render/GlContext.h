@@ -17,6 +17,7 @@ struct GlContextOptions {
     bool resizable = true;
     bool vsync = true;
     int msaaSamples = 0; // 4 for 4x; 0 off
+    float dpi = 0.0f;    // reported in place of the display's when above 0
 };
 
 // An OpenGL ES 3.0 context made through SDL. A window context draws into the window's back buffer with the
@@ -54,6 +55,7 @@ private:
     void DestroyFramebuffer();
 
     Mode _mode = Mode::Window;
+    float _dpiOverride = 0.0f;
     SDL_Window* _window = nullptr;
     void* _glContext = nullptr;
     unsigned int _framebuffer = 0;

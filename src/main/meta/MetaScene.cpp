@@ -16,6 +16,7 @@
 #include "main/garden/BushCardBuilder.h"
 #include "main/garden/BushCardView.h"
 #include "main/garden/GardenCameraController.h"
+#include "main/garden/GardenCameraFit.h"
 #include "main/garden/GardenLook.h"
 #include "main/garden/GardenView.h"
 #include "main/garden/GardenViewFactory.h"
@@ -67,6 +68,10 @@ engine::Camera& CreateCameraRig(engine::Engine& engine, const GardenViewSettings
     cameraObject.SetTag(engine::Camera::MAIN_CAMERA_TAG);
     engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
     camera.fieldOfView = rig.fieldOfView;
+    auto& fit = cameraObject.AddComponent<GardenCameraFit>();
+    fit.camera = &camera;
+    fit.authoredFieldOfView = rig.fieldOfView;
+    camera.fieldOfView = GardenCameraFit::FieldOfViewFor(rig.fieldOfView, camera.Aspect());
     camera.backgroundColor = rig.sky;
     // Looking ahead along +z and down: the follow target is the ground point under the camera, so the
     // camera's box and the target's bounds are the same in x and z.

@@ -1,5 +1,6 @@
 #include "main/meta/UIMainMenu.h"
 
+#include "common/text/GoldText.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -12,7 +13,7 @@ namespace ov::main {
 
 void UIMainMenu::UpdateGoldInfoUI(int currentGold) {
     if (goldText != nullptr) {
-        goldText->SetText(std::to_string(currentGold) + "$");
+        goldText->SetText(common::GoldWithSign(currentGold));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "main/shop/ShopView.h"
 
+#include "common/text/GoldText.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -68,7 +69,7 @@ void ShopView::PlayRewardedGoldSound() {
 
 void ShopView::UpdateData(int gold) {
     if (goldField != nullptr) {
-        goldField->SetText(std::to_string(gold));
+        goldField->SetText(common::GoldAmount(gold));
     }
 }
 

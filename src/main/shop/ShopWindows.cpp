@@ -56,9 +56,11 @@ engine::GameObject& ProductItem(engine::Transform& parent, const std::shared_ptr
     view.button = &button;
     view.pictures = pictures;
     view.icon = &ListWidgets::Picture(item, "Icon", ListWidgets::ICON_SIZE, {-340.0f, 0.0f});
-    view.titleField = &ListWidgets::Line(item, "Title", 40.0f, {460.0f, 90.0f}, {-10.0f, 0.0f});
-    ListWidgets::Picture(item, "Coin", 56.0f, {290.0f, 0.0f}).SetTexture(pictures->Load(COIN_PICTURE));
-    view.priceField = &ListWidgets::Line(item, "Price", 48.0f, {110.0f, 90.0f}, {382.0f, 0.0f});
+    // Two lines' room for long names; the price, right-aligned, keeps clear of the entry's border.
+    view.titleField = &ListWidgets::Line(item, "Title", 40.0f, {470.0f, 140.0f}, {-35.0f, 0.0f});
+    ListWidgets::Picture(item, "Coin", 56.0f, {236.0f, 0.0f}).SetTexture(pictures->Load(COIN_PICTURE));
+    view.priceField = &ListWidgets::Line(item, "Price", 48.0f, {140.0f, 90.0f}, {340.0f, 0.0f});
+    view.priceField->horizontalAlign = engine::TextHorizontalAlign::RIGHT;
     if (std::is_same_v<View, LockedItemView>) {
         ListWidgets::Picture(item, "Lock", 100.0f, {-290.0f, 30.0f}).SetTexture(pictures->Load(LOCK_PICTURE));
         view.titleField->SetColor(ListWidgets::MUTED_INK);

@@ -5,6 +5,7 @@
 #include "engine/platform/ClockScriptCommands.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "main/level/controller/LevelAutomation.h"
@@ -29,9 +30,18 @@
 namespace ov::main {
 namespace {
 
-// A 4.5-inch phone: 360 x 640 pixels at 160 dpi, the smallest screen the game supports. Texts are rasterised
-// at a third of their reference size there, where rounding makes them relatively widest.
-constexpr engine::ScreenInfo SMALLEST_SCREEN{360, 640, 360, 640, 160.0f};
+// The screens the game is laid out for: the smallest phone (texts rasterised at a third of their reference
+// size, where rounding makes them relatively widest), a middling one, a tall 20:9 one and a landscape window.
+struct Screen {
+    const char* name;
+    engine::ScreenInfo info;
+};
+const Screen SCREENS[] = {
+    {"360x640", {360, 640, 360, 640, 160.0f}},
+    {"540x960", {540, 960, 540, 960, 240.0f}},
+    {"1080x2400", {1080, 2400, 1080, 2400, 400.0f}},
+    {"1280x720", {1280, 720, 1280, 720, 160.0f}},
+};
 constexpr const char* CHECK_COMMAND = "check-texts";
 // The first bush of a new garden is still growing, so its card cannot start the level.
 constexpr const char* START_LEVEL_COMMAND = "start-level";
@@ -57,7 +67,7 @@ struct Overflow {
     std::string problem;
 };
 
-class TextFitTest : public ::testing::TestWithParam<std::string> {
+class TextFitTest : public ::testing::TestWithParam<std::tuple<std::string, Screen>> {
 protected:
     void SwitchTo(const std::string& locale) {
         const auto locator = game.AppLocator();
@@ -121,7 +131,49 @@ protected:
         return problem.str();
     }
 
+    // Texts of one window (or of the bottom bar, the level's screen, ...) are drawn side by side: two of them
+    // that cross each other are unreadable. A window over another part of the screen hides what is below.
+    static std::string LayerOf(const std::string& path) {
+        const std::size_t first = path.find('/');
+        const std::size_t second = first == std::string::npos ? first : path.find('/', first + 1);
+        return path.substr(0, second);
+    }
+
+    // What is seen of a text: a list's viewport clips the entries scrolled out of it.
+    static engine::ScreenRect VisibleRect(engine::Text& widget) {
+        engine::ScreenRect rect = widget.DrawnScreenRect();
+        for (const engine::Transform* at = &widget.transform(); at != nullptr; at = at->Parent()) {
+            if (at->gameObject().GetComponent<engine::RectMask2D>() != nullptr) {
+                rect = engine::Intersect(rect, engine::RectTransform::Of(at->gameObject()).GetScreenRect());
+            }
+        }
+        return rect;
+    }
+
+    void CheckOverlaps(const std::vector<engine::Text*>& shown) {
+        constexpr float SLACK = 1.0f;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const std::string path = PathOf(shown[i]->gameObject());
+            const engine::ScreenRect a = VisibleRect(*shown[i]);
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                const std::string other = PathOf(shown[j]->gameObject());
+                if (LayerOf(path) != LayerOf(other)) {
+                    continue;
+                }
+                const engine::ScreenRect b = VisibleRect(*shown[j]);
+                const bool crosses = a.w > 0.0f && b.w > 0.0f && a.x + a.w > b.x + SLACK &&
+                                     b.x + b.w > a.x + SLACK && a.y + a.h > b.y + SLACK &&
+                                     b.y + b.h > a.y + SLACK;
+                if (crosses && _seen.insert(path + "|over|" + other).second) {
+                    _overflows.push_back({path, shown[i]->GetText(),
+                                          "crosses " + other + " (\"" + shown[j]->GetText() + "\")"});
+                }
+            }
+        }
+    }
+
     void CheckTexts(engine::Engine& engine) {
+        std::vector<engine::Text*> drawn;
         const auto texts = game.AppLocator()->Get<businesslogic::II18nService>();
         std::map<std::string, const std::vector<std::string>*> familyOf;
         for (const auto& family : _families) {
@@ -135,6 +187,9 @@ protected:
                 continue;
             }
             ++_checked;
+            if (widget->DrawColor().a > 0.01f) {
+                drawn.push_back(widget);
+            }
             // A widget that shows a key of the table whose text differs has skipped the translation (a
             // product's line adds its quantity: "Sugar x 100").
             const std::string shownKey = std::regex_replace(shown, std::regex(" x [0-9]+$"), "");
@@ -157,6 +212,7 @@ protected:
                 }
             }
         }
+        CheckOverlaps(drawn);
     }
 
     testing::LevelGame game;
@@ -166,9 +222,10 @@ protected:
     int _checked = 0;
 };
 
-TEST_P(TextFitTest, EveryTextFitsItsWidgetOnTheSmallestScreen) {
-    game.engine.GetSystem<engine::RenderSystem>()->SetScreen(SMALLEST_SCREEN);
-    SwitchTo(GetParam());
+TEST_P(TextFitTest, EveryTextFitsItsWidget) {
+    const auto& [locale, screen] = GetParam();
+    game.engine.GetSystem<engine::RenderSystem>()->SetScreen(screen.info);
+    SwitchTo(locale);
     _families = Families();
 
     std::ostringstream out;
@@ -199,8 +256,11 @@ TEST_P(TextFitTest, EveryTextFitsItsWidgetOnTheSmallestScreen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, TextFitTest, ::testing::Values("en", "de"),
-                         [](const ::testing::TestParamInfo<std::string>& locale) { return locale.param; });
+INSTANTIATE_TEST_SUITE_P(LocalesAndScreens, TextFitTest,
+                         ::testing::Combine(::testing::Values("en", "de"), ::testing::ValuesIn(SCREENS)),
+                         [](const ::testing::TestParamInfo<std::tuple<std::string, Screen>>& param) {
+                             return std::get<0>(param.param) + "_" + std::get<1>(param.param).name;
+                         });
 
 } // namespace
 } // namespace ov::main
