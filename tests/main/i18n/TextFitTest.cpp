@@ -1,5 +1,6 @@
 #include "businesslogic/i18n/II18nService.h"
 #include "businesslogic/i18n/ILocaleService.h"
+#include "businesslogic/service/IDateTimeService.h"
 #include "businesslogic/service/ISceneLoadingService.h"
 #include "engine/automation/InputCommands.h"
 #include "engine/platform/ClockScriptCommands.h"
@@ -9,7 +10,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "main/level/controller/LevelAutomation.h"
+#include "main/level/controller/LevelController.h"
 #include "main/level/controller/LevelGame.h"
+#include "main/level/controller/LevelScene.h"
 #include "main/meta/MetaAutomation.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +48,13 @@ const Screen SCREENS[] = {
 constexpr const char* CHECK_COMMAND = "check-texts";
 // The first bush of a new garden is still growing, so its card cannot start the level.
 constexpr const char* START_LEVEL_COMMAND = "start-level";
+// The level's bush regrows for a while afterwards, so its card shows the countdown and the ad button.
+constexpr const char* SPEND_BUSH_COMMAND = "spend-bush";
+constexpr double SPENT_BUSH_SECONDS = 600.0;
 
+// Every window and card in each of its states: the shop's free-gold window, the loading window and the test
+// ad that a bush card's advertisement button leads to, the menu and its about window, both states of the bush
+// card, the level and its result.
 const char* const WALK =
     "wait 0.5\ncheck-texts\n"
     "tap-object StorageButton\nwait 0.6\ncheck-texts\ntap-object Storage/CloseButton\nwait 0.6\n"
@@ -53,13 +62,18 @@ const char* const WALK =
     "tap-object Product.SugarPack\nwait 0.6\ncheck-texts\ntap-object BuyButton\nwait 1.6\ncheck-texts\n"
     "tap-object Product.TallBlueberryBushSeedling\nwait 0.6\ncheck-texts\ntap-object BuyButton\nwait 0.6\n"
     "check-texts\ntap-object ActionButton\nwait 0.6\ntap-object ProductCard/CloseButton\nwait 0.6\n"
+    "tap-object RestoreGoldButton\nwait 0.6\ncheck-texts\ntap-object RewardedGold/CloseButton\nwait 0.6\n"
     "tap-object Shop/CloseButton\nwait 0.6\n"
     "tap-object RecipesButton\nwait 0.6\ncheck-texts\n"
     "tap-object Recipe.BlueberryLemonade\nwait 0.6\ncheck-texts\n"
     "tap-object RecipeCard/CloseButton\nwait 0.6\ntap-object RecipeList/CloseButton\nwait 0.6\n"
-    "tap-object MenuButton\nwait 0.6\ncheck-texts\ntap-object MenuButton\nwait 0.6\n"
+    "tap-object MenuButton\nwait 0.6\ncheck-texts\ntap-object AboutButton\nwait 0.6\ncheck-texts\n"
+    "tap-object About/CloseButton\nwait 0.6\n"
     "tap-bush 0\nwait 0.6\ncheck-texts\nstart-level\nwait 1.5\ncheck-texts\nwait 3\ncheck-texts\n"
-    "tap-object MenuButton\nwait 0.4\ntap-object ExitButton\nwait 2\ncheck-texts\n";
+    "tap-object MenuButton\nwait 0.4\ntap-object ExitButton\nwait 0.3\ncheck-texts\nwait 2\ncheck-texts\n"
+    "spend-bush\ntap-object ResultButton\nwait 2\ntap-bush 0\nwait 0.6\ncheck-texts\ntap-object "
+    "AdButton\nwait 0.3\n"
+    "check-texts\nwait 1.5\ncheck-texts\n";
 
 struct Overflow {
     std::string object;
@@ -243,6 +257,17 @@ TEST_P(TextFitTest, EveryTextFitsItsWidget) {
         LevelStart::Load(*game.AppLocator(), testing::LevelGame::BLUEBERRY_BUSH);
         return engine::ScriptResult::object();
     });
+    runner.RegisterInstantCommand(
+        SPEND_BUSH_COMMAND, 0, [this](engine::Engine& engine, const engine::ScriptArgs&) {
+            const LevelController* level = LevelScene::Find(engine);
+            if (level == nullptr || level->BushData() == nullptr) {
+                throw engine::ScriptError("spend-bush needs the level");
+            }
+            level->BushData()->SetRestoringTime(
+                game.AppLocator()->Get<businesslogic::IDateTimeService>()->GetCurrentTimePlusSecondsPeriod(
+                    SPENT_BUSH_SECONDS));
+            return engine::ScriptResult::object();
+        });
     std::istringstream script(WALK);
     runner.Load(script, "walk");
     runner.Begin(game.engine);
