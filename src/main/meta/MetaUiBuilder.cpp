@@ -30,6 +30,7 @@ constexpr float BUTTON_SIZE = 170.0f;
 constexpr float BUTTON_STEP = 192.0f;
 constexpr float LABEL_FONT_SIZE = 40.0f;
 constexpr float LABEL_MIN_FONT_SIZE = 36.0f;
+constexpr int FLYING_COINS = 6;
 constexpr glm::vec4 INK{0.36f, 0.24f, 0.42f, 1.0f};
 constexpr glm::vec4 PRESSED_TINT{0.86f, 0.80f, 0.86f, 1.0f};
 
@@ -61,7 +62,9 @@ engine::Button& MakeBarButton(engine::GameObject& bar, PictureLibrary& pictures,
 engine::GameObject& MetaUiBuilder::Create(engine::Engine& engine, PictureLibrary& pictures,
                                           UIMainMenu& menu) {
     engine::GameObject& root = engine.CreateObject("MetaUI");
-    root.AddComponent<engine::Canvas>().sortOrder = BAR_SORT_ORDER;
+    engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
+    canvas.sortOrder = BAR_SORT_ORDER;
+    menu.barCanvas = &canvas;
 
     engine::RectTransform& bar = MakeRect(root, "BottomBar");
     bar.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
@@ -91,6 +94,18 @@ engine::GameObject& MetaUiBuilder::Create(engine::Engine& engine, PictureLibrary
     goldRect.anchoredPosition = {COIN_LEFT + COIN_SIZE + 14.0f, 8.0f};
 
     menu.goldText = &gold;
+    menu.goldIcon = &coin;
+    engine::RectTransform& flight = MakeRect(root, "FlyingCoins");
+    flight.Stretch();
+    for (int i = 0; i < FLYING_COINS; ++i) {
+        engine::RectTransform& flyer = MakeRect(flight.gameObject(), "FlyingCoin");
+        engine::Image& image = flyer.gameObject().AddComponent<engine::Image>();
+        image.preserveAspect = true;
+        image.raycastTarget = false;
+        image.SetTexture(pictures.Load(COIN_PICTURE));
+        flyer.gameObject().SetActive(false);
+        menu.flyingCoins.push_back(&flyer);
+    }
     menu.storageButton = &MakeBarButton(bar.gameObject(), pictures, STORAGE_BUTTON, STORAGE_TITLE_KEY,
                                         "icons/ui/storage.png", -110.0f - 2.0f * BUTTON_STEP);
     menu.shopButton = &MakeBarButton(bar.gameObject(), pictures, SHOP_BUTTON, SHOP_TITLE_KEY,

@@ -11,6 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraConfiner.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "main/garden/GardenCameraController.h"
 #include "main/garden/GardenViewSettings.h"
@@ -18,7 +20,11 @@
 #include "main/meta/MetaScene.h"
 #include "main/meta/UIMainMenu.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace ov::main {
 namespace {
@@ -59,12 +65,43 @@ protected:
     LevelGame game;
 };
 
-TEST_F(MetaControllerTest, TheBottomBarShowsEveryGoldChangeAtOnceAsAPlainNumberAndDollar) {
+// A fall shows at once; a rise counts up to the new value while coins fly to the counter, and the bar stands
+// over the windows until the count has ended.
+TEST_F(MetaControllerTest, TheBottomBarCountsUpToARiseAndShowsAFallAtOnce) {
     EXPECT_EQ(Bar().goldText->GetText(), std::to_string(MetaContext()->Gold().Field()) + "$");
-    MetaContext()->Gold().SetField(1250);
-    EXPECT_EQ(Bar().goldText->GetText(), "1250$");
     MetaContext()->Gold().SetField(0);
     EXPECT_EQ(Bar().goldText->GetText(), "0$");
+    EXPECT_FALSE(Bar().IsCounting());
+
+    const int restingOrder = Bar().barCanvas->sortOrder;
+    MetaContext()->Gold().SetField(1250);
+    EXPECT_EQ(Bar().goldText->GetText(), "0$") << "the count starts when the first coins arrive";
+    EXPECT_TRUE(Bar().IsCounting());
+    EXPECT_GT(Bar().barCanvas->sortOrder, MetaScene::WINDOWS_SORT_ORDER);
+    int flying = 0;
+    for (const engine::RectTransform* coin : Bar().flyingCoins) {
+        flying += coin->gameObject().ActiveSelf() ? 1 : 0;
+    }
+    EXPECT_GT(flying, 0);
+
+    std::vector<int> seen;
+    ASSERT_TRUE(game.RunUntil([&] {
+        seen.push_back(std::stoi(Bar().goldText->GetText()));
+        return !Bar().IsCounting();
+    }));
+    EXPECT_EQ(Bar().goldText->GetText(), "1250$");
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](int shown) { return shown > 0 && shown < 1250; }))
+        << "values between the old and the new are shown";
+    EXPECT_EQ(Bar().barCanvas->sortOrder, restingOrder);
+    for (const engine::RectTransform* coin : Bar().flyingCoins) {
+        EXPECT_FALSE(coin->gameObject().ActiveSelf());
+    }
+
+    MetaContext()->Gold().SetField(123456);
+    MetaContext()->Gold().SetField(700);
+    EXPECT_EQ(Bar().goldText->GetText(), "700$") << "a fall during a count ends it";
+    EXPECT_FALSE(Bar().IsCounting());
 }
 
 TEST_F(MetaControllerTest, TheBarsButtonsOpenTheStorageTheShopAndTheRecipeList) {
