@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Regenerates the pictures of the layout on the four screens it is made for and of the reward moment
+# (docs/screenshots/size_*.png, de_shop.png, reward_coins.png): a returning
+# player's garden and shop at 360x640, 540x960, 1080x2400 and 1280x720, German windows, and the coins in
+# flight to the gold counter just after a cooking. The pictures replace the committed ones only when every
+# state line shows the moment its picture's name says.
+#   scripts/layout_screenshots.sh             builds the default preset and uses build/default
+#   scripts/layout_screenshots.sh BUILD_DIR   uses the orvanta of a build that is already there
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/screenshot_setup.sh "$@"
+
+# run NAME SIZE LOCALE: plays $work/NAME.script on a returning player's garden at SIZE in LOCALE.
+run() {
+    local name=$1 size=$2 locale=$3 data="$work/data-$1"
+    returning_player "$data"
+    printf '{"locale":"%s"}' "$locale" >"$data/orvanta_settings.json"
+    if ! "$game" --backend offscreen --size "$size" --data-dir "$data" --seed 3 --script "$work/$name.script" \
+        >"$work/$name.jsonl" 2>"$work/$name.log"; then
+        echo "layout screenshots: the $name run failed:" >&2
+        tail -n 20 "$work/$name.log" >&2
+        exit 1
+    fi
+}
+
+# expect NAME INDEX WHAT PATTERN...: the INDEXth state line of the NAME run holds every pattern.
+expect() {
+    local name=$1 index=$2 what=$3 line pattern
+    shift 3
+    line=$(grep '"cmd":"state"' "$work/$name.jsonl" | sed -n "${index}p")
+    for pattern in "$@"; do
+        if ! grep -q -- "$pattern" <<<"$line"; then
+            echo "layout screenshots: $what: no $pattern in state line $index of the $name run" >&2
+            exit 1
+        fi
+    done
+}
+
+pictures=()
+for size in 360x640 540x960 1080x2400 1280x720; do
+    name="size_$size"
+    printf '%s\n' "wait 2" "state" "screenshot $work/${name}_garden.png" "tap-object ShopButton" "wait 0.6" \
+        "state" "screenshot $work/${name}_shop.png" >"$work/$name.script"
+    run "$name" "$size" en
+    expect "$name" 1 "garden at $size" '"scene":1' '"windows":\[\]'
+    expect "$name" 2 "shop at $size" '"name":"Shop"'
+    pictures+=("${name}_garden" "${name}_shop")
+done
+
+printf '%s\n' "wait 2" "tap-object ShopButton" "wait 0.6" "state" "screenshot $work/de_shop.png" \
+    >"$work/german.script"
+run german 360x640 de
+expect german 1 "German shop" '"name":"Shop"'
+pictures+=(de_shop)
+
+# Cooking the first recipe earns 40: a third of a second later the coins are on their way.
+printf '%s\n' "wait 2" "tap-object RecipesButton" "wait 0.6" "tap-object Recipe.BlueberryLemonade" "wait 0.6" \
+    "tap-object CookButton" "wait 0.3" "state" "screenshot $work/reward_coins.png" >"$work/reward.script"
+run reward 540x960 en
+expect reward 1 "coins in flight" '"gold":190' '"name":"RecipeCard"'
+pictures+=(reward_coins)
+
+for picture in "${pictures[@]}"; do
+    cp "$work/$picture.png" "$shots/$picture.png"
+done
+printf '%s\n' "${pictures[@]/#/$shots/}" | sed 's/$/.png/'
