@@ -178,9 +178,12 @@ protected:
                 const bool crosses = a.w > 0.0f && b.w > 0.0f && a.x + a.w > b.x + SLACK &&
                                      b.x + b.w > a.x + SLACK && a.y + a.h > b.y + SLACK &&
                                      b.y + b.h > a.y + SLACK;
-                if (crosses && _seen.insert(path + "|over|" + other).second) {
-                    _overflows.push_back({path, shown[i]->GetText(),
-                                          "crosses " + other + " (\"" + shown[j]->GetText() + "\")"});
+                std::string pair = path;
+                pair.append("|over|").append(other);
+                if (crosses && _seen.insert(pair).second) {
+                    std::string problem = "crosses ";
+                    problem.append(other).append(" (\"").append(shown[j]->GetText()).append("\")");
+                    _overflows.push_back({path, shown[i]->GetText(), problem});
                 }
             }
         }
