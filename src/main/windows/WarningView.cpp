@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "main/menu/MainMenuController.h"
 #include "main/windows/WindowCallbacks.h"
 
 #include <stdexcept>
@@ -56,6 +57,7 @@ void WarningView::UpdateAction(common::Action<> newAction) {
 }
 
 void WarningView::Show() {
+    MainMenuController::CloseForWindow(gameObject().engine());
     if (!_animationHelper) {
         _animationHelper.emplace();
     }
