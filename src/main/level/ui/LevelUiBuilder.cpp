@@ -66,7 +66,10 @@ engine::GameObject& LevelUiBuilder::Create(engine::Engine& engine, std::shared_p
 
     engine::RectTransform& panel = MakeRect(root, "WinPanel");
     panel.Stretch();
-    panel.gameObject().AddComponent<engine::Image>().SetColor(OVERLAY_COLOR);
+    engine::RectTransform& dim = MakeRect(panel.gameObject(), "Dim");
+    dim.Stretch();
+    engine::Image& dimImage = dim.gameObject().AddComponent<engine::Image>();
+    dimImage.SetColor(OVERLAY_COLOR);
     engine::RectTransform& card = MakeRect(panel.gameObject(), "Card");
     card.sizeDelta = {CARD_SIZE, CARD_SIZE};
     engine::Image& cardImage = card.gameObject().AddComponent<engine::Image>();
@@ -74,6 +77,8 @@ engine::GameObject& LevelUiBuilder::Create(engine::Engine& engine, std::shared_p
 
     UIGameOver::Widgets widgets;
     widgets.winPanel = &panel.gameObject();
+    widgets.card = &card.transform();
+    widgets.dim = &dimImage;
     engine::Text& title = MakeLabel(card.gameObject(), "Title", RESULT_TITLE_KEY, 96.0f, INK);
     Place(title, {800.0f, 140.0f}, {0.0f, -270.0f});
     widgets.scoreText = &MakeLabel(card.gameObject(), "Picked", RESULT_PICKED_KEY, 64.0f, INK);

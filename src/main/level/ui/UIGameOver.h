@@ -12,6 +12,8 @@
 namespace engine {
 class Button;
 class GameObject;
+class Image;
+class Transform;
 class Text;
 } // namespace engine
 
@@ -29,7 +31,13 @@ public:
         engine::Button* button = nullptr;
         // Texts that are translated as they are (the title, the button's label).
         std::vector<engine::Text*> labels;
+        // Optional: the card that slides in (else the whole panel slides) and the dim behind it, which fades
+        // in where it stands so no strip of the level is left undimmed while the card drops.
+        engine::Transform* card = nullptr;
+        engine::Image* dim = nullptr;
     };
+
+    static constexpr double DIM_FADE_SECONDS = 0.5;
 
     // openSound may be null: the panel then opens silently.
     UIGameOver(Widgets widgets, std::shared_ptr<audio::IAudioSound> openSound);
@@ -39,6 +47,7 @@ public:
     // Fills the texts from the level's counter, plays the sound and slides the panel in. Only the first call
     // acts: the keys have been replaced by then.
     void GameOver(const common::ILocator& locator);
+    void Update() override;
     bool IsShown() const { return _shown; }
     const Widgets& GetWidgets() const { return _widgets; }
 
@@ -49,6 +58,8 @@ private:
     std::shared_ptr<audio::IAudioSound> _openSound;
     std::optional<TweenAnimationHelper> _animationHelper;
     bool _shown = false;
+    float _dimAlpha = 0.0f;
+    std::optional<double> _dimStart;
 };
 
 } // namespace ov::main
