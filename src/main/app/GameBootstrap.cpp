@@ -170,7 +170,8 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
     LevelScene::Register(
         engine, [audio](const std::string& name) { return audio.FindSound(name); }, AppLocatorOf(engine),
         content.tutorialSettings);
-    GardenTemplates::Register(engine.assets(), GardenViewSettings::Load(engine.assets().Root()));
+    GardenTemplates::Register(engine.assets(), GardenViewSettings::Load(engine.assets().Root()),
+                              audio.FindSound(BUSH_TAP_SOUND));
     TutorialTemplates::Register(engine.assets(), TutorialViewSettings::Load(engine.assets().Root()),
                                 PictureLibrary::ForEngine(engine),
                                 audio.FindSound(ButtonSoundController::CLICK_SOUND));
