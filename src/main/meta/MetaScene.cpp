@@ -17,6 +17,7 @@
 #include "main/garden/BushCardView.h"
 #include "main/garden/GardenCameraController.h"
 #include "main/garden/GardenCameraFit.h"
+#include "main/garden/GardenDrift.h"
 #include "main/garden/GardenLook.h"
 #include "main/garden/GardenView.h"
 #include "main/garden/GardenViewFactory.h"
@@ -143,7 +144,8 @@ MetaController& MetaScene::Build(engine::Engine& engine, const SoundLookup& soun
     const auto pictures = PictureLibrary::ForEngine(engine);
 
     const GardenLook::Built garden = GardenLook::Build(engine, settings);
-    CreateCameraRig(engine, settings, *garden.view);
+    engine::Camera& camera = CreateCameraRig(engine, settings, *garden.view);
+    engine.CreateObject("GardenDrift").AddComponent<GardenDrift>().camera = &camera;
 
     BushCardView& card = BushCardBuilder::Create(engine, pictures, CARD_OBJECT_NAME, PLAY_BUTTON,
                                                  PLAY_TITLE_KEY, AD_BUTTON, AD_TITLE_KEY);
