@@ -1,5 +1,6 @@
 #include "main/meta/MetaScene.h"
 
+#include "adapter/shop/ShopAdapter.h"
 #include "businesslogic/service/ISceneLoadingService.h"
 #include "engine/core/AssetLoader.h"
 #include "engine/core/Engine.h"
@@ -15,6 +16,7 @@
 #include "main/audio/SceneMusicAutoPlayController.h"
 #include "main/garden/BushCardBuilder.h"
 #include "main/garden/BushCardView.h"
+#include "main/garden/EmptyBedView.h"
 #include "main/garden/GardenCameraController.h"
 #include "main/garden/GardenCameraFit.h"
 #include "main/garden/GardenDrift.h"
@@ -170,6 +172,20 @@ MetaController& MetaScene::Build(engine::Engine& engine, const SoundLookup& soun
     ButtonSoundController::AddToButtons(ui, sound(ButtonSoundController::CLICK_SOUND));
     object.AddComponent<SceneMusicAutoPlayController>().sceneMusic =
         std::dynamic_pointer_cast<AudioSoundSO>(sound(MUSIC));
+    // A tap on an empty bed opens the shop at its bushes, where a bush for it can be bought.
+    for (EmptyBedView* bed : engine.FindObjectsOfType<EmptyBedView>(true)) {
+        bed->onEmptyTap = [&engine] {
+            MetaController* meta = Find(engine);
+            const auto shop = meta == nullptr ? nullptr : meta->GetAdapter<adapter::ShopAdapter>();
+            if (shop == nullptr) {
+                return;
+            }
+            shop->ShowView();
+            if (auto* view = engine.FindObjectOfType<ShopView>()) {
+                view->ScrollToBushes();
+            }
+        };
+    }
     // Last: its creation and first enabling find everything above.
     return object.AddComponent<MetaController>(appLocator, shopDatabase, tutorialSettings);
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "main/audio/AudioController.h"
 #include "main/shop/LockedItemView.h"
@@ -70,6 +71,17 @@ void ShopView::PlayRewardedGoldSound() {
 void ShopView::UpdateData(int gold) {
     if (goldField != nullptr) {
         goldField->SetText(common::GoldAmount(gold));
+    }
+}
+
+void ShopView::ScrollToBushes() {
+    if (bushesContainer == nullptr) {
+        return;
+    }
+    RefreshView();
+    if (auto* scroll = engine::ScrollRect::Holding(bushesContainer->gameObject())) {
+        scroll->StopMovement();
+        scroll->ScrollToVisible(engine::RectTransform::Of(bushesContainer->gameObject()));
     }
 }
 

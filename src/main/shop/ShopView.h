@@ -40,6 +40,8 @@ public:
     void ClickOnRestoreGoldButton() { _onRestoreGoldClick.Invoke(); }
     // A punch of the gold field and the reward's sound.
     void RewardedGoldSucceed() override;
+    // Scrolls the list so the bush products are in view: the shop opened from an empty bed starts there.
+    void ScrollToBushes();
     // The products by name; locked ones are not enabled.
     std::vector<WindowEntry> Entries() const override;
 

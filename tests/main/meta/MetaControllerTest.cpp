@@ -12,13 +12,18 @@
 #include "engine/render/CameraConfiner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "main/garden/BushCardView.h"
+#include "main/garden/EmptyBedView.h"
 #include "main/garden/GardenCameraController.h"
 #include "main/garden/GardenViewSettings.h"
 #include "main/level/controller/LevelGame.h"
 #include "main/meta/MetaScene.h"
 #include "main/meta/UIMainMenu.h"
+#include "main/shop/ShopView.h"
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -102,6 +107,40 @@ TEST_F(MetaControllerTest, TheBottomBarCountsUpToARiseAndShowsAFallAtOnce) {
     MetaContext()->Gold().SetField(700);
     EXPECT_EQ(Bar().goldText->GetText(), "700$") << "a fall during a count ends it";
     EXPECT_FALSE(Bar().IsCounting());
+}
+
+// A tap on an empty bed leads to where a bush for it is sold; a bed with a bush opens that bush's card.
+TEST_F(MetaControllerTest, AnEmptyBedOpensTheShopAtItsBushesAndAPlantedOneTheBushsCard) {
+    EmptyBedView* empty = nullptr;
+    EmptyBedView* planted = nullptr;
+    for (EmptyBedView* bed : game.engine.FindObjectsOfType<EmptyBedView>()) {
+        (bed->Occupant() == nullptr ? empty : planted) = bed;
+    }
+    ASSERT_NE(empty, nullptr);
+    ASSERT_NE(planted, nullptr);
+
+    engine::PointerEventData tap;
+    empty->OnPointerClick(tap);
+    game.RunFrame();
+    auto* shop = game.engine.FindObjectOfType<ShopView>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_FALSE(shop->IsHidden());
+    ASSERT_FALSE(shop->bushesContainer->Children().empty());
+    const engine::Transform& firstBush = *shop->bushesContainer->Children().front();
+    EXPECT_TRUE(engine::ScrollRect::Holding(firstBush.gameObject())
+                    ->IsFullyVisible(engine::RectTransform::Of(firstBush.gameObject())));
+    shop->Hide();
+    for (int frame = 0; frame < 30; ++frame) {
+        game.RunFrame();
+    }
+
+    planted->OnPointerClick(tap);
+    for (int frame = 0; frame < 3; ++frame) {
+        game.RunFrame();
+    }
+    auto* card = game.engine.FindObjectOfType<BushCardView>(true);
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->IsHidden());
 }
 
 TEST_F(MetaControllerTest, TheBarsButtonsOpenTheStorageTheShopAndTheRecipeList) {
