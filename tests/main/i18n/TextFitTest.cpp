@@ -52,17 +52,18 @@ constexpr const char* START_LEVEL_COMMAND = "start-level";
 constexpr const char* SPEND_BUSH_COMMAND = "spend-bush";
 constexpr double SPENT_BUSH_SECONDS = 600.0;
 
-// Every window and card in each of its states: the shop's free-gold window, the loading window and the test
-// ad that a bush card's advertisement button leads to, the menu and its about window, both states of the bush
-// card, the level and its result.
+// Every window and card in each of its states: the refusal that offers the shop's free-gold window, the
+// loading window and the test ad that a bush card's advertisement button leads to, the menu and its about
+// window, both states of the bush card, the level and its result.
 const char* const WALK =
     "wait 0.5\ncheck-texts\n"
     "tap-object StorageButton\nwait 0.6\ncheck-texts\ntap-object Storage/CloseButton\nwait 0.6\n"
     "tap-object ShopButton\nwait 0.6\ncheck-texts\n"
     "tap-object Product.SugarPack\nwait 0.6\ncheck-texts\ntap-object BuyButton\nwait 1.6\ncheck-texts\n"
     "tap-object Product.TallBlueberryBushSeedling\nwait 0.6\ncheck-texts\ntap-object BuyButton\nwait 0.6\n"
-    "check-texts\ntap-object ActionButton\nwait 0.6\ntap-object ProductCard/CloseButton\nwait 0.6\n"
-    "tap-object RestoreGoldButton\nwait 0.6\ncheck-texts\ntap-object RewardedGold/CloseButton\nwait 0.6\n"
+    "check-texts\ntap-object ActionButton\nwait 0.6\ncheck-texts\ntap-object RewardedGold/CloseButton\nwait "
+    "0.6\n"
+    "tap-object ProductCard/CloseButton\nwait 0.6\n"
     "tap-object Shop/CloseButton\nwait 0.6\n"
     "tap-object RecipesButton\nwait 0.6\ncheck-texts\n"
     "tap-object Recipe.BlueberryLemonade\nwait 0.6\ncheck-texts\n"
