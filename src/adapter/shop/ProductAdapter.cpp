@@ -84,17 +84,17 @@ void ProductAdapter::ProcessPurchase() {
     analytics->SendEvent("purchase", outcome, title.has_value() ? std::any(*title) : std::any());
 }
 
-void ProductAdapter::SetFreeGoldOffer(std::function<bool()> isReady, common::Action<> open) {
+void ProductAdapter::SetFreeGoldOffer(std::function<bool()> isReady, common::Action<> openFreeGold) {
     _freeGoldReady = std::move(isReady);
-    _openFreeGold = std::move(open);
+    _openFreeGold = std::move(openFreeGold);
 }
 
 void ProductAdapter::OfferFreeGold() {
     const auto warning = _metaViewFactory->GetView<IWarningView>();
     const common::Action<> hide = HideOf(warning);
-    warning->UpdateAction(common::Action<>::From([hide, open = _openFreeGold] {
+    warning->UpdateAction(common::Action<>::From([hide, openFreeGold = _openFreeGold] {
         hide();
-        open();
+        openFreeGold();
     }));
     warning->UpdateMessage(NOGOLD_FREE_GOLD_MESSAGE);
     warning->Show();

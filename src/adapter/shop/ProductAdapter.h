@@ -30,9 +30,9 @@ public:
     void ProcessPurchase();
 
     // A refusal for want of gold offers the free-gold window while `isReady` says it can give gold: the
-    // warning's button then opens it through `open`.
+    // warning's button then opens it through `openFreeGold`.
     static constexpr const char* NOGOLD_FREE_GOLD_MESSAGE = "nogold.freegold";
-    void SetFreeGoldOffer(std::function<bool()> isReady, common::Action<> open);
+    void SetFreeGoldOffer(std::function<bool()> isReady, common::Action<> openFreeGold);
 
 private:
     void OnViewCreated(const std::shared_ptr<IProductView>& view);
