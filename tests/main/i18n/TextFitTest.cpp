@@ -52,9 +52,9 @@ constexpr const char* START_LEVEL_COMMAND = "start-level";
 constexpr const char* SPEND_BUSH_COMMAND = "spend-bush";
 constexpr double SPENT_BUSH_SECONDS = 600.0;
 
-// Every window and card in each of its states: the refusal that offers the shop's free-gold window, the
-// loading window and the test ad that a bush card's advertisement button leads to, the menu and its about
-// window, both states of the bush card, the level and its result.
+// Every window and card in each of its states: the refusal that offers the shop's free-gold window, a locked
+// recipe's warning, the loading window and the test ad that a bush card's advertisement button leads to, the
+// menu and its about window, both states of the bush card, the level and its result.
 const char* const WALK =
     "wait 0.5\ncheck-texts\n"
     "tap-object StorageButton\nwait 0.6\ncheck-texts\ntap-object Storage/CloseButton\nwait 0.6\n"
@@ -67,7 +67,9 @@ const char* const WALK =
     "tap-object Shop/CloseButton\nwait 0.6\n"
     "tap-object RecipesButton\nwait 0.6\ncheck-texts\n"
     "tap-object Recipe.BlueberryLemonade\nwait 0.6\ncheck-texts\n"
-    "tap-object RecipeCard/CloseButton\nwait 0.6\ntap-object RecipeList/CloseButton\nwait 0.6\n"
+    "tap-object RecipeCard/CloseButton\nwait 0.6\n"
+    "tap-object Recipe.CherryCompote\nwait 0.6\ncheck-texts\ntap-object Warning/ActionButton\nwait 0.6\n"
+    "tap-object RecipeList/CloseButton\nwait 0.6\n"
     "tap-object MenuButton\nwait 0.6\ncheck-texts\ntap-object AboutButton\nwait 0.6\ncheck-texts\n"
     "tap-object About/CloseButton\nwait 0.6\n"
     "tap-bush 0\nwait 0.6\ncheck-texts\nstart-level\nwait 1.5\ncheck-texts\nwait 3\ncheck-texts\n"
