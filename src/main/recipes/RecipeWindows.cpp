@@ -47,7 +47,6 @@ engine::GameObject& Entry(engine::GameObject& holder, const std::shared_ptr<Pict
     ListWidgets::Picture(entry, "Coin", 56.0f, {270.0f, -44.0f})
         .SetTexture(pictures->Load(RecipeWindows::COIN_PICTURE));
     view.priceContainer = &ListWidgets::Line(entry, "Price", 50.0f, {120.0f, 70.0f}, {365.0f, -44.0f});
-    view.priceContainer->horizontalAlign = engine::TextHorizontalAlign::RIGHT;
     engine::RectTransform& slots = MakeRect(entry, "Ingredients");
     slots.sizeDelta = {560.0f, SLOT_SIZE};
     slots.anchoredPosition = {40.0f, 44.0f};
