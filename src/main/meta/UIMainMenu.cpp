@@ -31,7 +31,13 @@ void UIMainMenu::UpdateGoldInfoUI(int currentGold) {
     if (goldText == nullptr) {
         return;
     }
-    if (!_shownGold || currentGold <= *_shownGold || !gameObject().ActiveInHierarchy()) {
+    const std::int64_t frame = gameObject().engine().time().FrameCount();
+    // A fall and a rise within one frame are a refund (a purchase taken back), not a reward.
+    const bool refund = _lastFallFrame == frame;
+    if (!_shownGold || currentGold <= *_shownGold || refund || !gameObject().ActiveInHierarchy()) {
+        if (_shownGold && currentGold < *_shownGold) {
+            _lastFallFrame = frame;
+        }
         EndCount();
         ShowGold(currentGold);
         return;

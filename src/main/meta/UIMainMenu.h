@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -67,6 +68,7 @@ private:
     std::optional<int> _restingSortOrder;
     glm::vec2 _coinTarget{0.0f};
     double _flightStart = 0.0;
+    std::optional<std::int64_t> _lastFallFrame;
 };
 
 } // namespace ov::main

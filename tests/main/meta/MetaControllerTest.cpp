@@ -79,6 +79,7 @@ TEST_F(MetaControllerTest, TheBottomBarCountsUpToARiseAndShowsAFallAtOnce) {
     EXPECT_FALSE(Bar().IsCounting());
 
     const int restingOrder = Bar().barCanvas->sortOrder;
+    game.RunFrame();
     MetaContext()->Gold().SetField(1250);
     EXPECT_EQ(Bar().goldText->GetText(), "0$") << "the count starts when the first coins arrive";
     EXPECT_TRUE(Bar().IsCounting());
@@ -106,6 +107,12 @@ TEST_F(MetaControllerTest, TheBottomBarCountsUpToARiseAndShowsAFallAtOnce) {
     MetaContext()->Gold().SetField(123456);
     MetaContext()->Gold().SetField(700);
     EXPECT_EQ(Bar().goldText->GetText(), "700$") << "a fall during a count ends it";
+    EXPECT_FALSE(Bar().IsCounting());
+
+    game.RunFrame();
+    MetaContext()->Gold().SetField(550);
+    MetaContext()->Gold().SetField(700);
+    EXPECT_EQ(Bar().goldText->GetText(), "700$") << "a price taken back in the same frame is no reward";
     EXPECT_FALSE(Bar().IsCounting());
 }
 
