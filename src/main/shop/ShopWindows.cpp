@@ -99,11 +99,12 @@ void BuildCard(engine::GameObject& canvas, const std::shared_ptr<PictureLibrary>
     ProductCardView::Fields fields;
     fields.pictures = pictures;
     fields.title = frame.title;
-    fields.image = &ListWidgets::Picture(card, "Image", 220.0f, {0.0f, -140.0f});
+    // Title, picture, description, quantity and the buy button one under another, none over the next.
+    fields.image = &ListWidgets::Picture(card, "Image", 190.0f, {0.0f, -135.0f});
     fields.description = frame.message;
-    engine::RectTransform::Of(fields.description->gameObject()).anchoredPosition = {0.0f, 40.0f};
-    engine::RectTransform::Of(fields.description->gameObject()).sizeDelta = {780.0f, 150.0f};
-    fields.quantity = &ListWidgets::Line(card, "Quantity", 52.0f, {780.0f, 80.0f}, {0.0f, 150.0f});
+    engine::RectTransform::Of(fields.description->gameObject()).anchoredPosition = {0.0f, 30.0f};
+    engine::RectTransform::Of(fields.description->gameObject()).sizeDelta = {780.0f, 130.0f};
+    fields.quantity = &ListWidgets::Line(card, "Quantity", 52.0f, {780.0f, 70.0f}, {0.0f, 135.0f});
     fields.quantity->horizontalAlign = engine::TextHorizontalAlign::CENTER;
     fields.quantity->SetText("quantity.title");
     if (auto* label = frame.button->gameObject().GetComponentInChildren<engine::Text>(true)) {

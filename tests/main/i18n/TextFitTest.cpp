@@ -6,6 +6,8 @@
 #include "engine/platform/ClockScriptCommands.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -158,8 +160,11 @@ protected:
 
     // What is seen of a text: a list's viewport clips the entries scrolled out of it.
     static engine::ScreenRect VisibleRect(engine::Text& widget) {
-        engine::ScreenRect rect = widget.DrawnScreenRect();
-        for (const engine::Transform* at = &widget.transform(); at != nullptr; at = at->Parent()) {
+        return Clipped(widget.DrawnScreenRect(), widget.transform());
+    }
+
+    static engine::ScreenRect Clipped(engine::ScreenRect rect, const engine::Transform& object) {
+        for (const engine::Transform* at = &object; at != nullptr; at = at->Parent()) {
             if (at->gameObject().GetComponent<engine::RectMask2D>() != nullptr) {
                 rect = engine::Intersect(rect, engine::RectTransform::Of(at->gameObject()).GetScreenRect());
             }
@@ -167,8 +172,72 @@ protected:
         return rect;
     }
 
-    void CheckOverlaps(const std::vector<engine::Text*>& shown) {
+    static bool Crosses(const engine::ScreenRect& a, const engine::ScreenRect& b) {
         constexpr float SLACK = 1.0f;
+        return a.w > 0.0f && a.h > 0.0f && b.w > 0.0f && b.h > 0.0f && a.x + a.w > b.x + SLACK &&
+               b.x + b.w > a.x + SLACK && a.y + a.h > b.y + SLACK && b.y + b.h > a.y + SLACK;
+    }
+
+    static bool Inside(const engine::ScreenRect& inner, const engine::ScreenRect& outer) {
+        constexpr float SLACK = 1.0f;
+        return inner.x >= outer.x - SLACK && inner.y >= outer.y - SLACK &&
+               inner.x + inner.w <= outer.x + outer.w + SLACK &&
+               inner.y + inner.h <= outer.y + outer.h + SLACK;
+    }
+
+    // A text stays in its box (the nearest picture behind it that holds its middle: a button, an entry, a
+    // card) and clear of the buttons beside it (a close badge, the bar's buttons).
+    void CheckBoxes(const std::vector<engine::Text*>& shown) {
+        std::vector<engine::Button*> buttons;
+        for (engine::Button* button : game.engine.FindObjectsOfType<engine::Button>()) {
+            if (button->gameObject().GetComponent<engine::Image>() != nullptr) {
+                buttons.push_back(button);
+            }
+        }
+        for (engine::Text* text : shown) {
+            const engine::ScreenRect drawn = VisibleRect(*text);
+            if (drawn.w <= 0.0f || drawn.h <= 0.0f) {
+                continue;
+            }
+            const std::string path = PathOf(text->gameObject());
+            const glm::vec2 middle{drawn.x + drawn.w * 0.5f, drawn.y + drawn.h * 0.5f};
+            for (const engine::Transform* at = text->transform().Parent(); at != nullptr; at = at->Parent()) {
+                if (at->gameObject().GetComponent<engine::Image>() == nullptr) {
+                    continue;
+                }
+                const engine::ScreenRect box = engine::RectTransform::Of(at->gameObject()).GetScreenRect();
+                if (!box.Contains(middle.x, middle.y)) {
+                    continue;
+                }
+                if (!Inside(drawn, box) && _seen.insert(path + "|box").second) {
+                    _overflows.push_back(
+                        {path, text->GetText(), "leaves its box " + PathOf(at->gameObject())});
+                }
+                break;
+            }
+            for (engine::Button* button : buttons) {
+                bool own = false;
+                for (const engine::Transform* at = &text->transform(); at != nullptr; at = at->Parent()) {
+                    own = own || &at->gameObject() == &button->gameObject();
+                }
+                if (own || LayerOf(path) != LayerOf(PathOf(button->gameObject()))) {
+                    continue;
+                }
+                const engine::ScreenRect rect = Clipped(
+                    engine::RectTransform::Of(button->gameObject()).GetScreenRect(), button->transform());
+                if (Crosses(drawn, rect) &&
+                    _seen.insert(path + "|button|" + PathOf(button->gameObject())).second) {
+                    std::ostringstream where;
+                    where << "runs under " << PathOf(button->gameObject()) << " at " << rect.x << ","
+                          << rect.y << " " << rect.w << "x" << rect.h << " (text at " << drawn.x << ","
+                          << drawn.y << " " << drawn.w << "x" << drawn.h << ")";
+                    _overflows.push_back({path, text->GetText(), where.str()});
+                }
+            }
+        }
+    }
+
+    void CheckOverlaps(const std::vector<engine::Text*>& shown) {
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const std::string path = PathOf(shown[i]->gameObject());
             const engine::ScreenRect a = VisibleRect(*shown[i]);
@@ -178,9 +247,7 @@ protected:
                     continue;
                 }
                 const engine::ScreenRect b = VisibleRect(*shown[j]);
-                const bool crosses = a.w > 0.0f && b.w > 0.0f && a.x + a.w > b.x + SLACK &&
-                                     b.x + b.w > a.x + SLACK && a.y + a.h > b.y + SLACK &&
-                                     b.y + b.h > a.y + SLACK;
+                const bool crosses = Crosses(a, b);
                 std::string pair = path;
                 pair.append("|over|").append(other);
                 if (crosses && _seen.insert(pair).second) {
@@ -233,6 +300,7 @@ protected:
             }
         }
         CheckOverlaps(drawn);
+        CheckBoxes(drawn);
     }
 
     testing::LevelGame game;
