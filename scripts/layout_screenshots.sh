@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Regenerates the pictures of the layout on the four screens it is made for and of the reward moment
-# (docs/screenshots/size_*.png, de_shop.png, reward_coins.png): a returning
-# player's garden and shop at 360x640, 540x960, 1080x2400 and 1280x720, German windows, and the coins in
-# flight to the gold counter just after a cooking. The pictures replace the committed ones only when every
+# Regenerates the pictures of the layout on the four screens it is made for, of German windows and of the
+# garden's feedback (docs/screenshots/size_*.png, de_shop.png, de_product_card.png, de_free_gold_offer.png,
+# de_recipe_locked.png, reward_coins.png, garden_life.png): a returning player's garden and shop at 360x640,
+# 540x960, 1080x2400 and 1280x720; the shop, a product card, the refusal that offers free gold and a locked
+# recipe's warning in German on the smallest screen; the coins in flight to the gold counter just after a
+# cooking; the garden with its butterflies and a bush squashed by a tap. The pictures replace the committed ones only when every
 # state line shows the moment its picture's name says.
 #   scripts/layout_screenshots.sh             builds the default preset and uses build/default
 #   scripts/layout_screenshots.sh BUILD_DIR   uses the orvanta of a build that is already there
@@ -48,10 +50,20 @@ for size in 360x640 540x960 1080x2400 1280x720; do
 done
 
 printf '%s\n' "wait 2" "tap-object ShopButton" "wait 0.6" "state" "screenshot $work/de_shop.png" \
+    "tap-object Product.SugarPack" "wait 0.6" "state" "screenshot $work/de_product_card.png" \
+    "tap-object ProductCard/CloseButton" "wait 0.6" "tap-object Product.TallBlueberryBushSeedling" "wait 0.6" \
+    "tap-object BuyButton" "wait 0.6" "state" "screenshot $work/de_free_gold_offer.png" \
+    "tap-object Warning/ActionButton" "wait 0.6" "tap-object RewardedGold/CloseButton" "wait 0.6" \
+    "tap-object ProductCard/CloseButton" "wait 0.6" \
+    "tap-object Shop/CloseButton" "wait 0.6" "tap-object RecipesButton" "wait 0.6" \
+    "tap-object Recipe.CherryCompote" "wait 0.6" "state" "screenshot $work/de_recipe_locked.png" \
     >"$work/german.script"
 run german 360x640 de
 expect german 1 "German shop" '"name":"Shop"'
-pictures+=(de_shop)
+expect german 2 "German product card" '"name":"ProductCard"'
+expect german 3 "German free-gold offer" '"name":"Warning"'
+expect german 4 "German locked recipe" '"name":"RecipeList"' '"name":"Warning"'
+pictures+=(de_shop de_product_card de_free_gold_offer de_recipe_locked)
 
 # Cooking the first recipe earns 40: a third of a second later the coins are on their way.
 printf '%s\n' "wait 2" "tap-object RecipesButton" "wait 0.6" "tap-object Recipe.BlueberryLemonade" "wait 0.6" \
@@ -59,6 +71,12 @@ printf '%s\n' "wait 2" "tap-object RecipesButton" "wait 0.6" "tap-object Recipe.
 run reward 540x960 en
 expect reward 1 "coins in flight" '"gold":190' '"name":"RecipeCard"'
 pictures+=(reward_coins)
+
+# The garden a moment after a tap on its bush: the squash, with the butterflies about.
+printf '%s\n' "wait 2.2" "tap-bush 0" "frames 4" "state" "screenshot $work/garden_life.png" >"$work/life.script"
+run life 540x960 en
+expect life 1 "garden after a tap" '"scene":1'
+pictures+=(garden_life)
 
 for picture in "${pictures[@]}"; do
     cp "$work/$picture.png" "$shots/$picture.png"
