@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Regenerates the pictures of the layout on the four screens it is made for, of German windows and of the
 # garden's feedback (docs/screenshots/size_*.png, de_shop.png, de_product_card.png, de_free_gold_offer.png,
-# de_recipe_locked.png, reward_coins.png, garden_life.png): a returning player's garden and shop at 360x640,
+# de_recipe_locked.png, reward_coins.png, garden_life.png, garden_empty_bed_shop.png): a returning player's garden and shop at 360x640,
 # 540x960, 1080x2400 and 1280x720; the shop, a product card, the refusal that offers free gold and a locked
 # recipe's warning in German on the smallest screen; the coins in flight to the gold counter just after a
-# cooking; the garden with its butterflies and a bush squashed by a tap. The pictures replace the committed ones only when every
+# cooking; the garden with its butterflies and a bush squashed by a tap, and the shop an empty bed opens. The pictures replace the committed ones only when every
 # state line shows the moment its picture's name says.
 #   scripts/layout_screenshots.sh             builds the default preset and uses build/default
 #   scripts/layout_screenshots.sh BUILD_DIR   uses the orvanta of a build that is already there
@@ -73,10 +73,14 @@ expect reward 1 "coins in flight" '"gold":190' '"name":"RecipeCard"'
 pictures+=(reward_coins)
 
 # The garden a moment after a tap on its bush: the squash, with the butterflies about.
-printf '%s\n' "wait 2.2" "tap-bush 0" "frames 4" "state" "screenshot $work/garden_life.png" >"$work/life.script"
+# Then a tap on an empty bed: the shop opens at its bushes.
+printf '%s\n' "wait 2.2" "tap-bush 0" "frames 4" "state" "screenshot $work/garden_life.png" \
+    "tap-object Slot1" "wait 0.6" "state" \
+    "screenshot $work/garden_empty_bed_shop.png" >"$work/life.script"
 run life 540x960 en
 expect life 1 "garden after a tap" '"scene":1'
-pictures+=(garden_life)
+expect life 2 "the shop from an empty bed" '"name":"Shop"'
+pictures+=(garden_life garden_empty_bed_shop)
 
 for picture in "${pictures[@]}"; do
     cp "$work/$picture.png" "$shots/$picture.png"

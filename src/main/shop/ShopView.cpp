@@ -75,14 +75,25 @@ void ShopView::UpdateData(int gold) {
 }
 
 void ShopView::ScrollToBushes() {
-    if (bushesContainer == nullptr) {
+    if (bushesHeading == nullptr) {
         return;
     }
     RefreshView();
-    if (auto* scroll = engine::ScrollRect::Holding(bushesContainer->gameObject())) {
-        scroll->StopMovement();
-        scroll->ScrollToVisible(engine::RectTransform::Of(bushesContainer->gameObject()));
+    auto* scroll = engine::ScrollRect::Holding(bushesHeading->gameObject());
+    if (scroll == nullptr || scroll->Viewport() == nullptr) {
+        return;
     }
+    // Pixels per list unit as drawn now: the window may still be growing in.
+    const engine::ScreenRect view = scroll->Viewport()->GetScreenRect();
+    const float height = scroll->Viewport()->Size().y;
+    const float scale = height > 0.0f ? view.h / height : 0.0f;
+    if (scale <= 0.0f) {
+        return;
+    }
+    // The heading at the top of the list's view, as far as the list reaches.
+    const float headingTop = bushesHeading->GetScreenRect().y - view.y;
+    scroll->StopMovement();
+    scroll->SetScrollOffset(scroll->ScrollOffset() + headingTop / scale);
 }
 
 void ShopView::RefreshView() {

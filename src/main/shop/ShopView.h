@@ -21,6 +21,8 @@ class ShopView : public FullScreenView, public adapter::IShopView {
 public:
     engine::Transform* ingredientsContainer = nullptr;
     engine::Transform* bushesContainer = nullptr;
+    // The heading over the bush products, where the shop opened from an empty bed starts.
+    engine::RectTransform* bushesHeading = nullptr;
     engine::Text* goldField = nullptr;
     engine::RectTransform* list = nullptr;
     // Opens the rewarded-gold window.

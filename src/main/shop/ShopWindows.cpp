@@ -84,7 +84,9 @@ void BuildShop(engine::GameObject& canvas, PictureLibrary& pictures, I18NReaderV
     engine::RectTransform& list = ListWidgets::ScrollList(content, listSize, {0.0f, 55.0f});
     view.texts.Add(ListWidgets::Heading(list.gameObject(), "IngredientsHeading"), "shop.ingredients");
     view.ingredientsContainer = &ListWidgets::Group(list.gameObject(), "Ingredients").transform();
-    view.texts.Add(ListWidgets::Heading(list.gameObject(), "BushesHeading"), "shop.bushes");
+    engine::Text& bushesHeading = ListWidgets::Heading(list.gameObject(), "BushesHeading");
+    view.texts.Add(bushesHeading, "shop.bushes");
+    view.bushesHeading = &engine::RectTransform::Of(bushesHeading.gameObject());
     view.bushesContainer = &ListWidgets::Group(list.gameObject(), "Bushes").transform();
     view.list = &list;
     CloseOnTap(*frame.closeButton, view);
