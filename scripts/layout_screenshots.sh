@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Regenerates the pictures of the layout on the four screens it is made for, of German windows and of the
 # garden's feedback (docs/screenshots/size_*.png, de_shop.png, de_product_card.png, de_free_gold_offer.png,
-# de_recipe_locked.png, reward_coins.png, garden_life.png, garden_empty_bed_shop.png): a returning player's garden and shop at 360x640,
+# de_recipe_locked.png, reward_coins.png, reward_free_gold.png, garden_life.png, garden_empty_bed_shop.png): a returning player's garden and shop at 360x640,
 # 540x960, 1080x2400 and 1280x720; the shop, a product card, the refusal that offers free gold and a locked
 # recipe's warning in German on the smallest screen; the coins in flight to the gold counter just after a
-# cooking; the garden with its butterflies and a bush squashed by a tap, and the shop an empty bed opens. The pictures replace the committed ones only when every
+# cooking and after free gold's advertisement; the garden with its butterflies and a bush squashed by a tap, and the shop an empty bed opens. The pictures replace the committed ones only when every
 # state line shows the moment its picture's name says.
 #   scripts/layout_screenshots.sh             builds the default preset and uses build/default
 #   scripts/layout_screenshots.sh BUILD_DIR   uses the orvanta of a build that is already there
@@ -12,12 +12,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/screenshot_setup.sh "$@"
 
-# run NAME SIZE LOCALE: plays $work/NAME.script on a returning player's garden at SIZE in LOCALE.
+# run NAME SIZE LOCALE [FLAGS...]: plays $work/NAME.script on a returning player's garden at SIZE in LOCALE.
 run() {
     local name=$1 size=$2 locale=$3 data="$work/data-$1"
+    shift 3
     returning_player "$data"
     printf '{"locale":"%s"}' "$locale" >"$data/orvanta_settings.json"
-    if ! "$game" --backend offscreen --size "$size" --data-dir "$data" --seed 3 --script "$work/$name.script" \
+    if ! "$game" --backend offscreen --size "$size" --data-dir "$data" --seed 3 "$@" --script "$work/$name.script" \
         >"$work/$name.jsonl" 2>"$work/$name.log"; then
         echo "layout screenshots: the $name run failed:" >&2
         tail -n 20 "$work/$name.log" >&2
@@ -71,6 +72,14 @@ printf '%s\n' "wait 2" "tap-object RecipesButton" "wait 0.6" "tap-object Recipe.
 run reward 540x960 en
 expect reward 1 "coins in flight" '"gold":190' '"name":"RecipeCard"'
 pictures+=(reward_coins)
+
+# Free gold: the coins fly once the test advertisement has closed, over the shop.
+printf '%s\n' "wait 2" "tap-object ShopButton" "wait 0.6" "tap-object RestoreGoldButton" "wait 0.6" \
+    "tap-object RewardedGold/ActionButton" "wait 7" "tap-object TestAd/CloseButton" "wait 0.35" "state" \
+    "screenshot $work/reward_free_gold.png" >"$work/freegold.script"
+run freegold 540x960 en --ads fill=1,latency=0.1,fail=0
+expect freegold 1 "free gold in flight" '"gold":200' '"name":"Shop"'
+pictures+=(reward_free_gold)
 
 # The garden a moment after a tap on its bush: the squash, with the butterflies about.
 # Then a tap on an empty bed: the shop opens at its bushes.

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "main/audio/ButtonSoundController.h"
@@ -25,6 +26,26 @@ double EaseOut(double t) {
     return 1.0 - u * u * u;
 }
 
+// Whether something over the counting bar covers the whole screen (an advertisement, the loading screen, a
+// consent panel): a reward shown behind it would pass unseen.
+bool CoveredAbove(const engine::Engine& engine, int sortOrder) {
+    const engine::ScreenInfo screen = engine::UiScreen(engine);
+    for (const engine::Canvas* canvas : engine.FindObjectsOfType<engine::Canvas>()) {
+        if (canvas->sortOrder <= sortOrder) {
+            continue;
+        }
+        for (const engine::Image* image : canvas->gameObject().GetComponentsInChildren<engine::Image>()) {
+            const engine::ScreenRect rect = engine::RectTransform::Of(image->gameObject()).GetScreenRect();
+            if (image->DrawColor().a > 0.0f && rect.x <= 0.0f && rect.y <= 0.0f &&
+                rect.x + rect.w >= static_cast<float>(screen.pixelWidth) &&
+                rect.y + rect.h >= static_cast<float>(screen.pixelHeight)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void UIMainMenu::UpdateGoldInfoUI(int currentGold) {
@@ -42,9 +63,21 @@ void UIMainMenu::UpdateGoldInfoUI(int currentGold) {
         ShowGold(currentGold);
         return;
     }
-    const double now = gameObject().engine().time().UnscaledTimeSeconds();
     _countFrom = *_shownGold;
     _countTo = currentGold;
+    _countStart.reset();
+    _countWaiting = true;
+    StartCountWhenSeen();
+}
+
+// The coins fly once nothing covers the screen: a reward earned while an advertisement still shows is felt
+// when the advertisement has gone.
+void UIMainMenu::StartCountWhenSeen() {
+    if (!_countWaiting || CoveredAbove(gameObject().engine(), COUNTING_SORT_ORDER)) {
+        return;
+    }
+    _countWaiting = false;
+    const double now = gameObject().engine().time().UnscaledTimeSeconds();
     _countStart = now + COIN_FLIGHT_SECONDS;
     if (barCanvas != nullptr && !_restingSortOrder) {
         _restingSortOrder = barCanvas->sortOrder;
@@ -102,6 +135,7 @@ void UIMainMenu::MoveCoins(double now) {
 }
 
 void UIMainMenu::Update() {
+    StartCountWhenSeen();
     if (!_countStart) {
         return;
     }
@@ -125,6 +159,7 @@ void UIMainMenu::Update() {
 
 void UIMainMenu::EndCount() {
     _countStart.reset();
+    _countWaiting = false;
     for (engine::RectTransform* coin : flyingCoins) {
         coin->gameObject().SetActive(false);
     }

@@ -41,7 +41,8 @@ public:
     // once; a rise counts up to the new value while coins fly to the counter.
     void UpdateGoldInfoUI(int currentGold);
     // Whether the counter is still counting up or coins are in flight.
-    bool IsCounting() const { return _countStart.has_value(); }
+    // (or waiting for the screen to be free to start).
+    bool IsCounting() const { return _countStart.has_value() || _countWaiting; }
 
     void Update() override;
     void InitStorageButton(common::Action<> onInitStorageAction);
@@ -57,6 +58,7 @@ private:
     // Replaces the text by the localized text whose key it holds.
     void InitTitleText(engine::Text* text);
     void ShowGold(int gold);
+    void StartCountWhenSeen();
     void LaunchCoins(double now);
     void MoveCoins(double now);
     void EndCount();
@@ -65,6 +67,7 @@ private:
     int _countFrom = 0;
     int _countTo = 0;
     std::optional<double> _countStart;
+    bool _countWaiting = false;
     std::optional<int> _restingSortOrder;
     glm::vec2 _coinTarget{0.0f};
     double _flightStart = 0.0;

@@ -12,6 +12,7 @@
 #include "engine/render/CameraConfiner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -114,6 +115,34 @@ TEST_F(MetaControllerTest, TheBottomBarCountsUpToARiseAndShowsAFallAtOnce) {
     MetaContext()->Gold().SetField(700);
     EXPECT_EQ(Bar().goldText->GetText(), "700$") << "a price taken back in the same frame is no reward";
     EXPECT_FALSE(Bar().IsCounting());
+}
+
+// Free gold is granted while its advertisement still covers the screen: the coins wait until it has gone.
+TEST_F(MetaControllerTest, ARiseBehindAnAdvertisementCountsUpOnceTheScreenIsFree) {
+    engine::GameObject& ad = game.engine.CreateObject("Cover");
+    ad.AddComponent<engine::Canvas>().sortOrder = UIMainMenu::COUNTING_SORT_ORDER + 100;
+    engine::RectTransform& stage =
+        engine::RectTransform::Of(game.engine.CreateObject("Stage", &ad.transform()));
+    stage.Stretch();
+    stage.gameObject().AddComponent<engine::Image>();
+    game.RunFrame();
+    const std::string before = Bar().goldText->GetText();
+    MetaContext()->Gold().SetField(MetaContext()->Gold().Field() + 50);
+    for (int frame = 0; frame < 120; ++frame) {
+        game.RunFrame();
+    }
+    EXPECT_EQ(Bar().goldText->GetText(), before) << "nothing counts behind the advertisement";
+    EXPECT_TRUE(Bar().IsCounting());
+    for (const engine::RectTransform* coin : Bar().flyingCoins) {
+        EXPECT_FALSE(coin->gameObject().ActiveSelf());
+    }
+    ad.SetActive(false);
+    game.RunFrame();
+    EXPECT_TRUE(
+        std::any_of(Bar().flyingCoins.begin(), Bar().flyingCoins.end(),
+                    [](const engine::RectTransform* coin) { return coin->gameObject().ActiveSelf(); }));
+    ASSERT_TRUE(game.RunUntil([&] { return !Bar().IsCounting(); }));
+    EXPECT_EQ(Bar().goldText->GetText(), std::to_string(MetaContext()->Gold().Field()) + "$");
 }
 
 // A tap on an empty bed leads to where a bush for it is sold; a bed with a bush opens that bush's card.
