@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Regenerates the pictures of the layout on the four screens it is made for, of German windows and of the
 # garden's feedback (docs/screenshots/size_*.png, de_shop.png, de_product_card.png, de_free_gold_offer.png,
-# de_recipe_locked.png, reward_coins.png, reward_free_gold.png, garden_life.png, garden_empty_bed_shop.png): a returning player's garden and shop at 360x640,
-# 540x960, 1080x2400 and 1280x720; the shop, a product card, the refusal that offers free gold and a locked
-# recipe's warning in German on the smallest screen; the coins in flight to the gold counter just after a
-# cooking and after free gold's advertisement; the garden with its butterflies and a bush squashed by a tap, and the shop an empty bed opens. The pictures replace the committed ones only when every
-# state line shows the moment its picture's name says.
+# de_recipe_locked.png, reward_coins.png, reward_free_gold.png, garden_life.png, garden_empty_bed_shop.png):
+# a returning player's garden and shop at 360x640, 540x960, 1080x2400 and 1280x720; the shop, a product
+# card, the refusal that offers free gold and a locked recipe's warning in German on the smallest screen;
+# the coins in flight to the gold counter just after a cooking and after free gold's advertisement; the
+# garden with its butterflies and a bush squashed by a tap, and the shop an empty bed opens. The pictures
+# replace the committed ones only when every state line shows the moment its picture's name says.
 #   scripts/layout_screenshots.sh             builds the default preset and uses build/default
 #   scripts/layout_screenshots.sh BUILD_DIR   uses the orvanta of a build that is already there
 set -euo pipefail
