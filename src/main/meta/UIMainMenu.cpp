@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -82,8 +83,18 @@ void UIMainMenu::StartCountWhenSeen() {
     if (barCanvas != nullptr && !_restingSortOrder) {
         _restingSortOrder = barCanvas->sortOrder;
         barCanvas->sortOrder = COUNTING_SORT_ORDER;
+        SetBarTakesTaps(false);
     }
     LaunchCoins(now);
+}
+
+// Raised over the windows only to be seen: the window under it keeps the taps.
+void UIMainMenu::SetBarTakesTaps(bool takesTaps) {
+    auto* group = barCanvas->gameObject().GetComponent<engine::CanvasGroup>();
+    if (group == nullptr) {
+        group = &barCanvas->gameObject().AddComponent<engine::CanvasGroup>();
+    }
+    group->blocksRaycasts = takesTaps;
 }
 
 void UIMainMenu::ShowGold(int gold) {
@@ -165,6 +176,7 @@ void UIMainMenu::EndCount() {
     }
     if (barCanvas != nullptr && _restingSortOrder) {
         barCanvas->sortOrder = *_restingSortOrder;
+        SetBarTakesTaps(true);
     }
     _restingSortOrder.reset();
 }

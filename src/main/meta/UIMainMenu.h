@@ -26,7 +26,8 @@ public:
     engine::Button* storageButton = nullptr;
     engine::Button* recipesButton = nullptr;
     // A rise of the gold is felt: these coins fly from the middle of the screen to `goldIcon` while the
-    // counter counts up, and the bar's canvas stands over the windows meanwhile, so none hides it.
+    // counter counts up, and the bar's canvas stands over the windows meanwhile, so none hides it (taps pass
+    // through it to the window then).
     engine::Canvas* barCanvas = nullptr;
     engine::RectTransform* goldIcon = nullptr;
     std::vector<engine::RectTransform*> flyingCoins;
@@ -59,6 +60,7 @@ private:
     void InitTitleText(engine::Text* text);
     void ShowGold(int gold);
     void StartCountWhenSeen();
+    void SetBarTakesTaps(bool takesTaps);
     void LaunchCoins(double now);
     void MoveCoins(double now);
     void EndCount();

@@ -12,6 +12,7 @@
 #include "engine/render/CameraConfiner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
@@ -85,6 +86,8 @@ TEST_F(MetaControllerTest, TheBottomBarCountsUpToARiseAndShowsAFallAtOnce) {
     EXPECT_EQ(Bar().goldText->GetText(), "0$") << "the count starts when the first coins arrive";
     EXPECT_TRUE(Bar().IsCounting());
     EXPECT_GT(Bar().barCanvas->sortOrder, MetaScene::WINDOWS_SORT_ORDER);
+    EXPECT_FALSE(engine::CanvasGroup::BlocksRaycastsFor(Bar().storageButton->gameObject()))
+        << "raised only to be seen: a window under it keeps the taps";
     int flying = 0;
     for (const engine::RectTransform* coin : Bar().flyingCoins) {
         flying += coin->gameObject().ActiveSelf() ? 1 : 0;
@@ -101,6 +104,7 @@ TEST_F(MetaControllerTest, TheBottomBarCountsUpToARiseAndShowsAFallAtOnce) {
     EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](int shown) { return shown > 0 && shown < 1250; }))
         << "values between the old and the new are shown";
     EXPECT_EQ(Bar().barCanvas->sortOrder, restingOrder);
+    EXPECT_TRUE(engine::CanvasGroup::BlocksRaycastsFor(Bar().storageButton->gameObject()));
     for (const engine::RectTransform* coin : Bar().flyingCoins) {
         EXPECT_FALSE(coin->gameObject().ActiveSelf());
     }
@@ -192,6 +196,33 @@ TEST_F(MetaControllerTest, TheBarsButtonsOpenTheStorageTheShopAndTheRecipeList) 
         button->onClick.Invoke();
         game.RunFrame();
         EXPECT_FALSE(window->IsHidden());
+        window->Hide();
+        for (int i = 0; i < 20; ++i) {
+            game.RunFrame();
+        }
+    }
+}
+
+// A finger on the word under a bar button ("Storage", "Shop", "Recipes") opens its window like the picture.
+TEST_F(MetaControllerTest, ATapOnABarButtonsLabelOpensItsWindow) {
+    const std::pair<engine::Button*, std::shared_ptr<data::IHideable>> buttons[] = {
+        {Bar().storageButton, Meta().GetAdapter<adapter::StorageAdapter>()->View()},
+        {Bar().shopButton, Meta().GetAdapter<adapter::ShopAdapter>()->View()},
+        {Bar().recipesButton, Meta().GetAdapter<adapter::RecipeListAdapter>()->View()}};
+    auto* input = game.engine.GetSystem<engine::InputSystem>();
+    for (const auto& [button, window] : buttons) {
+        const auto* label = button->gameObject().GetComponentInChildren<engine::Text>();
+        ASSERT_NE(label, nullptr);
+        const engine::ScreenRect word = engine::RectTransform::Of(label->gameObject()).GetScreenRect();
+        const engine::ScreenRect picture = engine::RectTransform::Of(button->gameObject()).GetScreenRect();
+        const glm::vec2 at{word.x + word.w * 0.5f, word.y + word.h * 0.5f};
+        ASSERT_FALSE(picture.Contains(at.x, at.y)) << "the word lies below the picture";
+        input->InjectPointerDown(at, 0);
+        game.RunFrame();
+        input->InjectPointerUp(at, 0);
+        game.RunFrame();
+        game.RunFrame();
+        EXPECT_FALSE(window->IsHidden()) << button->gameObject().Name();
         window->Hide();
         for (int i = 0; i < 20; ++i) {
             game.RunFrame();
