@@ -127,7 +127,8 @@ TEST(EconomyLoopE2ETest, CookBuyPlantPlayAndRestart) {
     EXPECT_EQ(BushOf(reopened, 1)->at("position"), bought->at("position"));
 }
 
-// A refusal: the tall blueberry seedling costs more than a new profile owns.
+// A refusal: the tall blueberry seedling costs more than a new profile owns; the free-gold window, ready,
+// is offered in its place and opens over the card, which stays open.
 TEST(EconomyLoopE2ETest, ABushTooDearIsRefusedAndCostsNothing) {
     OrvantaRun run("refusal");
     run.StartAsReturningPlayer();
@@ -142,7 +143,12 @@ TEST(EconomyLoopE2ETest, ABushTooDearIsRefusedAndCostsNothing) {
     EXPECT_EQ(states[0].at("gold"), 150);
     EXPECT_EQ(states[0].at("bushes").size(), 1u);
     EXPECT_EQ(states[0].at("windows").back().at("name"), "Warning");
-    EXPECT_EQ(states[1].at("windows").back().at("name"), "ProductCard") << "the card stays open";
+    const Json& windows = states[1].at("windows");
+    EXPECT_EQ(windows.back().at("name"), "RewardedGold") << "the warning's button offers free gold";
+    EXPECT_NE(std::find_if(windows.begin(), windows.end(),
+                           [](const Json& window) { return window.at("name") == "ProductCard"; }),
+              windows.end())
+        << "the card stays open";
     EXPECT_NE(result.err.find("Analytics event: purchase error-NOGOLD=Tall blueberry bush"),
               std::string::npos);
 }

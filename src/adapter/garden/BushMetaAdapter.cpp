@@ -41,6 +41,7 @@ void BushMetaAdapter::OnViewCreated(const std::shared_ptr<IBushMetaView>& view) 
     const data::OVVector3 position = _model->Position();
     _view->UpdatePosition(position.x, position.y, position.z);
     _view->Show();
+    ShowPlayable();
     _view->SetOnClick(common::Action<>::From(*this, [this] {
         _locator->Get<businesslogic::IAppContext>()->UpdateSelectedBush(_model->MetaData());
         if (_onClick) {
@@ -58,6 +59,7 @@ double BushMetaAdapter::Remaining() const {
 void BushMetaAdapter::StartBushTimers() {
     _restoringTimeDiff = Remaining();
     _model->SetRestoringTimeDiff(_restoringTimeDiff + (_validRestoringTimeToPlayLevel - _totalRestoringTime));
+    ShowPlayable();
     if (_restoringTimeDiff <= 0.0) {
         return;
     }
@@ -81,6 +83,13 @@ void BushMetaAdapter::UpdateTimer(double period, double diff) {
         _timerService->DestroyTimerByExecutor(_id);
     }
     _model->UpdateBerriesLeft(_bushService->GetBerryCountLeft(*_model->MetaData(), _restoringTimeDiff));
+    ShowPlayable();
+}
+
+void BushMetaAdapter::ShowPlayable() {
+    if (_view != nullptr) {
+        _view->UpdatePlayable(_model->RestoringTimeDiff() <= 0.0);
+    }
 }
 
 void BushMetaAdapter::ResetBushTimer() {

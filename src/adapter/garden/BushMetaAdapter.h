@@ -33,6 +33,8 @@ private:
     void OnViewCreated(const std::shared_ptr<IBushMetaView>& view);
     void StartBushTimers();
     void Tick();
+    // Tells the view whether the bush is playable now.
+    void ShowPlayable();
     // Pulls the stored moment `period` seconds earlier (0 leaves it), recomputes the time left and the
     // berries, and reports `diff` as the time until playable.
     void UpdateTimer(double period, double diff);

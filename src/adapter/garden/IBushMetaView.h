@@ -22,6 +22,8 @@ class IBushMetaView : public virtual IView,
 public:
     virtual void UpdateItem(const std::string& title, int count,
                             std::shared_ptr<common::ILocator> locator) = 0;
+    // Whether a level's worth of berries has regrown, so the garden can show that the bush wants playing.
+    virtual void UpdatePlayable(bool isPlayable) = 0;
 };
 
 } // namespace ov::adapter

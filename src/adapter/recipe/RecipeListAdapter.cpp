@@ -4,6 +4,7 @@
 #include "adapter/recipe/RecipeCardAdapter.h"
 #include "adapter/recipe/RecipeListModel.h"
 #include "adapter/window/WindowActions.h"
+#include "data/entity/IHaveTitle.h"
 
 #include <utility>
 
@@ -57,7 +58,14 @@ void RecipeListAdapter::UpdateRecipeState(std::shared_ptr<data::IRecipeEntity> r
 
 void RecipeListAdapter::CreateRecipeCard(std::shared_ptr<IRecipeCardModel> recipe) {
     if (!recipe->IsUnlocked()) {
-        ShowWarning(*_metaViewFactory, "recipe.locked");
+        // The refusal names the recipe that opens this one, so the player knows what to cook.
+        const auto opener = std::dynamic_pointer_cast<data::IHaveTitle>(UnlockedBy(recipe->RecipeEntity()));
+        if (opener != nullptr) {
+            ShowWarning(*_metaViewFactory, LOCKED_BY_MESSAGE);
+            _metaViewFactory->GetView<IWarningView>()->UpdateMessageArgument(opener->Title());
+        } else {
+            ShowWarning(*_metaViewFactory, "recipe.locked");
+        }
         return;
     }
     if (_recipeCardAdapter != nullptr) {
@@ -66,6 +74,19 @@ void RecipeListAdapter::CreateRecipeCard(std::shared_ptr<IRecipeCardModel> recip
         _recipeCardAdapter = std::make_shared<RecipeCardAdapter>(recipe, _locator);
     }
     _recipeCardAdapter->ShowCard();
+}
+
+std::shared_ptr<data::IRecipeEntity>
+RecipeListAdapter::UnlockedBy(const std::shared_ptr<data::IRecipeEntity>& recipe) const {
+    if (recipe == nullptr) {
+        return nullptr;
+    }
+    for (const auto& [candidate, adapter] : _recipeAdapters) {
+        if (candidate != nullptr && candidate->NextRecipeToOpen() == recipe) {
+            return candidate;
+        }
+    }
+    return nullptr;
 }
 
 void RecipeListAdapter::Destroy() {

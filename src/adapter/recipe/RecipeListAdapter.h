@@ -17,6 +17,8 @@ namespace ov::adapter {
 // the "recipe.locked" warning for the others.
 class RecipeListAdapter final : public TriggeredAdapter<IRecipeListView>, public IRecipeListAdapter {
 public:
+    // The warning for a locked recipe whose opener is known; its message's {0} is that recipe's title.
+    static constexpr const char* LOCKED_BY_MESSAGE = "recipe.lockedby";
     RecipeListAdapter(const std::vector<std::shared_ptr<data::IRecipeEntity>>& recipeEntities,
                       std::shared_ptr<common::ILocator> locator);
 
@@ -39,6 +41,8 @@ private:
 
     std::shared_ptr<IRecipeListModel> _model;
     data::OrderedMap<std::shared_ptr<data::IRecipeEntity>, std::shared_ptr<IRecipeAdapter>> _recipeAdapters;
+    // The recipe whose cooking opens `recipe`, or nullptr.
+    std::shared_ptr<data::IRecipeEntity> UnlockedBy(const std::shared_ptr<data::IRecipeEntity>& recipe) const;
     std::shared_ptr<businesslogic::IRecipeService> _recipeService;
     std::shared_ptr<IRecipeCardAdapter> _recipeCardAdapter;
     std::shared_ptr<IMetaViewFactory> _metaViewFactory;

@@ -66,7 +66,11 @@ void ProductAdapter::ProcessPurchase() {
             _locator->Get<businesslogic::IMetaPositioningFactory>()->ReturnPosition(metaData->Position());
         }
         const bool gardenFull = code == data::ErrorCode::UNDEFINED && bush != nullptr && metaData == nullptr;
-        ShowWarning(*_metaViewFactory, WarningMessage(code, gardenFull));
+        if (code == data::ErrorCode::NOGOLD && _openFreeGold && _freeGoldReady && _freeGoldReady()) {
+            OfferFreeGold();
+        } else {
+            ShowWarning(*_metaViewFactory, WarningMessage(code, gardenFull));
+        }
     } else {
         _cardView->Hide();
         const auto success = _metaViewFactory->GetView<IProductSuccessView>();
@@ -78,6 +82,22 @@ void ProductAdapter::ProcessPurchase() {
         code == data::ErrorCode::NULL_ ? std::string("success") : "error-" + data::ToString(code);
     const auto title = _locator->Get<IProductModelFactory>()->GetProductTitle(product);
     analytics->SendEvent("purchase", outcome, title.has_value() ? std::any(*title) : std::any());
+}
+
+void ProductAdapter::SetFreeGoldOffer(std::function<bool()> isReady, common::Action<> openFreeGold) {
+    _freeGoldReady = std::move(isReady);
+    _openFreeGold = std::move(openFreeGold);
+}
+
+void ProductAdapter::OfferFreeGold() {
+    const auto warning = _metaViewFactory->GetView<IWarningView>();
+    const common::Action<> hide = HideOf(warning);
+    warning->UpdateAction(common::Action<>::From([hide, openFreeGold = _openFreeGold] {
+        hide();
+        openFreeGold();
+    }));
+    warning->UpdateMessage(NOGOLD_FREE_GOLD_MESSAGE);
+    warning->Show();
 }
 
 std::string ProductAdapter::WarningMessage(data::ErrorCode code, bool refusedForFullGarden) const {

@@ -8,6 +8,7 @@
 #include "common/event/Receiver.h"
 #include "common/locator/ILocator.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,11 +29,17 @@ public:
     // The card's buy button while the card is open for this product.
     void ProcessPurchase();
 
+    // A refusal for want of gold offers the free-gold window while `isReady` says it can give gold: the
+    // warning's button then opens it through `openFreeGold`.
+    static constexpr const char* NOGOLD_FREE_GOLD_MESSAGE = "nogold.freegold";
+    void SetFreeGoldOffer(std::function<bool()> isReady, common::Action<> openFreeGold);
+
 private:
     void OnViewCreated(const std::shared_ptr<IProductView>& view);
     void ShowProductCard();
     void HideProductCard();
     std::string WarningMessage(data::ErrorCode code, bool refusedForFullGarden) const;
+    void OfferFreeGold();
 
     std::shared_ptr<IProductView> _view;
     std::shared_ptr<businesslogic::IShopService> _shopService;
@@ -41,6 +48,8 @@ private:
     std::shared_ptr<common::ILocator> _locator;
     std::shared_ptr<IProductCardView> _cardView;
     std::shared_ptr<IProductModel> _model;
+    std::function<bool()> _freeGoldReady;
+    common::Action<> _openFreeGold;
 };
 
 } // namespace ov::adapter

@@ -5,6 +5,8 @@
 #include "adapter/shop/ProductAdapter.h"
 #include "adapter/window/IMetaViewFactory.h"
 #include "businesslogic/context/IAppContext.h"
+#include "businesslogic/profile/IPlayerProfileService.h"
+#include "businesslogic/service/IDateTimeService.h"
 #include "data/factory/IShopFactory.h"
 
 #include <utility>
@@ -17,11 +19,19 @@ ShopAdapter::ShopAdapter(std::shared_ptr<common::ILocator> locator)
     const auto shopFactory = _locator->Get<data::IShopFactory>();
     SetView(_locator->Get<IMetaViewFactory>()->GetView<IShopView>());
     _model = _locator->Get<IShopModelFactory>()->Create(shopFactory->ShopDB());
+    const auto offerFreeGold = [this](ProductAdapter& product) {
+        product.SetFreeGoldOffer([this] { return IsFreeGoldReady(); },
+                                 common::Action<>::Bind(this, &ShopAdapter::RestoreGoldByRewardingAd));
+    };
     for (const auto& product : shopFactory->IngredientProducts()) {
-        _ingredientProductAdapters.push_back(std::make_shared<ProductAdapter>(product, _locator));
+        const auto adapter = std::make_shared<ProductAdapter>(product, _locator);
+        offerFreeGold(*adapter);
+        _ingredientProductAdapters.push_back(adapter);
     }
     for (const auto& product : shopFactory->BushProducts()) {
-        _bushProductAdapters.push_back(std::make_shared<ProductAdapter>(product, _locator));
+        const auto adapter = std::make_shared<ProductAdapter>(product, _locator);
+        offerFreeGold(*adapter);
+        _bushProductAdapters.push_back(adapter);
     }
     _view->UpdateData(_metaContext->Gold().Field());
     _view->RefreshView();
@@ -60,6 +70,13 @@ void ShopAdapter::RestoreGoldByRewardingAd() {
                                                            }));
     }
     _rewardedGoldAdapter->Show();
+}
+
+// The cool-down's end is in the profile: the grant stores it at once.
+bool ShopAdapter::IsFreeGoldReady() const {
+    const auto profile = _locator->Get<businesslogic::IPlayerProfileService>()->PlayerProfile();
+    const common::DateTime now = _locator->Get<businesslogic::IDateTimeService>()->GetCurrentTime();
+    return profile != nullptr && profile->RewardedGoldDelay() <= now.Ticks();
 }
 
 void ShopAdapter::Destroy() {

@@ -38,6 +38,8 @@ protected:
 private:
     void UpdateGold(int gold);
     void RestoreGoldByRewardingAd();
+    // Whether the free-gold window can give gold now (its cool-down is over).
+    bool IsFreeGoldReady() const;
 
     std::shared_ptr<businesslogic::IMetaContext> _metaContext;
     std::shared_ptr<IRewardedGoldAdapter> _rewardedGoldAdapter;

@@ -15,6 +15,9 @@ public:
     virtual void UpdateMessage(const std::string& messageText) = 0;
     // Replaces the button's action; it does not add to it.
     virtual void UpdateAction(common::Action<> newAction) = 0;
+    // After UpdateMessage: the message's "{0}" field takes the text of `argumentKey` (a recipe's title, ...).
+    // A window without such a field ignores it.
+    virtual void UpdateMessageArgument(const std::string& /*argumentKey*/) {}
 };
 
 } // namespace ov::adapter

@@ -33,6 +33,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -118,6 +119,28 @@ void AddPlatformSystems(Engine& engine, IBackend& backend) {
     engine.AddSystem(std::make_unique<InputSystem>(engine, glBackend ? &glBackend->Events() : nullptr));
 }
 
+std::optional<glm::ivec2> CommandLine::ParseScreenSize(const std::string& text) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string::npos) {
+        return std::nullopt;
+    }
+    auto side = [](const char* begin, const char* end) -> std::optional<int> {
+        int value = 0;
+        const auto [stop, error] = std::from_chars(begin, end, value);
+        if (begin == end || *begin == '-' || *begin == '+' || error != std::errc() || stop != end ||
+            value < MIN_SCREEN_SIDE || value > MAX_SCREEN_SIDE) {
+            return std::nullopt;
+        }
+        return value;
+    };
+    const auto width = side(text.data(), text.data() + cross);
+    const auto height = side(text.data() + cross + 1, text.data() + text.size());
+    if (!width || !height) {
+        return std::nullopt;
+    }
+    return glm::ivec2{*width, *height};
+}
+
 std::optional<LaunchOptions> CommandLine::Parse(int argc, const char* const* argv, std::ostream& out,
                                                 std::ostream& err, int& exitCode,
                                                 const std::function<void(CLI::App&)>& addOptions) {
@@ -181,6 +204,25 @@ std::optional<LaunchOptions> CommandLine::Parse(const std::vector<std::string>& 
                    "every output line back (see docs/AUTOMATION.md)")
         ->type_name("PATH")
         ->check(Style::NonEmptyPath());
+    const std::string sizeExpected = "expected WIDTHxHEIGHT, each from " + std::to_string(MIN_SCREEN_SIDE) +
+                                     " to " + std::to_string(MAX_SCREEN_SIDE) + " pixels";
+    // A replay keeps the screen it was recorded on.
+    app.add_option_function<std::string>(
+           "--size", [&options](const std::string& text) { options.size = ParseScreenSize(text); },
+           "screen size: the window's in points, the offscreen and null screens' in pixels (540x960)")
+        ->type_name("WxH")
+        ->check(CLI::Validator(
+            [sizeExpected](std::string& text) {
+                return ParseScreenSize(text) ? std::string() : sizeExpected + ", got " + Style::Quote(text);
+            },
+            ""))
+        ->excludes("--replay");
+    app.add_option(
+           "--dpi", options.dpi,
+           "the screen's density in dots per inch, in place of the display's (160 offscreen and null)")
+        ->type_name("N")
+        ->check(Style::WholeNumber(MIN_DPI, MAX_DPI))
+        ->excludes("--replay");
     const std::size_t platformOptions = app.get_options().size();
     if (addOptions) {
         addOptions(app);
@@ -326,6 +368,10 @@ int CommandLine::Run(int argc, const char* const* argv, const Hooks& hooks, std:
             if (hooks.windowIcon) {
                 backendOptions.iconPath = hooks.windowIcon(engine);
             }
+            if (options.size) {
+                backendOptions.windowSize = *options.size;
+            }
+            backendOptions.dpi = static_cast<float>(options.dpi.value_or(0));
             backend = CreateBackend(options.backend, backendOptions);
         }
         backend->Create(engine);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec2.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -44,16 +46,26 @@ struct LaunchOptions {
     std::vector<std::string> gameFlagNames;
     // A replay without --data-dir runs in a fresh temporary folder, removed at the end unless kept.
     bool keepData = false;
+    std::optional<glm::ivec2> size; // the window's points, the offscreen and null screens' pixels
+    std::optional<int> dpi;
 };
 
 // The command line of the orvanta executable:
 //   orvanta [--backend window|offscreen|null] [--fullscreen] [--data-dir DIR] [--assets-dir DIR] [--seed N]
 //           [--frames N] [--seconds S] [--script FILE] [--record FILE | --replay FILE [--keep-data]]
-//           [--strict] [--junit FILE] [--control PATH]
+//           [--strict] [--junit FILE] [--control PATH] [--size WxH] [--dpi N]
 // Exit codes: 0 done, 1 start-up failure, a failed script command or a run whose final save or recording was
 // not written, 2 bad flag or bad script.
 class CommandLine {
 public:
+    static constexpr int MIN_SCREEN_SIDE = 64;
+    static constexpr int MAX_SCREEN_SIDE = 8192;
+    static constexpr int MIN_DPI = 40;
+    static constexpr int MAX_DPI = 1000;
+
+    // "WxH" with both sides from MIN_SCREEN_SIDE to MAX_SCREEN_SIDE; nothing for any other text.
+    static std::optional<glm::ivec2> ParseScreenSize(const std::string& text);
+
     struct Hooks {
         // --seed N: seeds the game's random facade (the engine knows nothing of it).
         std::function<void(std::uint64_t)> seed;

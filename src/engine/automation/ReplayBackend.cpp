@@ -61,6 +61,7 @@ std::unique_ptr<ReplayBackend> ReplayBackend::On(const std::string& kind, Sessio
     } else {
         BackendOptions options;
         options.windowSize = size;
+        options.dpi = session.screen.dpi;
         inner = CreateBackend(kind, options);
     }
     return std::make_unique<ReplayBackend>(std::move(inner), std::move(session), out);

@@ -14,7 +14,7 @@ namespace engine {
 
 std::unique_ptr<IBackend> CreateBackend(const std::string& kind, const BackendOptions& options) {
     if (kind == "null") {
-        return std::make_unique<NullBackend>();
+        return std::make_unique<NullBackend>(options.windowSize, options.dpi > 0.0f ? options.dpi : 160.0f);
     }
     GlContextOptions gl;
     gl.title = options.title;
@@ -22,6 +22,7 @@ std::unique_ptr<IBackend> CreateBackend(const std::string& kind, const BackendOp
     gl.height = options.windowSize.y;
     gl.fullscreen = options.fullscreen;
     gl.iconPath = options.iconPath;
+    gl.dpi = options.dpi;
 #ifdef __EMSCRIPTEN__
     // In a browser the page's canvas is the window; there is no offscreen GL.
     if (kind == "window") {

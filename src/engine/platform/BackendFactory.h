@@ -10,7 +10,8 @@
 namespace engine {
 
 struct BackendOptions {
-    glm::ivec2 windowSize{540, 960};
+    glm::ivec2 windowSize{540, 960}; // window points; offscreen and null pixels
+    float dpi = 0.0f;                // the screen's density in place of the display's, when above 0
     std::string title = "Orvanta";
     bool fullscreen = false;
     std::string iconPath;

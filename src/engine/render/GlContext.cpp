@@ -69,6 +69,7 @@ void GlContext::ForgetObjects() {
 std::unique_ptr<GlContext> GlContext::Create(Mode mode, const GlContextOptions& options, std::string* error) {
     std::unique_ptr<GlContext> context(new GlContext());
     context->_mode = mode;
+    context->_dpiOverride = options.dpi;
     auto fail = [&](const std::string& what) {
         if (error) {
             *error = what;
@@ -222,6 +223,10 @@ ScreenInfo GlContext::Screen() const {
     } else {
         SDL_GL_GetDrawableSize(_window, &screen.pixelWidth, &screen.pixelHeight);
         SDL_GetWindowSize(_window, &screen.pointWidth, &screen.pointHeight);
+    }
+    if (_dpiOverride > 0.0f) {
+        screen.dpi = _dpiOverride;
+        return screen;
     }
     float dpi = 0.0f;
     int display = _window ? SDL_GetWindowDisplayIndex(_window) : 0;

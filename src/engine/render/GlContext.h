@@ -19,6 +19,7 @@ struct GlContextOptions {
     int msaaSamples = 0;     // 4 for 4x; 0 off
     bool fullscreen = false; // window only: the desktop's whole screen
     std::string iconPath;    // window only: a PNG the desktop shows for the window; empty for none
+    float dpi = 0.0f;        // reported in place of the display's when above 0
 };
 
 // An OpenGL ES 3.0 context made through SDL. A window context draws into the window's back buffer with the
@@ -62,6 +63,7 @@ private:
     void DestroyFramebuffer();
 
     Mode _mode = Mode::Window;
+    float _dpiOverride = 0.0f;
     SDL_Window* _window = nullptr;
     void* _glContext = nullptr;
     unsigned int _framebuffer = 0;

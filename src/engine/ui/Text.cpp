@@ -111,6 +111,11 @@ glm::ivec2 Text::RasterSize() {
     return {layout.width, layout.height};
 }
 
+ScreenRect Text::DrawnScreenRect() {
+    const glm::ivec2 size = RasterSize();
+    return DrawnRect(size.x, size.y);
+}
+
 ScreenRect Text::DrawnRect(int width, int height) const {
     RectTransform& rt = rectTransform();
     const ScreenRect rect = rt.GetScreenRect();

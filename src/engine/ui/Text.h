@@ -48,6 +48,8 @@ public:
     glm::ivec2 RasterSize();
     // Whether the text as drawn stays inside its rectangle with every word whole on one line.
     bool Fits();
+    // Where the text's lines are drawn on screen, in screen pixels (inside its rectangle when it fits).
+    ScreenRect DrawnScreenRect();
     // Canvas units of the size the text is drawn at: fontSize, or less when it was shrunk to fit.
     float DrawnFontSize();
 

@@ -33,6 +33,7 @@ public:
     // back from texts that already hold their translation.
     void SetDataSource(std::shared_ptr<businesslogic::II18nService> dataSource) override;
     void Show() override { FullScreenView::Show(); }
+    common::IEvent<>& OnHide() override { return FullScreenView::OnHide(); }
 
     const Parts& GetParts() const { return _parts; }
 

@@ -74,11 +74,17 @@ void TestAdNetwork::FinishLoad(const UnitKey& key, Unit& unit) {
 }
 
 std::string TestAdNetwork::SmallPrint() const {
-    std::string print = _hasUserConsent ? "Personalised: yes" : "Personalised: no";
-    if (_doNotSell) {
-        print += " (do not sell)";
+    if (_view == nullptr) {
+        return {};
     }
-    return print + (_muted ? " · Sound: off" : " · Sound: on");
+    std::string print = _hasUserConsent ? _view->Localized("testad.personalised.yes", "Personalised: yes")
+                                        : _view->Localized("testad.personalised.no", "Personalised: no");
+    if (_doNotSell) {
+        print += " " + _view->Localized("testad.donotsell", "(do not sell)");
+    }
+    return print + " · " +
+           (_muted ? _view->Localized("testad.sound.off", "Sound: off")
+                   : _view->Localized("testad.sound.on", "Sound: on"));
 }
 
 void TestAdNetwork::Show(data::AdType kind, const std::string& adUnitId) {

@@ -1,6 +1,6 @@
 #include "main/ads/TestAdView.h"
 
-#include "common/text/TextFormat.h"
+#include "common/text/FormatShown.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -12,6 +12,7 @@
 #include "main/menu/PictureLibrary.h"
 #include "main/ui/UiWidgets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -27,10 +28,12 @@ constexpr glm::vec4 WHITE{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr glm::vec4 GREY{0.72f, 0.71f, 0.76f, 1.0f};
 constexpr const char* POSTER = "icons/bushes/blueberrybush.png";
 constexpr const char* CLOSE_PICTURE = "icons/ui/close.png";
+constexpr float MIN_FONT_SIZE = 36.0f;
 
 engine::Text& Line(engine::GameObject& parent, const char* name, const char* text, float size,
                    const glm::vec4& color, float y, float height) {
     engine::Text& label = MakeLabel(parent, name, text, size, color);
+    label.minFontSize = std::min(size, MIN_FONT_SIZE);
     engine::RectTransform& rect = engine::RectTransform::Of(label.gameObject());
     rect.sizeDelta = {980.0f, height};
     rect.anchoredPosition = {0.0f, y};
@@ -52,11 +55,9 @@ TestAdView& TestAdView::Create(engine::Engine& engine, engine::GameObject& paren
     stripe.sizeDelta = {1080.0f, 170.0f};
     stripe.anchoredPosition = {0.0f, -650.0f};
     stripe.gameObject().AddComponent<engine::Image>().SetColor(STRIPE);
-    Line(stripe.gameObject(), "Label", "TEST ADVERTISEMENT", 76.0f, STRIPE_INK, 0.0f, 170.0f);
-
     TestAdView& view = root.AddComponent<TestAdView>();
-    view.parts.title =
-        &Line(stage.gameObject(), "Title", "A test advertisement of Orvanta", 58.0f, WHITE, -480.0f, 150.0f);
+    view.parts.stripe = &Line(stripe.gameObject(), "Label", "", 76.0f, STRIPE_INK, 0.0f, 170.0f);
+    view.parts.title = &Line(stage.gameObject(), "Title", "", 58.0f, WHITE, -480.0f, 150.0f);
     view.parts.kind = &Line(stage.gameObject(), "Kind", "", 44.0f, GREY, -350.0f, 110.0f);
     view.parts.kind->bold = false;
 
@@ -68,9 +69,8 @@ TestAdView& TestAdView::Create(engine::Engine& engine, engine::GameObject& paren
     posterImage.raycastTarget = false;
     posterImage.SetTexture(pictures.Load(POSTER));
 
-    Line(stage.gameObject(), "NotAProduct", "Nothing is sold here: this picture only tests the game's ads.",
-         42.0f, GREY, 290.0f, 140.0f)
-        .bold = false;
+    view.parts.notAProduct = &Line(stage.gameObject(), "NotAProduct", "", 42.0f, GREY, 290.0f, 140.0f);
+    view.parts.notAProduct->bold = false;
     view.parts.countdown = &Line(stage.gameObject(), "Countdown", "", 64.0f, STRIPE, 450.0f, 110.0f);
     view.parts.smallPrint = &Line(stage.gameObject(), "SmallPrint", "", 36.0f, GREY, 780.0f, 90.0f);
     view.parts.smallPrint->bold = false;
@@ -98,11 +98,22 @@ void TestAdView::Show(bool rewarded, double seconds, const std::string& smallPri
     _onClose = std::move(onClose);
     _endsAt = gameObject().engine().time().UnscaledTimeSeconds() + seconds;
     _counting = true;
-    parts.kind->SetText(rewarded ? "Rewarded video: watch to the end for your reward" : "Interstitial");
+    parts.stripe->SetText(Localized("testad.stripe", "TEST ADVERTISEMENT"));
+    parts.title->SetText(Localized("testad.title", "A test advertisement of Orvanta"));
+    parts.notAProduct->SetText(
+        Localized("testad.notaproduct", "Nothing is sold here: this picture only tests the game's ads."));
+    parts.kind->SetText(
+        rewarded ? Localized("testad.kind.rewarded", "Rewarded video: watch to the end for your reward")
+                 : Localized("testad.kind.interstitial", "Interstitial"));
     parts.smallPrint->SetText(smallPrint);
     parts.closeButton->gameObject().SetActive(false);
     gameObject().SetActive(true);
     ShowCountdown();
+}
+
+std::string TestAdView::Localized(const std::string& key, const char* english) const {
+    std::string text = _translator ? _translator(key) : std::string();
+    return text.empty() ? english : text;
 }
 
 bool TestAdView::IsShowing() const {
@@ -120,10 +131,13 @@ int TestAdView::SecondsLeft() const {
 void TestAdView::ShowCountdown() {
     const int left = SecondsLeft();
     if (left > 0) {
-        parts.countdown->SetText(common::Format(_rewarded ? "Reward in {0}" : "Close in {0}", left));
+        parts.countdown->SetText(common::FormatShown(_rewarded
+                                                         ? Localized("testad.reward.in", "Reward in {0}")
+                                                         : Localized("testad.close.in", "Close in {0}"),
+                                                     left));
         return;
     }
-    parts.countdown->SetText(_rewarded ? "Reward earned" : "");
+    parts.countdown->SetText(_rewarded ? Localized("testad.reward.earned", "Reward earned") : "");
 }
 
 void TestAdView::Update() {

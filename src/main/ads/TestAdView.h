@@ -25,9 +25,13 @@ public:
     static constexpr const char* CLOSE_BUTTON = "CloseButton";
     // Over the windows, the menu and the consent panels; under the loading screen.
     static constexpr int SORT_ORDER = 900;
+    // A key's text in the player's language; empty while the texts are not there.
+    using Translator = std::function<std::string(const std::string& key)>;
 
     struct Parts {
+        engine::Text* stripe = nullptr;
         engine::Text* title = nullptr;
+        engine::Text* notAProduct = nullptr;
         engine::Text* kind = nullptr;
         engine::Text* countdown = nullptr;
         engine::Text* smallPrint = nullptr;
@@ -42,6 +46,10 @@ public:
     void Show(bool rewarded, double seconds, const std::string& smallPrint,
               std::function<void()> onCountdownEnd, std::function<void()> onClose);
     bool IsShowing() const;
+    // The ad speaks the player's language from its next showing on.
+    void SetTranslator(Translator translator) { _translator = std::move(translator); }
+    // The key's text, or `english` while there is no text for it.
+    std::string Localized(const std::string& key, const char* english) const;
     // Whole seconds still to run, rounded up; 0 once the ad may be closed.
     int SecondsLeft() const;
 
@@ -53,6 +61,7 @@ private:
     void Close();
     void ShowCountdown();
 
+    Translator _translator;
     double _endsAt = 0.0;
     bool _rewarded = false;
     bool _counting = false;

@@ -173,7 +173,7 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
     // Read once per run: every visit of the garden builds from the same settings.
     auto gardenViews =
         std::make_shared<const GardenViewSettings>(GardenViewSettings::Load(engine.assets().Root()));
-    GardenTemplates::Register(engine.assets(), *gardenViews);
+    GardenTemplates::Register(engine.assets(), *gardenViews, audio.FindSound(BUSH_TAP_SOUND));
     TutorialTemplates::Register(engine.assets(), TutorialViewSettings::Load(engine.assets().Root()),
                                 PictureLibrary::ForEngine(engine),
                                 audio.FindSound(ButtonSoundController::CLICK_SOUND));
@@ -188,10 +188,12 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
 
     // The ad network and the retry timers the ad service finds beside it; the test ad and the consent panels
     // stand over every scene.
+    TestAdView* testAd = nullptr;
     if (content.adsSettings != nullptr) {
         TestAdView& adView = TestAdView::Create(engine, object, *PictureLibrary::ForEngine(engine));
         object.AddComponent<TestAdNetwork>().Configure(
             TestAdNetworkFlag::Apply(content.adsSettings->TestAdNetwork(), ads), adView);
+        testAd = &adView;
     }
     object.AddComponent<EngineOneShotTimers>();
     ConsentTemplates::Register(engine.assets(), PictureLibrary::ForEngine(engine),
@@ -212,6 +214,9 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
     }
     const ToastView::Translator text = TextFrom(controller.AppLocator());
     loadingScreen.SetTitleSource([text] { return text(LoadingScreenView::TITLE_KEY); });
+    if (testAd != nullptr) {
+        testAd->SetTranslator(text);
+    }
     // The player hears of failing saves once per streak; the game goes on and tries again at the next one.
     ToastView::Create(engine, object, text)
         .ShowOn(controller.AppLocator()->Get<businesslogic::ISaveStatusService>()->OnSaveFailed(),

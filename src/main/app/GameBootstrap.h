@@ -23,6 +23,8 @@ public:
     static constexpr const char* APP_OBJECT_NAME = "AppController";
     // The text of the message a failing save shows.
     static constexpr const char* SAVE_FAILED_KEY = "save.failed";
+    // A garden bush answers a tap with the soft pop of a picked berry.
+    static constexpr const char* BUSH_TAP_SOUND = "RipePickSound";
     // The game's fields of the "state" line, after the engine's frame, scene and time.
     static constexpr const char* STATE_KEYS[] = {"loading", "gold",     "storage", "bushes", "recipes",
                                                  "windows", "tutorial", "ads",     "consent"};

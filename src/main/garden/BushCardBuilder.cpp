@@ -19,8 +19,11 @@ namespace {
 constexpr glm::vec2 CARD_SIZE{620.0f, 440.0f};
 constexpr float UNITS_PER_PIXEL = 0.0052f;
 constexpr glm::vec2 BUTTON_SIZE{500.0f, 150.0f};
-constexpr glm::vec2 TIMER_SIZE{200.0f, 150.0f};
+constexpr glm::vec2 TIMER_SIZE{206.0f, 150.0f};
+constexpr float TIMER_MIN_FONT_SIZE = 48.0f;
 constexpr glm::vec2 AD_BUTTON_SIZE{370.0f, 150.0f};
+constexpr float AD_LABEL_INSET = 18.0f;
+constexpr float AD_LABEL_MIN_FONT_SIZE = 30.0f;
 constexpr glm::vec4 INK{0.36f, 0.24f, 0.42f, 1.0f};
 constexpr glm::vec4 ACCENT{0.91f, 0.40f, 0.42f, 1.0f};
 constexpr glm::vec4 LABEL_WHITE{1.0f, 1.0f, 1.0f, 1.0f};
@@ -106,7 +109,8 @@ BushCardView& BushCardBuilder::Create(engine::Engine& engine, const std::shared_
     // While the bush regrows, the countdown and the advertisement that shortens it share the button's row.
     view.timerText = &MakeLabel(content, "TimerText", "", 64.0f, ACCENT);
     view.timerText->wrap = false;
-    Place(engine::RectTransform::Of(view.timerText->gameObject()), {24.0f, 244.0f}, TIMER_SIZE);
+    view.timerText->minFontSize = TIMER_MIN_FONT_SIZE;
+    Place(engine::RectTransform::Of(view.timerText->gameObject()), {16.0f, 244.0f}, TIMER_SIZE);
     view.timerText->gameObject().SetActive(false);
 
     engine::RectTransform& adRect = Place(MakeRect(content, adButtonName), {226.0f, 244.0f}, AD_BUTTON_SIZE);
@@ -114,10 +118,13 @@ BushCardView& BushCardBuilder::Create(engine::Engine& engine, const std::shared_
     adImage.SetTexture(pictures->Load(BUTTON_PICTURE));
     view.adButton = &adRect.gameObject().AddComponent<engine::Button>();
     view.adButton->pressedColor = PRESSED_TINT;
-    engine::Text& adLabel = MakeLabel(adRect.gameObject(), "Label", adTitleKey, 46.0f, LABEL_WHITE);
-    adLabel.wrap = false;
-    engine::RectTransform::Of(adLabel.gameObject()).Stretch();
-    engine::RectTransform::Of(adLabel.gameObject()).anchoredPosition = {0.0f, -6.0f};
+    // It says that it plays an advertisement, which takes two lines in some languages.
+    engine::Text& adLabel = MakeLabel(adRect.gameObject(), "Label", adTitleKey, 44.0f, LABEL_WHITE);
+    adLabel.minFontSize = AD_LABEL_MIN_FONT_SIZE;
+    engine::RectTransform& adLabelRect = engine::RectTransform::Of(adLabel.gameObject());
+    adLabelRect.Stretch();
+    adLabelRect.sizeDelta = {-2.0f * AD_LABEL_INSET, -2.0f * AD_LABEL_INSET};
+    adLabelRect.anchoredPosition = {0.0f, -6.0f};
     adRect.gameObject().SetActive(false);
 
     root.SetActive(false);

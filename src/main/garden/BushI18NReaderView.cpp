@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "main/garden/BushLife.h"
 
 #include <glm/glm.hpp>
 
@@ -39,7 +40,17 @@ void BushI18NReaderView::Show() {
     _onShow.Invoke();
 }
 
+void BushI18NReaderView::UpdatePlayable(bool isPlayable) {
+    if (auto* life = gameObject().GetComponent<BushLife>()) {
+        life->SetPlayable(isPlayable);
+    }
+}
+
+// The bush answers the finger before the card opens.
 void BushI18NReaderView::OnPointerClick(engine::PointerEventData&) {
+    if (auto* life = gameObject().GetComponent<BushLife>()) {
+        life->Squash();
+    }
     Click();
 }
 

@@ -32,6 +32,8 @@ public:
 
     // The garden shows neither the title nor the count.
     void UpdateItem(const std::string&, int, std::shared_ptr<common::ILocator>) override {}
+    // Hands the news to the bush's life, which shows it.
+    void UpdatePlayable(bool isPlayable) override;
 
     void OnPointerClick(engine::PointerEventData& eventData) override;
 

@@ -3,8 +3,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MeshFilter.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
+#include "main/garden/EmptyBedView.h"
 #include "main/garden/GardenView.h"
 #include "main/garden/MeshBatch.h"
 
@@ -15,6 +17,8 @@
 namespace ov::main {
 
 namespace {
+
+constexpr float BED_TAP_HEIGHT = 0.3f;
 
 constexpr int LAWN_STRIPES = 8;
 constexpr float LIFT = 0.01f;
@@ -150,6 +154,11 @@ GardenLook::Built GardenLook::Build(engine::Engine& engine, const GardenViewSett
         engine::GameObject& marker = engine.CreateObject("Slot" + std::to_string(i), &garden.transform());
         marker.transform().SetLocalPosition({point.x, 0.0f, point.y});
         built.bushPositions.push_back(&marker.transform());
+        // The bed takes taps: an empty one leads to the shop's bushes.
+        auto& tapArea = marker.AddComponent<engine::BoxCollider>();
+        tapArea.SetSize({settings.slot.radius * 2.0f, BED_TAP_HEIGHT, settings.slot.radius * 2.0f});
+        tapArea.SetCenter({0.0f, BED_TAP_HEIGHT * 0.5f, 0.0f});
+        marker.AddComponent<EmptyBedView>().radius = settings.slot.radius;
         // The soil first: it hides the middle of the rim.
         beds.Add(*soil, settings.slot.soilColor, {point.x, 0.03f, point.y});
         beds.Add(*rim, settings.slot.rimColor, {point.x, 0.02f, point.y});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "businesslogic/i18n/II18nService.h"
+#include "common/event/IEvent.h"
 
 #include <memory>
 
@@ -13,6 +14,8 @@ public:
 
     virtual void SetDataSource(std::shared_ptr<businesslogic::II18nService> dataSource) = 0;
     virtual void Show() = 0;
+    // Raised when the window starts to close.
+    virtual common::IEvent<>& OnHide() = 0;
 };
 
 } // namespace ov::main

@@ -148,6 +148,16 @@ void MainMenuController::UpdateLevelPause() {
     }
     _hasPausedLevel = pause;
     _locator->Get<businesslogic::IGameLoopService>()->SetPauseGame(pause);
+void MainMenuController::CloseMenu() {
+    if (_isMenuOpened) {
+        ToggleMenu();
+    }
+}
+
+void MainMenuController::CloseForWindow(engine::Engine& engine) {
+    if (auto* menu = engine.FindObjectOfType<MainMenuController>(); menu != nullptr && !menu->_openingAbout) {
+        menu->CloseMenu();
+    }
 }
 
 void MainMenuController::Start() {
@@ -197,14 +207,22 @@ void MainMenuController::ShowAbout() {
         return;
     }
     aboutWindowView->SetDataSource(_locator->Get<businesslogic::II18nService>());
+    if (!_watchingAbout) {
+        aboutWindowView->OnHide().Add(common::Action<>::Bind(this, &MainMenuController::OnAboutHidden));
+        _watchingAbout = true;
+    }
+    _openingAbout = true;
     aboutWindowView->Show();
+    _openingAbout = false;
+}
+
+void MainMenuController::OnAboutHidden() {
+    CloseMenu();
 }
 
 void MainMenuController::OnSceneChanged(data::GameStage stage) {
     _isLevelScene = stage == data::GameStage::CORE;
-    if (_isMenuOpened) {
-        ToggleMenu();
-    }
+    CloseMenu();
 }
 
 } // namespace ov::main

@@ -15,6 +15,7 @@
 
 namespace engine {
 class Button;
+class Engine;
 class GameObject;
 } // namespace engine
 
@@ -62,6 +63,11 @@ public:
     // outlives every level, and an earlier level's quit must not run again nor close the menu twice.
     void InitExitButton(common::Action<> onClick);
     void ToggleMenu();
+    // One rule for what is on top: the menu opens above the windows, and a window that opens closes it; the
+    // about window, opened from the menu, stands above it instead and closes it when it closes.
+    void CloseMenu();
+    // Called by every window as it opens: closes the run's menu, if there is one.
+    static void CloseForWindow(engine::Engine& engine);
 
     bool IsMenuOpened() const { return _isMenuOpened; }
     bool IsLevelScene() const { return _isLevelScene; }
@@ -78,12 +84,15 @@ private:
                                              std::optional<bool> state);
     void OnSceneChanged(data::GameStage stage);
     void ShowAbout();
+    void OnAboutHidden();
 
     Buttons _buttons;
     bool _isLevelScene = false;
     bool _isMenuOpened = false;
     // This menu paused the level when it opened there, and resumes it when it closes, wherever.
     bool _hasPausedLevel = false;
+    bool _openingAbout = false;
+    bool _watchingAbout = false;
     common::LocatorSource _appLocator;
     std::shared_ptr<common::ILocator> _locator;
     std::vector<engine::UiEvent<>::ListenerId> _exitListeners;

@@ -1,5 +1,6 @@
 #include "main/meta/MetaScene.h"
 
+#include "adapter/shop/ShopAdapter.h"
 #include "businesslogic/service/ISceneLoadingService.h"
 #include "engine/core/AssetLoader.h"
 #include "engine/core/Engine.h"
@@ -15,7 +16,10 @@
 #include "main/audio/SceneMusicAutoPlayController.h"
 #include "main/garden/BushCardBuilder.h"
 #include "main/garden/BushCardView.h"
+#include "main/garden/EmptyBedView.h"
 #include "main/garden/GardenCameraController.h"
+#include "main/garden/GardenCameraFit.h"
+#include "main/garden/GardenDrift.h"
 #include "main/garden/GardenLook.h"
 #include "main/garden/GardenView.h"
 #include "main/garden/GardenViewFactory.h"
@@ -67,6 +71,10 @@ engine::Camera& CreateCameraRig(engine::Engine& engine, const GardenViewSettings
     cameraObject.SetTag(engine::Camera::MAIN_CAMERA_TAG);
     engine::Camera& camera = cameraObject.AddComponent<engine::Camera>();
     camera.fieldOfView = rig.fieldOfView;
+    auto& fit = cameraObject.AddComponent<GardenCameraFit>();
+    fit.camera = &camera;
+    fit.authoredFieldOfView = rig.fieldOfView;
+    camera.fieldOfView = GardenCameraFit::FieldOfViewFor(rig.fieldOfView, camera.Aspect());
     camera.backgroundColor = rig.sky;
     // Looking ahead along +z and down: the follow target is the ground point under the camera, so the
     // camera's box and the target's bounds are the same in x and z.
@@ -142,7 +150,8 @@ MetaController& MetaScene::Build(engine::Engine& engine, const SoundLookup& soun
     const auto pictures = PictureLibrary::ForEngine(engine);
 
     const GardenLook::Built garden = GardenLook::Build(engine, settings);
-    CreateCameraRig(engine, settings, *garden.view);
+    engine::Camera& camera = CreateCameraRig(engine, settings, *garden.view);
+    engine.CreateObject("GardenDrift").AddComponent<GardenDrift>().camera = &camera;
 
     BushCardView& card = BushCardBuilder::Create(engine, pictures, CARD_OBJECT_NAME, PLAY_BUTTON,
                                                  PLAY_TITLE_KEY, AD_BUTTON, AD_TITLE_KEY);
@@ -167,6 +176,20 @@ MetaController& MetaScene::Build(engine::Engine& engine, const SoundLookup& soun
     ButtonSoundController::AddToButtons(ui, sound(ButtonSoundController::CLICK_SOUND));
     object.AddComponent<SceneMusicAutoPlayController>().sceneMusic =
         std::dynamic_pointer_cast<AudioSoundSO>(sound(MUSIC));
+    // A tap on an empty bed opens the shop at its bushes, where a bush for it can be bought.
+    for (EmptyBedView* bed : engine.FindObjectsOfType<EmptyBedView>(true)) {
+        bed->onEmptyTap = [&engine] {
+            MetaController* meta = Find(engine);
+            const auto shop = meta == nullptr ? nullptr : meta->GetAdapter<adapter::ShopAdapter>();
+            if (shop == nullptr) {
+                return;
+            }
+            shop->ShowView();
+            if (auto* view = engine.FindObjectOfType<ShopView>()) {
+                view->ScrollToBushes();
+            }
+        };
+    }
     // Last: its creation and first enabling find everything above.
     return object.AddComponent<MetaController>(appLocator, shopDatabase, tutorialSettings);
 }

@@ -20,10 +20,17 @@ namespace {
 // Under the pop-up menu, above the garden.
 constexpr int BAR_SORT_ORDER = 100;
 constexpr float BAR_HEIGHT = 230.0f;
-constexpr float COIN_SIZE = 130.0f;
+constexpr float COIN_SIZE = 116.0f;
+constexpr float COIN_LEFT = 36.0f;
+// The counter has the bar's room left of the buttons; a long figure shrinks ("123.4k$" is the longest shown).
 constexpr float GOLD_FONT_SIZE = 84.0f;
+constexpr float GOLD_MIN_FONT_SIZE = 56.0f;
+constexpr float GOLD_WIDTH = 300.0f;
 constexpr float BUTTON_SIZE = 170.0f;
+constexpr float BUTTON_STEP = 192.0f;
 constexpr float LABEL_FONT_SIZE = 40.0f;
+constexpr float LABEL_MIN_FONT_SIZE = 36.0f;
+constexpr int FLYING_COINS = 6;
 constexpr glm::vec4 INK{0.36f, 0.24f, 0.42f, 1.0f};
 constexpr glm::vec4 PRESSED_TINT{0.86f, 0.80f, 0.86f, 1.0f};
 
@@ -38,9 +45,12 @@ engine::Button& MakeBarButton(engine::GameObject& bar, PictureLibrary& pictures,
     engine::Button& button = rect.gameObject().AddComponent<engine::Button>();
     button.pressedColor = PRESSED_TINT;
     engine::Text& label = MakeLabel(rect.gameObject(), "Label", titleKey, LABEL_FONT_SIZE, INK);
+    label.minFontSize = LABEL_MIN_FONT_SIZE;
+    // The word under the picture is part of the button: a tap on it opens the window too.
+    label.raycastTarget = true;
     engine::RectTransform& labelRect = engine::RectTransform::Of(label.gameObject());
     labelRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    labelRect.sizeDelta = {BUTTON_SIZE + 60.0f, 50.0f};
+    labelRect.sizeDelta = {BUTTON_STEP - 4.0f, 50.0f};
     labelRect.anchoredPosition = {0.0f, 20.0f};
     // Shown once the window it opens is part of the game.
     rect.gameObject().SetActive(false);
@@ -52,7 +62,9 @@ engine::Button& MakeBarButton(engine::GameObject& bar, PictureLibrary& pictures,
 engine::GameObject& MetaUiBuilder::Create(engine::Engine& engine, PictureLibrary& pictures,
                                           UIMainMenu& menu) {
     engine::GameObject& root = engine.CreateObject("MetaUI");
-    root.AddComponent<engine::Canvas>().sortOrder = BAR_SORT_ORDER;
+    engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
+    canvas.sortOrder = BAR_SORT_ORDER;
+    menu.barCanvas = &canvas;
 
     engine::RectTransform& bar = MakeRect(root, "BottomBar");
     bar.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
@@ -65,7 +77,7 @@ engine::GameObject& MetaUiBuilder::Create(engine::Engine& engine, PictureLibrary
     coin.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
     coin.pivot = {0.0f, 0.5f};
     coin.sizeDelta = {COIN_SIZE, COIN_SIZE};
-    coin.anchoredPosition = {48.0f, 8.0f};
+    coin.anchoredPosition = {COIN_LEFT, 8.0f};
     engine::Image& coinImage = coin.gameObject().AddComponent<engine::Image>();
     coinImage.preserveAspect = true;
     coinImage.raycastTarget = false;
@@ -73,19 +85,33 @@ engine::GameObject& MetaUiBuilder::Create(engine::Engine& engine, PictureLibrary
 
     engine::Text& gold = MakeLabel(bar.gameObject(), "GoldText", "0$", GOLD_FONT_SIZE, INK);
     gold.horizontalAlign = engine::TextHorizontalAlign::LEFT;
+    gold.wrap = false;
+    gold.minFontSize = GOLD_MIN_FONT_SIZE;
     engine::RectTransform& goldRect = engine::RectTransform::Of(gold.gameObject());
     goldRect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
     goldRect.pivot = {0.0f, 0.5f};
-    goldRect.sizeDelta = {420.0f, COIN_SIZE};
-    goldRect.anchoredPosition = {48.0f + COIN_SIZE + 24.0f, 8.0f};
+    goldRect.sizeDelta = {GOLD_WIDTH, COIN_SIZE};
+    goldRect.anchoredPosition = {COIN_LEFT + COIN_SIZE + 14.0f, 8.0f};
 
     menu.goldText = &gold;
+    menu.goldIcon = &coin;
+    engine::RectTransform& flight = MakeRect(root, "FlyingCoins");
+    flight.Stretch();
+    for (int i = 0; i < FLYING_COINS; ++i) {
+        engine::RectTransform& flyer = MakeRect(flight.gameObject(), "FlyingCoin");
+        engine::Image& image = flyer.gameObject().AddComponent<engine::Image>();
+        image.preserveAspect = true;
+        image.raycastTarget = false;
+        image.SetTexture(pictures.Load(COIN_PICTURE));
+        flyer.gameObject().SetActive(false);
+        menu.flyingCoins.push_back(&flyer);
+    }
     menu.storageButton = &MakeBarButton(bar.gameObject(), pictures, STORAGE_BUTTON, STORAGE_TITLE_KEY,
-                                        "icons/ui/storage.png", -560.0f);
-    menu.shopButton =
-        &MakeBarButton(bar.gameObject(), pictures, SHOP_BUTTON, SHOP_TITLE_KEY, "icons/ui/shop.png", -350.0f);
+                                        "icons/ui/storage.png", -110.0f - 2.0f * BUTTON_STEP);
+    menu.shopButton = &MakeBarButton(bar.gameObject(), pictures, SHOP_BUTTON, SHOP_TITLE_KEY,
+                                     "icons/ui/shop.png", -110.0f - BUTTON_STEP);
     menu.recipesButton = &MakeBarButton(bar.gameObject(), pictures, RECIPES_BUTTON, RECIPES_TITLE_KEY,
-                                        "icons/ui/recipes.png", -140.0f);
+                                        "icons/ui/recipes.png", -110.0f);
     return root;
 }
 

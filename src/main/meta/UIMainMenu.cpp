@@ -1,19 +1,184 @@
 #include "main/meta/UIMainMenu.h"
 
+#include "common/text/GoldText.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "main/audio/ButtonSoundController.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
 namespace ov::main {
 
-void UIMainMenu::UpdateGoldInfoUI(int currentGold) {
-    if (goldText != nullptr) {
-        goldText->SetText(std::to_string(currentGold) + "$");
+namespace {
+
+// Fast at first, gentle at the end.
+double EaseOut(double t) {
+    const double u = 1.0 - std::clamp(t, 0.0, 1.0);
+    return 1.0 - u * u * u;
+}
+
+// Whether something over the counting bar covers the whole screen (an advertisement, the loading screen, a
+// consent panel): a reward shown behind it would pass unseen.
+bool CoveredAbove(const engine::Engine& engine, int sortOrder) {
+    const engine::ScreenInfo screen = engine::UiScreen(engine);
+    for (const engine::Canvas* canvas : engine.FindObjectsOfType<engine::Canvas>()) {
+        if (canvas->sortOrder <= sortOrder) {
+            continue;
+        }
+        for (const engine::Image* image : canvas->gameObject().GetComponentsInChildren<engine::Image>()) {
+            const engine::ScreenRect rect = engine::RectTransform::Of(image->gameObject()).GetScreenRect();
+            if (image->DrawColor().a > 0.0f && rect.x <= 0.0f && rect.y <= 0.0f &&
+                rect.x + rect.w >= static_cast<float>(screen.pixelWidth) &&
+                rect.y + rect.h >= static_cast<float>(screen.pixelHeight)) {
+                return true;
+            }
+        }
     }
+    return false;
+}
+
+} // namespace
+
+void UIMainMenu::UpdateGoldInfoUI(int currentGold) {
+    if (goldText == nullptr) {
+        return;
+    }
+    const std::int64_t frame = gameObject().engine().time().FrameCount();
+    // A fall and a rise within one frame are a refund (a purchase taken back), not a reward.
+    const bool refund = _lastFallFrame == frame;
+    if (!_shownGold || currentGold <= *_shownGold || refund || !gameObject().ActiveInHierarchy()) {
+        if (_shownGold && currentGold < *_shownGold) {
+            _lastFallFrame = frame;
+        }
+        EndCount();
+        ShowGold(currentGold);
+        return;
+    }
+    _countFrom = *_shownGold;
+    _countTo = currentGold;
+    _countStart.reset();
+    _countWaiting = true;
+    StartCountWhenSeen();
+}
+
+// The coins fly once nothing covers the screen: a reward earned while an advertisement still shows is felt
+// when the advertisement has gone.
+void UIMainMenu::StartCountWhenSeen() {
+    if (!_countWaiting || CoveredAbove(gameObject().engine(), COUNTING_SORT_ORDER)) {
+        return;
+    }
+    _countWaiting = false;
+    const double now = gameObject().engine().time().UnscaledTimeSeconds();
+    _countStart = now + COIN_FLIGHT_SECONDS;
+    if (barCanvas != nullptr && !_restingSortOrder) {
+        _restingSortOrder = barCanvas->sortOrder;
+        barCanvas->sortOrder = COUNTING_SORT_ORDER;
+        SetBarTakesTaps(false);
+    }
+    LaunchCoins(now);
+}
+
+// Raised over the windows only to be seen: the window under it keeps the taps.
+void UIMainMenu::SetBarTakesTaps(bool takesTaps) {
+    auto* group = barCanvas->gameObject().GetComponent<engine::CanvasGroup>();
+    if (group == nullptr) {
+        group = &barCanvas->gameObject().AddComponent<engine::CanvasGroup>();
+    }
+    group->blocksRaycasts = takesTaps;
+}
+
+void UIMainMenu::ShowGold(int gold) {
+    _shownGold = gold;
+    goldText->SetText(common::GoldWithSign(gold));
+}
+
+void UIMainMenu::LaunchCoins(double now) {
+    if (goldIcon == nullptr) {
+        return;
+    }
+    // Coins are laid out from the middle of their stretched parent, in canvas units, y down.
+    const engine::ScreenRect icon = goldIcon->GetScreenRect();
+    const float scale = goldIcon->CanvasScale();
+    const engine::ScreenInfo screen = engine::UiScreen(gameObject().engine());
+    if (scale <= 0.0f) {
+        return;
+    }
+    _coinTarget =
+        (glm::vec2{icon.x + icon.w * 0.5f, icon.y + icon.h * 0.5f} -
+         glm::vec2{static_cast<float>(screen.pixelWidth), static_cast<float>(screen.pixelHeight)} * 0.5f) /
+        scale;
+    _flightStart = now;
+    for (engine::RectTransform* coin : flyingCoins) {
+        coin->gameObject().SetActive(true);
+    }
+    MoveCoins(now);
+}
+
+void UIMainMenu::MoveCoins(double now) {
+    for (std::size_t i = 0; i < flyingCoins.size(); ++i) {
+        engine::RectTransform& coin = *flyingCoins[i];
+        const double t =
+            (now - _flightStart - COIN_STAGGER_SECONDS * static_cast<double>(i)) / COIN_FLIGHT_SECONDS;
+        if (t >= 1.0) {
+            coin.gameObject().SetActive(false);
+            continue;
+        }
+        const auto eased = static_cast<float>(EaseOut(t));
+        // Each coin leaves the middle a little apart from the others and curves up before it dives.
+        const float spread =
+            (static_cast<float>(i) - 0.5f * static_cast<float>(flyingCoins.size() - 1)) * 70.0f;
+        const glm::vec2 from{spread, 40.0f * static_cast<float>(i % 2)};
+        const float lift = 260.0f * std::sin(3.14159265f * eased);
+        coin.anchoredPosition = from + (_coinTarget - from) * eased - glm::vec2{0.0f, lift};
+        const float size = t < 0.0 ? 0.0f : 110.0f * (1.0f - 0.35f * eased);
+        coin.sizeDelta = {size, size};
+    }
+}
+
+void UIMainMenu::Update() {
+    StartCountWhenSeen();
+    if (!_countStart) {
+        return;
+    }
+    const double now = gameObject().engine().time().UnscaledTimeSeconds();
+    MoveCoins(now);
+    const double t = (now - *_countStart) / COUNT_SECONDS;
+    if (t < 0.0) {
+        return;
+    }
+    const auto shown = static_cast<int>(static_cast<double>(_countFrom) +
+                                        static_cast<double>(_countTo - _countFrom) * EaseOut(t));
+    goldText->SetText(common::GoldWithSign(t >= 1.0 ? _countTo : shown));
+    const bool coinsLanded = now >= _flightStart + COIN_FLIGHT_SECONDS +
+                                        COIN_STAGGER_SECONDS * static_cast<double>(flyingCoins.size());
+    if (t >= 1.0 && coinsLanded) {
+        const int target = _countTo;
+        EndCount();
+        ShowGold(target);
+    }
+}
+
+void UIMainMenu::EndCount() {
+    _countStart.reset();
+    _countWaiting = false;
+    for (engine::RectTransform* coin : flyingCoins) {
+        coin->gameObject().SetActive(false);
+    }
+    if (barCanvas != nullptr && _restingSortOrder) {
+        barCanvas->sortOrder = *_restingSortOrder;
+        SetBarTakesTaps(true);
+    }
+    _restingSortOrder.reset();
 }
 
 void UIMainMenu::InitStorageButton(common::Action<> onInitStorageAction) {

@@ -1,5 +1,6 @@
 #include "main/recipes/RecipeListItemView.h"
 
+#include "common/text/GoldText.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -26,7 +27,7 @@ void RecipeListItemView::UpdateItem(const std::string& title, int price,
         ListWidgets::Show(*imageContainer, *pictures, iconHolder);
     }
     if (priceContainer != nullptr) {
-        priceContainer->SetText(std::to_string(price));
+        priceContainer->SetText(common::GoldAmount(price));
     }
     if (button != nullptr) {
         ReplaceClickListeners(*button, *this, [](RecipeListItemView& view) { view.Click(); });

@@ -43,10 +43,10 @@ engine::GameObject& Entry(engine::GameObject& holder, const std::shared_ptr<Pict
     view.lockedSprite = RecipeWindows::MISSING_PICTURE;
     view.imageContainer = &ListWidgets::Picture(entry, "Image", 160.0f, {-330.0f, 0.0f});
     // Two lines' room above the ingredient slots, for long names.
-    view.textContainer = &ListWidgets::Line(entry, "Title", 44.0f, {470.0f, 90.0f}, {-5.0f, -44.0f});
-    ListWidgets::Picture(entry, "Coin", 56.0f, {300.0f, -44.0f})
+    view.textContainer = &ListWidgets::Line(entry, "Title", 44.0f, {460.0f, 90.0f}, {-15.0f, -44.0f});
+    ListWidgets::Picture(entry, "Coin", 56.0f, {270.0f, -44.0f})
         .SetTexture(pictures->Load(RecipeWindows::COIN_PICTURE));
-    view.priceContainer = &ListWidgets::Line(entry, "Price", 50.0f, {110.0f, 70.0f}, {384.0f, -44.0f});
+    view.priceContainer = &ListWidgets::Line(entry, "Price", 50.0f, {120.0f, 70.0f}, {365.0f, -44.0f});
     engine::RectTransform& slots = MakeRect(entry, "Ingredients");
     slots.sizeDelta = {560.0f, SLOT_SIZE};
     slots.anchoredPosition = {40.0f, 44.0f};
@@ -154,9 +154,9 @@ ItemTemplate LineTemplate(const std::shared_ptr<PictureLibrary>& pictures) {
                 view.pictures = pictures;
                 view.icon = &ListWidgets::Picture(line.gameObject(), "Icon", 100.0f, {-350.0f, 0.0f});
                 view.title =
-                    &ListWidgets::Line(line.gameObject(), "Title", 48.0f, {360.0f, 100.0f}, {-90.0f, 0.0f});
+                    &ListWidgets::Line(line.gameObject(), "Title", 48.0f, {380.0f, 110.0f}, {-95.0f, 0.0f});
                 view.count =
-                    &ListWidgets::Line(line.gameObject(), "Count", 46.0f, {280.0f, 80.0f}, {180.0f, 0.0f});
+                    &ListWidgets::Line(line.gameObject(), "Count", 46.0f, {220.0f, 80.0f}, {215.0f, 0.0f});
                 view.count->wrap = false;
                 view.count->horizontalAlign = engine::TextHorizontalAlign::RIGHT;
                 view.mark = &ListWidgets::Picture(line.gameObject(), "Mark", 70.0f, {370.0f, 0.0f});

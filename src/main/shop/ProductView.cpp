@@ -1,5 +1,6 @@
 #include "main/shop/ProductView.h"
 
+#include "common/text/GoldText.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -22,7 +23,7 @@ void ProductView::UpdateData(const std::string& title, int price, int quantity,
         ListWidgets::Show(*icon, *pictures, iconHolder);
     }
     if (priceField != nullptr) {
-        priceField->SetText(std::to_string(price));
+        priceField->SetText(common::GoldAmount(price));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "main/shop/ShopView.h"
 
+#include "common/text/GoldText.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "main/audio/AudioController.h"
 #include "main/shop/LockedItemView.h"
@@ -68,8 +70,30 @@ void ShopView::PlayRewardedGoldSound() {
 
 void ShopView::UpdateData(int gold) {
     if (goldField != nullptr) {
-        goldField->SetText(std::to_string(gold));
+        goldField->SetText(common::GoldAmount(gold));
     }
+}
+
+void ShopView::ScrollToBushes() {
+    if (bushesHeading == nullptr) {
+        return;
+    }
+    RefreshView();
+    auto* scroll = engine::ScrollRect::Holding(bushesHeading->gameObject());
+    if (scroll == nullptr || scroll->Viewport() == nullptr) {
+        return;
+    }
+    // Pixels per list unit as drawn now: the window may still be growing in.
+    const engine::ScreenRect view = scroll->Viewport()->GetScreenRect();
+    const float height = scroll->Viewport()->Size().y;
+    const float scale = height > 0.0f ? view.h / height : 0.0f;
+    if (scale <= 0.0f) {
+        return;
+    }
+    // The heading at the top of the list's view, as far as the list reaches.
+    const float headingTop = bushesHeading->GetScreenRect().y - view.y;
+    scroll->StopMovement();
+    scroll->SetScrollOffset(scroll->ScrollOffset() + headingTop / scale);
 }
 
 void ShopView::RefreshView() {

@@ -21,6 +21,8 @@ class ShopView : public FullScreenView, public adapter::IShopView {
 public:
     engine::Transform* ingredientsContainer = nullptr;
     engine::Transform* bushesContainer = nullptr;
+    // The heading over the bush products, where the shop opened from an empty bed starts.
+    engine::RectTransform* bushesHeading = nullptr;
     engine::Text* goldField = nullptr;
     engine::RectTransform* list = nullptr;
     // Opens the rewarded-gold window.
@@ -40,6 +42,8 @@ public:
     void ClickOnRestoreGoldButton() { _onRestoreGoldClick.Invoke(); }
     // A punch of the gold field and the reward's sound.
     void RewardedGoldSucceed() override;
+    // Scrolls the list so the bush products are in view: the shop opened from an empty bed starts there.
+    void ScrollToBushes();
     // The products by name; locked ones are not enabled.
     std::vector<WindowEntry> Entries() const override;
 

@@ -56,9 +56,10 @@ engine::GameObject& ProductItem(engine::Transform& parent, const std::shared_ptr
     view.button = &button;
     view.pictures = pictures;
     view.icon = &ListWidgets::Picture(item, "Icon", ListWidgets::ICON_SIZE, {-340.0f, 0.0f});
-    view.titleField = &ListWidgets::Line(item, "Title", 40.0f, {460.0f, 90.0f}, {-10.0f, 0.0f});
-    ListWidgets::Picture(item, "Coin", 56.0f, {290.0f, 0.0f}).SetTexture(pictures->Load(COIN_PICTURE));
-    view.priceField = &ListWidgets::Line(item, "Price", 48.0f, {110.0f, 90.0f}, {382.0f, 0.0f});
+    // Two lines' room for long names; the price keeps clear of the entry's border.
+    view.titleField = &ListWidgets::Line(item, "Title", 40.0f, {470.0f, 140.0f}, {-35.0f, 0.0f});
+    ListWidgets::Picture(item, "Coin", 56.0f, {250.0f, 0.0f}).SetTexture(pictures->Load(COIN_PICTURE));
+    view.priceField = &ListWidgets::Line(item, "Price", 48.0f, {124.0f, 90.0f}, {352.0f, 0.0f});
     if (std::is_same_v<View, LockedItemView>) {
         ListWidgets::Picture(item, "Lock", 100.0f, {-290.0f, 30.0f}).SetTexture(pictures->Load(LOCK_PICTURE));
         view.titleField->SetColor(ListWidgets::MUTED_INK);
@@ -72,17 +73,20 @@ void BuildShop(engine::GameObject& canvas, PictureLibrary& pictures, I18NReaderV
     auto& view = frame.root->AddComponent<ShopView>();
     view.texts.Add(*frame.title, "shop.title");
     engine::GameObject& content = frame.content->gameObject();
-    ListWidgets::Picture(content, "Coin", 80.0f, {-90.0f, -frame.content->sizeDelta.y * 0.5f + 40.0f})
+    // The coin, the balance and the free-gold button side by side, none over another.
+    ListWidgets::Picture(content, "Coin", 80.0f, {-130.0f, -frame.content->sizeDelta.y * 0.5f + 40.0f})
         .SetTexture(pictures.Load(COIN_PICTURE));
-    view.goldField = &ListWidgets::Line(content, "Gold", 64.0f, {300.0f, 90.0f},
-                                        {80.0f, -frame.content->sizeDelta.y * 0.5f + 40.0f});
+    view.goldField = &ListWidgets::Line(content, "Gold", 64.0f, {230.0f, 90.0f},
+                                        {10.0f, -frame.content->sizeDelta.y * 0.5f + 40.0f});
     view.restoreGoldButton =
         &RestoreGoldButton(content, pictures, {300.0f, -frame.content->sizeDelta.y * 0.5f + 40.0f}, view);
     const glm::vec2 listSize{frame.content->sizeDelta.x, frame.content->sizeDelta.y - 110.0f};
     engine::RectTransform& list = ListWidgets::ScrollList(content, listSize, {0.0f, 55.0f});
     view.texts.Add(ListWidgets::Heading(list.gameObject(), "IngredientsHeading"), "shop.ingredients");
     view.ingredientsContainer = &ListWidgets::Group(list.gameObject(), "Ingredients").transform();
-    view.texts.Add(ListWidgets::Heading(list.gameObject(), "BushesHeading"), "shop.bushes");
+    engine::Text& bushesHeading = ListWidgets::Heading(list.gameObject(), "BushesHeading");
+    view.texts.Add(bushesHeading, "shop.bushes");
+    view.bushesHeading = &engine::RectTransform::Of(bushesHeading.gameObject());
     view.bushesContainer = &ListWidgets::Group(list.gameObject(), "Bushes").transform();
     view.list = &list;
     CloseOnTap(*frame.closeButton, view);
@@ -97,11 +101,12 @@ void BuildCard(engine::GameObject& canvas, const std::shared_ptr<PictureLibrary>
     ProductCardView::Fields fields;
     fields.pictures = pictures;
     fields.title = frame.title;
-    fields.image = &ListWidgets::Picture(card, "Image", 220.0f, {0.0f, -140.0f});
+    // Title, picture, description, quantity and the buy button one under another, none over the next.
+    fields.image = &ListWidgets::Picture(card, "Image", 190.0f, {0.0f, -135.0f});
     fields.description = frame.message;
-    engine::RectTransform::Of(fields.description->gameObject()).anchoredPosition = {0.0f, 40.0f};
-    engine::RectTransform::Of(fields.description->gameObject()).sizeDelta = {780.0f, 150.0f};
-    fields.quantity = &ListWidgets::Line(card, "Quantity", 52.0f, {780.0f, 80.0f}, {0.0f, 150.0f});
+    engine::RectTransform::Of(fields.description->gameObject()).anchoredPosition = {0.0f, 30.0f};
+    engine::RectTransform::Of(fields.description->gameObject()).sizeDelta = {780.0f, 130.0f};
+    fields.quantity = &ListWidgets::Line(card, "Quantity", 52.0f, {780.0f, 70.0f}, {0.0f, 135.0f});
     fields.quantity->horizontalAlign = engine::TextHorizontalAlign::CENTER;
     fields.quantity->SetText("quantity.title");
     if (auto* label = frame.button->gameObject().GetComponentInChildren<engine::Text>(true)) {

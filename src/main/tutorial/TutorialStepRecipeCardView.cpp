@@ -10,6 +10,14 @@ namespace ov::main {
 
 namespace {
 
+// Where the fingertip touches the cook button, in parts of its width and height.
+constexpr float HAND_ALONG_BUTTON = 0.86f;
+constexpr float HAND_DOWN_BUTTON = 0.2f;
+
+} // namespace
+
+namespace {
+
 std::weak_ptr<engine::GameObject> Tagged(engine::Engine& engine, const std::string& tag) {
     engine::GameObject* object = tag.empty() ? nullptr : engine.FindObjectWithTag(tag);
     return object == nullptr ? std::weak_ptr<engine::GameObject>() : object->weak_from_this();
@@ -61,7 +69,8 @@ void TutorialStepRecipeCardView::LateUpdate() {
     PlaceHand();
 }
 
-// On the centre of the cook button's rectangle, following the card as it grows in.
+// On the cook button's right end near its top edge, following the card as it grows in: the hand comes down
+// beside the label, which says what cooking earns, instead of over it.
 void TutorialStepRecipeCardView::PlaceHand() {
     if (handTransform == nullptr) {
         return;
@@ -71,7 +80,8 @@ void TutorialStepRecipeCardView::PlaceHand() {
         cook == nullptr || cook->IsDestroyed() ? std::nullopt : ScreenPlacement::OfElement(*cook);
     handTransform->gameObject().SetActive(rect.has_value());
     if (rect.has_value()) {
-        ScreenPlacement::Place(*handTransform, {rect->x + rect->w * 0.5f, rect->y + rect->h * 0.5f});
+        ScreenPlacement::Place(*handTransform,
+                               {rect->x + rect->w * HAND_ALONG_BUTTON, rect->y + rect->h * HAND_DOWN_BUTTON});
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "main/audio/AudioController.h"
+#include "main/menu/MainMenuController.h"
 #include "main/windows/WindowCallbacks.h"
 
 namespace ov::main {
@@ -16,6 +17,7 @@ TweenAnimationHelper& FullScreenView::AnimationHelper() {
 }
 
 void FullScreenView::Show() {
+    MainMenuController::CloseForWindow(gameObject().engine());
     TweenAnimationHelper& helper = AnimationHelper();
     helper.ResetPosition(&transform());
     helper.Scale(&transform(), TweenAnimationHelper::DEFAULT_WINDOW_FROM_SIZE, glm::vec3(1.0f),

@@ -34,6 +34,7 @@ void LoadingAdView::Show() {
     if (GetParts().actionButton != nullptr) {
         GetParts().actionButton->gameObject().SetActive(false);
     }
+    GetParts().title->SetText(Localized(TITLETXT, MESSAGETXT));
     WarningView::Show();
 }
 
@@ -42,6 +43,7 @@ void LoadingAdView::ShowError() {
     if (GetParts().actionButton != nullptr) {
         GetParts().actionButton->gameObject().SetActive(true);
     }
+    GetParts().title->SetText(Localized("{0}", ERROR_TITLE));
     GetParts().message->SetText(Localized("{0}", ERRORTXT));
 }
 

@@ -17,6 +17,8 @@ class LoadingAdView : public WarningView, public virtual adapter::ILoadingAdView
 public:
     static constexpr const char* MESSAGETXT = "loadingAd";
     static constexpr const char* ERRORTXT = "warning.loadingAd.error";
+    // The error state's own title, so the window no longer reads "a moment" once nothing will come.
+    static constexpr const char* ERROR_TITLE = "warning.loadingAd.error.title";
     static constexpr glm::vec3 ROTATION_VECTOR{0.0f, 0.0f, 1.0f};
 
     // Throws std::invalid_argument without a spinner.

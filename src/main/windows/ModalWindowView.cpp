@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "main/menu/MainMenuController.h"
 #include "main/windows/WindowCallbacks.h"
 
 #include <stdexcept>
@@ -28,6 +29,7 @@ void ModalWindowView::Click() {
 }
 
 void ModalWindowView::Show() {
+    MainMenuController::CloseForWindow(gameObject().engine());
     if (!_animationHelper) {
         _animationHelper.emplace();
     }

@@ -1,10 +1,12 @@
 #include "main/windows/WarningView.h"
 
+#include "common/text/FormatShown.h"
 #include "common/text/TextFormat.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "main/menu/MainMenuController.h"
 #include "main/windows/WindowCallbacks.h"
 
 #include <stdexcept>
@@ -42,6 +44,7 @@ std::string WarningView::Localized(const char* pattern, const std::string& key) 
 }
 
 void WarningView::UpdateMessage(const std::string& messageText) {
+    _messageKey = messageText;
     _parts.title->SetText(Localized(TITLETXT, DefaultTitle().value_or(messageText)));
     _parts.message->SetText(Localized(MESSAGETXT, messageText));
     if (_parts.actionButton != nullptr) {
@@ -51,11 +54,18 @@ void WarningView::UpdateMessage(const std::string& messageText) {
     }
 }
 
+void WarningView::UpdateMessageArgument(const std::string& argumentKey) {
+    const std::string argument =
+        _i18nService == nullptr ? argumentKey : _i18nService->GetLocalizedTextByKey(argumentKey);
+    _parts.message->SetText(common::FormatShown(Localized(MESSAGETXT, _messageKey), argument));
+}
+
 void WarningView::UpdateAction(common::Action<> newAction) {
     _onAction = std::move(newAction);
 }
 
 void WarningView::Show() {
+    MainMenuController::CloseForWindow(gameObject().engine());
     if (!_animationHelper) {
         _animationHelper.emplace();
     }

@@ -50,6 +50,7 @@ public:
     void Start() override;
     // Throws std::logic_error before the view has its text source.
     void UpdateMessage(const std::string& messageText) override;
+    void UpdateMessageArgument(const std::string& argumentKey) override;
     void UpdateAction(common::Action<> newAction) override;
     common::IEvent<>& OnShow() override { return _onShow; }
     // Grows the card in from half size while the overlay fades to half opacity, then raises OnShow.
@@ -64,6 +65,7 @@ protected:
     std::string Localized(const char* pattern, const std::string& key) const;
 
 private:
+    std::string _messageKey;
     void RunAction();
 
     Parts _parts;

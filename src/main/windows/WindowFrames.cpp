@@ -76,7 +76,8 @@ CardFrame WindowFrames::Card(engine::GameObject& canvas, PictureLibrary& picture
     engine::Image& cardImage = frame.card->gameObject().AddComponent<engine::Image>();
     cardImage.SetTexture(pictures.Load(CARD_PICTURE));
     engine::GameObject& card = frame.card->gameObject();
-    frame.title = &Label(card, "Title", TITLE_FONT_SIZE, {600.0f, 130.0f}, {0.0f, -300.0f});
+    // Clear of the close badge in the top-right corner.
+    frame.title = &Label(card, "Title", TITLE_FONT_SIZE, {560.0f, 130.0f}, {0.0f, -300.0f});
     frame.message = &Label(card, "Message", MESSAGE_FONT_SIZE, {780.0f, 330.0f}, {0.0f, -40.0f});
     frame.message->bold = false;
 
@@ -97,7 +98,7 @@ ScreenFrame WindowFrames::Screen(engine::GameObject& canvas, PictureLibrary& pic
     frame.panel = &Place(MakeRect(*frame.root, "Panel"), SCREEN_SIZE, {0.0f, SCREEN_OFFSET});
     frame.panel->gameObject().AddComponent<engine::Image>().SetTexture(pictures.Load(SCREEN_PICTURE));
     engine::GameObject& panel = frame.panel->gameObject();
-    frame.title = &Label(panel, "Title", TITLE_FONT_SIZE + 8.0f, {700.0f, 140.0f},
+    frame.title = &Label(panel, "Title", TITLE_FONT_SIZE + 8.0f, {620.0f, 140.0f},
                          {0.0f, -SCREEN_SIZE.y * 0.5f + 120.0f});
     frame.content =
         &Place(MakeRect(panel, "Content"), {SCREEN_SIZE.x - 100.0f, SCREEN_SIZE.y - 300.0f}, {0.0f, 90.0f});

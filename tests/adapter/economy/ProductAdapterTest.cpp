@@ -2,6 +2,7 @@
 #include "adapter/shop/ShopAdapter.h"
 
 #include "adapter/fakes/FakeEconomy.h"
+#include "adapter/rewardedgold/RewardedGoldFakes.h"
 #include "businesslogic/service/ShopService.h"
 #include "data/entity/impl/BushMetaData.h"
 
@@ -24,6 +25,10 @@ protected:
         seedling = std::make_shared<fakes::FakeProductContent>(bush, 150, 1);
         shopContent->products = {sugarPack, seedling, itemless};
         economy.locator->Add<data::IShopFactory>(std::make_shared<data::ShopFactory>(shopContent));
+        // The free-gold window's cool-down runs, so a refusal for gold is the plain warning.
+        rewarded.profile->storedDelay = (rewarded.now + common::TimeSpan::FromSeconds(300.0)).Ticks();
+        economy.locator->Add<businesslogic::IDateTimeService>(rewarded.dateTime)
+            .Add<businesslogic::IPlayerProfileService>(rewarded.profile);
     }
 
     // The shop leaves a product without item out of its lists; its presenter is made here.
@@ -38,6 +43,7 @@ protected:
     std::vector<int> PlantedSlots() const { return economy.garden->GetBushPositions(); }
 
     fakes::FakeEconomy economy;
+    fakes::FakeRewardedGold rewarded;
     std::shared_ptr<fakes::FakeIngredientContent> sugar;
     std::shared_ptr<fakes::FakeBushContent> bush = std::make_shared<fakes::FakeBushContent>(301);
     std::shared_ptr<fakes::FakeProductContent> sugarPack;

@@ -55,10 +55,12 @@ TEST_F(RecipeAdaptersTest, EntriesShowTheirUnlockStateAndWhichIngredientsAreInSt
     EXPECT_EQ(Entry(lemonade)->inStock, (std::vector<bool>{true, false}));
 }
 
-TEST_F(RecipeAdaptersTest, ALockedRecipeWarnsAndNeverOpensTheCard) {
+// The warning names the recipe that unlocks the locked one.
+TEST_F(RecipeAdaptersTest, ALockedRecipeWarnsWithWhatUnlocksItAndNeverOpensTheCard) {
     RecipeListAdapter list({lemonade, pie}, economy.locator);
     Entry(pie)->Click();
-    EXPECT_EQ(economy.views->warning->messages, (std::vector<std::string>{"recipe.locked"}));
+    EXPECT_EQ(economy.views->warning->messages, (std::vector<std::string>{"recipe.lockedby"}));
+    EXPECT_EQ(economy.views->warning->arguments, (std::vector<std::string>{"recipe.1.title"}));
     EXPECT_EQ(list.RecipeCard(), nullptr);
     EXPECT_FALSE(economy.views->recipeCard->shown);
 }

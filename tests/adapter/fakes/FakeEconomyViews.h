@@ -72,8 +72,10 @@ class FakeWarningView : public IWarningView, public FakeWindow {
 public:
     void UpdateMessage(const std::string& messageText) override { messages.push_back(messageText); }
     void UpdateAction(common::Action<> newAction) override { action = std::move(newAction); }
+    void UpdateMessageArgument(const std::string& argumentKey) override { arguments.push_back(argumentKey); }
     void Press() { action(); }
     std::vector<std::string> messages;
+    std::vector<std::string> arguments;
     common::Action<> action;
 };
 

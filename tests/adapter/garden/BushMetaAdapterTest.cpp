@@ -50,6 +50,20 @@ INSTANTIATE_TEST_SUITE_P(Regrowth, GardenRegrowthCaseTest,
                                            RegrowthCase{60.5, 3, "00:01"}, // whole seconds, rounded up
                                            RegrowthCase{-500.0, 10, ""})); // full long ago
 
+// The garden shows a playable bush without a tap: the view hears when a level's worth has regrown, and when a
+// level has taken it again.
+TEST_F(GardenRegrowthTest, TheBushsViewKnowsWhetherALevelsWorthHasRegrown) {
+    const auto meta = garden.Plant(0, bush, 0, 62.5);
+    const auto gardenAdapter = OpenGarden();
+    const auto& view = *garden.bushViews->created.at(0);
+    EXPECT_EQ(view.playable, false) << "2.5 s short of a level's worth";
+    garden.Wait(4.0);
+    EXPECT_EQ(view.playable, true);
+    gardenAdapter->GetBush(meta)->Model()->RestoreTimer();
+    EXPECT_EQ(view.playable, true) << "an advertisement's regrowth keeps it playable";
+    gardenAdapter->Destroy();
+}
+
 TEST_F(GardenRegrowthTest, TheHourIsNotShownOnTheCard) {
     // V - T = 10 x (10 - 20) = -100 s: 3660 s until playable is an hour and one minute.
     const auto bigBush = std::make_shared<GardenBush>(102, 10.0f, 10, 20, 3);

@@ -85,8 +85,10 @@ public:
         onShow.Invoke();
     }
     void UpdateItem(const std::string&, int, std::shared_ptr<common::ILocator>) override {}
+    void UpdatePlayable(bool isPlayable) override { playable = isPlayable; }
 
     std::shared_ptr<IGardenView> parent;
+    std::optional<bool> playable;
     common::Action<> onClick;
     std::optional<data::OVVector3> position;
     common::Event<> onShow;

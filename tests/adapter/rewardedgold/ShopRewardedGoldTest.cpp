@@ -12,7 +12,8 @@ namespace {
 // The shop over the economy fakes, with the rewarded-gold services of the scene beside it.
 class ShopRewardedGoldTest : public ::testing::Test {
 protected:
-    ShopRewardedGoldTest() {
+    ShopRewardedGoldTest() : ShopRewardedGoldTest(std::make_shared<fakes::FakeShopContent>()) {}
+    explicit ShopRewardedGoldTest(const std::shared_ptr<fakes::FakeShopContent>& shopContent) {
         economy.locator->Add<businesslogic::IDateTimeService>(rewarded.dateTime)
             .Add<businesslogic::ITimerService>(rewarded.timers)
             .Add<businesslogic::IPlayerProfileService>(rewarded.profile)
@@ -20,8 +21,7 @@ protected:
             .Add<businesslogic::IAdService>(rewarded.ads)
             .Add<businesslogic::IRewardedGoldService>(
                 std::make_shared<businesslogic::RewardedGoldService>(economy.locator))
-            .Add<data::IShopFactory>(
-                std::make_shared<data::ShopFactory>(std::make_shared<fakes::FakeShopContent>()));
+            .Add<data::IShopFactory>(std::make_shared<data::ShopFactory>(shopContent));
         economy.views->extra = rewarded.Window();
         economy.SetGold(10);
     }
@@ -54,6 +54,49 @@ TEST_F(ShopRewardedGoldTest,
     EXPECT_EQ(rewarded.profile->delaySaves, saves + 1) << "leaving the garden writes the cool-down";
     economy.views->shop->onRestoreGoldClick.Invoke();
     EXPECT_EQ(shop.RewardedGoldAdapter(), presenter) << "no tap reaches a destroyed shop";
+}
+
+// The shop sells 5 sugar for 100, more than the 10 gold the fixture's player has.
+class ShopRefusalTest : public ShopRewardedGoldTest {
+protected:
+    ShopRefusalTest() : ShopRewardedGoldTest(Content()) {}
+
+    static std::shared_ptr<fakes::FakeShopContent> Content() {
+        auto content = std::make_shared<fakes::FakeShopContent>();
+        content->products = {SugarPack()};
+        return content;
+    }
+    static const std::shared_ptr<fakes::FakeProductContent>& SugarPack() {
+        static const auto pack = std::make_shared<fakes::FakeProductContent>(
+            std::make_shared<fakes::FakeIngredientContent>(2001, "sugar"), 100, 5);
+        return pack;
+    }
+};
+
+// A refusal for want of gold offers the free-gold window while it can give gold, and only then.
+TEST_F(ShopRefusalTest, NotEnoughGoldOffersTheFreeGoldWindowWhileItIsReady) {
+    struct Case {
+        const char* name;
+        double coolDownLeft;
+        const char* message;
+    };
+    for (const Case c :
+         {Case{"cool-down running", 120.0, "nogold"}, Case{"ready", -1.0, "nogold.freegold"}}) {
+        rewarded.profile->storedDelay =
+            (rewarded.now + common::TimeSpan::FromSeconds(c.coolDownLeft)).Ticks();
+        economy.views->warning->messages.clear();
+        ShopAdapter shop(economy.locator);
+        // This shop's own list item: the one made last.
+        economy.productViews->views.back().second->Click();
+        economy.views->productCard->Click();
+        EXPECT_EQ(economy.views->warning->messages, (std::vector<std::string>{c.message})) << c.name;
+        economy.views->warning->Press();
+        EXPECT_FALSE(economy.views->warning->shown) << c.name;
+        EXPECT_EQ(rewarded.Window()->open, c.coolDownLeft < 0.0) << c.name;
+        EXPECT_EQ(economy.Gold(), 10) << c.name;
+        rewarded.Window()->Hide();
+        shop.Destroy();
+    }
 }
 
 } // namespace

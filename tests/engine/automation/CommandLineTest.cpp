@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/ScriptRunner.h"
+#include "engine/render/RenderSystem.h"
 
 #include <CLI/CLI.hpp>
 #include <gtest/gtest.h>
@@ -71,6 +72,7 @@ TEST_F(CommandLineTest, BadFlagsExitWithTwoAndOneMessageStyle) {
     const std::string frames = "orvanta: --frames: expected a whole number from 1 to 1892160000, got ";
     const std::string seconds =
         "orvanta: --seconds: expected a number of seconds above 0 and at most 31536000, got ";
+    const std::string size = "orvanta: --size: expected WIDTHxHEIGHT, each from 64 to 8192 pixels, got ";
     const std::string seed = "orvanta: --seed: expected a whole number from 0 to 18446744073709551615, got ";
     const std::vector<Case> cases = {
         {{"--bogus"}, "orvanta: The following argument was not expected: --bogus"},
@@ -92,6 +94,16 @@ TEST_F(CommandLineTest, BadFlagsExitWithTwoAndOneMessageStyle) {
         {{"--seed", "many"}, seed + "\"many\""},
         {{"--data-dir", ""}, "orvanta: --data-dir: expected a path, got \"\""},
         {{"--script", ""}, "orvanta: --script: expected a path, got \"\""},
+        {{"--size", "360"}, size + "\"360\""},
+        {{"--size", "360x"}, size + "\"360x\""},
+        {{"--size", "x640"}, size + "\"x640\""},
+        {{"--size", "360X640"}, size + "\"360X640\""},
+        {{"--size", "-360x640"}, size + "\"-360x640\""},
+        {{"--size", "360x640x2"}, size + "\"360x640x2\""},
+        {{"--size", "63x640"}, size + "\"63x640\""},
+        {{"--size", "360x8193"}, size + "\"360x8193\""},
+        {{"--dpi", "0"}, "orvanta: --dpi: expected a whole number from 40 to 1000, got \"0\""},
+        {{"--dpi", "2.5"}, "orvanta: --dpi: expected a whole number from 40 to 1000, got \"2.5\""},
         {{"--frames", std::string(5000, '7')},
          frames + "\"" + std::string(40, '7') + "...\" (5000 characters)"},
     };
@@ -153,6 +165,37 @@ TEST_F(CommandLineTest, ParsedOptionsCarryEveryFlag) {
     EXPECT_EQ(options->frames, 10);
     EXPECT_EQ(options->seconds, 2.5);
     EXPECT_EQ(options->scriptPath, "s.txt");
+}
+
+// Other screens are tried on the null backend without a recording: the game's layout reads this screen.
+TEST_F(CommandLineTest, SizeAndDpiGiveTheScreenTheGameSees) {
+    struct Case {
+        std::vector<std::string> flags;
+        int width;
+        int height;
+        float dpi;
+    };
+    const std::vector<Case> cases = {
+        {{}, 540, 960, 160.0f},
+        {{"--size", "1080x2400"}, 1080, 2400, 160.0f},
+        {{"--size", "1280x720", "--dpi", "320"}, 1280, 720, 320.0f},
+        {{"--dpi", "480"}, 540, 960, 480.0f},
+    };
+    for (const Case& c : cases) {
+        ScreenInfo seen;
+        hooks.compose = [&seen](Engine& engine, ScriptRunner&, const LaunchOptions&) {
+            seen = engine.GetSystem<RenderSystem>()->Screen();
+        };
+        std::vector<std::string> args{"--backend", "null", "--data-dir", folder.string(), "--frames", "1"};
+        args.insert(args.end(), c.flags.begin(), c.flags.end());
+        ASSERT_EQ(Run(args), 0) << err.str();
+        EXPECT_EQ(seen.pixelWidth, c.width) << testing::PrintToString(c.flags);
+        EXPECT_EQ(seen.pixelHeight, c.height) << testing::PrintToString(c.flags);
+        EXPECT_EQ(seen.dpi, c.dpi) << testing::PrintToString(c.flags);
+    }
+    const auto session = (folder / "session.json").string();
+    EXPECT_EQ(Run({"--replay", session, "--size", "360x640"}), 2);
+    EXPECT_NE(err.str().find("--size"), std::string::npos) << err.str();
 }
 
 TEST_F(CommandLineTest, ScriptRunsWaitFramesStateAndQuitAsJsonLines) {

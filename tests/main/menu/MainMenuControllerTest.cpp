@@ -7,6 +7,7 @@
 #include "main/level/controller/LevelGame.h"
 #include "main/menu/IconSwitcher.h"
 #include "main/menu/LanguageButton.h"
+#include "main/meta/UIMainMenu.h"
 
 #include <filesystem>
 
@@ -175,6 +176,30 @@ TEST_F(MainMenuControllerTest, TheAboutButtonShowsInBothScenesAndOpensTheAboutWi
     game.StartLevel();
     TapMenu();
     EXPECT_TRUE(about->gameObject().ActiveSelf()) << "the menu and its window live for the whole run";
+}
+
+TEST_F(MainMenuControllerTest, AWindowThatOpensClosesTheMenuButTheAboutWindowClosesItAsItCloses) {
+    auto* bar = game.engine.FindObjectOfType<UIMainMenu>();
+    ASSERT_NE(bar, nullptr);
+    TapMenu();
+    bar->shopButton->onClick.Invoke();
+    EXPECT_FALSE(game.menu->IsMenuOpened()) << "the menu would cover the shop's close badge";
+    EXPECT_EQ(Visible(), (std::vector<bool>{false, false, false}));
+
+    TapMenu();
+    EXPECT_TRUE(game.menu->IsMenuOpened()) << "the menu opens above an open window";
+    game.menu->GetButtons().aboutButton->onClick.Invoke();
+    auto* about = game.engine.FindObjectOfType<AboutWindowView>();
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->IsOpen());
+    EXPECT_TRUE(game.menu->IsMenuOpened()) << "the about window stands over the menu it was opened from";
+    about->Hide();
+    EXPECT_FALSE(game.menu->IsMenuOpened());
+
+    TapMenu();
+    game.menu->GetButtons().aboutButton->onClick.Invoke();
+    about->Hide();
+    EXPECT_FALSE(game.menu->IsMenuOpened()) << "a second opening closes it once, not twice";
 }
 
 } // namespace

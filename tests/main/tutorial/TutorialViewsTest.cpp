@@ -322,9 +322,13 @@ TEST_F(TutorialViewsTest, TheRecipeHintPutsTheCardsCloseAwayUntilTheCookButtonIs
     EXPECT_FALSE(close.gameObject().ActiveSelf());
     const engine::ScreenRect cookRect = engine::RectTransform::Of(cook.gameObject()).GetScreenRect();
     const engine::ScreenRect hand = hint.handTransform->GetScreenRect();
-    // The fingertip (the pivot) is on the button's centre.
-    EXPECT_NEAR(hand.x + hand.w * hint.handTransform->pivot.x, cookRect.x + cookRect.w * 0.5f, 1.0f);
-    EXPECT_NEAR(hand.y + hand.h * hint.handTransform->pivot.y, cookRect.y + cookRect.h * 0.5f, 1.0f);
+    // The fingertip (the pivot) touches the button near its top, right of its middle, where a centred label
+    // leaves room: the hand stands above the button's top third.
+    const glm::vec2 tip{hand.x + hand.w * hint.handTransform->pivot.x,
+                        hand.y + hand.h * hint.handTransform->pivot.y};
+    EXPECT_TRUE(cookRect.Contains(tip.x, tip.y));
+    EXPECT_GT(tip.x, cookRect.x + cookRect.w * 0.75f);
+    EXPECT_LT(tip.y, cookRect.y + cookRect.h * 0.33f);
 
     cook.onClick.Invoke();
     EXPECT_TRUE(hint.IsHidden());

@@ -82,7 +82,9 @@ protected:
         {"warning.nogold.button", "OK"},
         {"warning.restore-gold.title", "Free gold"},
         {"warning.restore-gold.message", "Watch a short ad for gold."},
-        {"warning.restore-gold.button", "Watch"}});
+        {"warning.restore-gold.button", "Watch"},
+        {"warning.recipe.lockedby.message", "Cook {0} first."},
+        {"recipe.1.title", "Lemonade"}});
 };
 
 } // namespace ov::main::test

@@ -248,6 +248,21 @@ TEST_F(WarningViewTest, APlainWarningTakesTheGeneralTitleAndTheMessagesOwnTexts)
     EXPECT_EQ(ButtonText(view), "OK");
 }
 
+// A message's {0} takes the text of a key; a message without the field keeps its text.
+TEST_F(WarningViewTest, AMessageArgumentFillsTheMessagesFieldWithTheTextOfItsKey) {
+    WarningView& view = MakeWarning();
+    struct Case {
+        const char* message;
+        const char* shown;
+    };
+    for (const Case c : {Case{"recipe.lockedby", "Cook Lemonade first."},
+                         Case{"nogold", "You don't have enough gold for this yet."}}) {
+        view.UpdateMessage(c.message);
+        view.UpdateMessageArgument("recipe.1.title");
+        EXPECT_EQ(view.GetParts().message->GetText(), c.shown) << c.message;
+    }
+}
+
 TEST_F(WarningViewTest, AWindowWithoutADefaultTitleTakesItFromTheMessageKey) {
     auto& view = MakeWarning<RewardedGoldLikeView>();
     view.UpdateMessage("restore-gold");

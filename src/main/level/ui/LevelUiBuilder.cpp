@@ -68,7 +68,10 @@ engine::GameObject& LevelUiBuilder::Create(engine::Engine& engine, std::shared_p
 
     engine::RectTransform& panel = MakeRect(root, "WinPanel");
     panel.Stretch();
-    panel.gameObject().AddComponent<engine::Image>().SetColor(OVERLAY_COLOR);
+    engine::RectTransform& dim = MakeRect(panel.gameObject(), "Dim");
+    dim.Stretch();
+    engine::Image& dimImage = dim.gameObject().AddComponent<engine::Image>();
+    dimImage.SetColor(OVERLAY_COLOR);
     engine::RectTransform& card = MakeRect(panel.gameObject(), "Card");
     card.sizeDelta = {CARD_SIZE, CARD_SIZE};
     engine::Image& cardImage = card.gameObject().AddComponent<engine::Image>();
@@ -76,6 +79,8 @@ engine::GameObject& LevelUiBuilder::Create(engine::Engine& engine, std::shared_p
 
     UIGameOver::Widgets widgets;
     widgets.winPanel = &panel.gameObject();
+    widgets.card = &card.transform();
+    widgets.dim = &dimImage;
     // Two lines of room: the words for a poor harvest are longer than those for a good one.
     engine::Text& title = MakeLabel(card.gameObject(), "Title", "", 80.0f, INK);
     Place(title, {820.0f, 240.0f}, {0.0f, -290.0f});

@@ -8,10 +8,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/EngineLog.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -84,6 +87,9 @@ void UIGameOver::Awake() {
     for (engine::Image* icon : _widgets.rewardIcons) {
         icon->gameObject().SetActive(false);
     }
+    if (_widgets.dim != nullptr) {
+        _dimAlpha = _widgets.dim->GetColor().a;
+    }
 }
 
 void UIGameOver::GameOver(const common::ILocator& locator) {
@@ -134,7 +140,26 @@ void UIGameOver::ShowReward(int count) {
     }
 }
 
+void UIGameOver::Update() {
+    if (!_dimStart || _widgets.dim == nullptr) {
+        return;
+    }
+    const double t = (gameObject().engine().time().UnscaledTimeSeconds() - *_dimStart) / DIM_FADE_SECONDS;
+    glm::vec4 color = _widgets.dim->GetColor();
+    color.a = _dimAlpha * static_cast<float>(std::clamp(t, 0.0, 1.0));
+    _widgets.dim->SetColor(color);
+    if (t >= 1.0) {
+        _dimStart.reset();
+    }
+}
+
 void UIGameOver::ShowOpenAnimation() {
+    if (_widgets.dim != nullptr) {
+        glm::vec4 color = _widgets.dim->GetColor();
+        color.a = 0.0f;
+        _widgets.dim->SetColor(color);
+        _dimStart = gameObject().engine().time().UnscaledTimeSeconds();
+    }
     // Tweens need the platform's tween system; bare logic tests have none and just see the panel.
     if (gameObject().engine().GetSystem<engine::TweenSystem>() == nullptr) {
         return;
@@ -142,7 +167,8 @@ void UIGameOver::ShowOpenAnimation() {
     if (!_animationHelper) {
         _animationHelper.emplace();
     }
-    _animationHelper->SlideFromTop(&_widgets.winPanel->transform(), SLIDE_DURATION, nullptr, true);
+    engine::Transform* sliding = _widgets.card != nullptr ? _widgets.card : &_widgets.winPanel->transform();
+    _animationHelper->SlideFromTop(sliding, SLIDE_DURATION, nullptr, true);
 }
 
 } // namespace ov::main

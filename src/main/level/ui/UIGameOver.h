@@ -13,6 +13,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class Transform;
 class Text;
 } // namespace engine
 
@@ -36,6 +37,10 @@ public:
         std::vector<engine::Image*> rewardIcons;
         // Where the reward icons take their picture from (the level's berry counter icon).
         engine::Image* berryIcon = nullptr;
+        // Optional: the card that slides in (else the whole panel slides) and the dim behind it, which fades
+        // in where it stands so no strip of the level is left undimmed while the card drops.
+        engine::Transform* card = nullptr;
+        engine::Image* dim = nullptr;
     };
 
     // How the harvest went, from every berry of the quota picked to none.
@@ -47,6 +52,7 @@ public:
     static int RewardCount(Result result);
     static constexpr float REWARD_POP_SECONDS = 0.35f;
     static constexpr float REWARD_STAGGER_SECONDS = 0.25f;
+    static constexpr double DIM_FADE_SECONDS = 0.5;
 
     // openSound may be null: the panel then opens silently.
     UIGameOver(Widgets widgets, std::shared_ptr<audio::IAudioSound> openSound);
@@ -56,6 +62,7 @@ public:
     // Fills the texts from the level's counter, plays the sound and slides the panel in. Only the first call
     // acts: the keys have been replaced by then.
     void GameOver(const common::ILocator& locator);
+    void Update() override;
     bool IsShown() const { return _shown; }
     const Widgets& GetWidgets() const { return _widgets; }
 
@@ -67,6 +74,8 @@ private:
     std::shared_ptr<audio::IAudioSound> _openSound;
     std::optional<TweenAnimationHelper> _animationHelper;
     bool _shown = false;
+    float _dimAlpha = 0.0f;
+    std::optional<double> _dimStart;
 };
 
 } // namespace ov::main

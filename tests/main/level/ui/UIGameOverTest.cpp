@@ -4,6 +4,7 @@
 #include "data/locator/SimpleLocator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "main/content/SimpleIconHolder.h"
@@ -12,9 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ov::main {
 namespace {
@@ -88,6 +92,48 @@ protected:
     engine::Image* icon = nullptr;
     UIBerriesCounter* berriesCounter = nullptr;
 };
+
+// The dim fades in where it stands, a half-second from clear to its own alpha, while the card drops.
+TEST(UIGameOverDimTest, TheDimFadesInPlaceToItsOwnAlpha) {
+    engine::Engine engine;
+    std::int64_t clock = 0;
+    engine.time().SetClock([&clock] { return clock; });
+    auto locator = std::make_shared<data::SimpleLocator>();
+    locator->Add<businesslogic::ICounterService>(std::make_shared<FakeCounter>())
+        .Add<businesslogic::II18nService>(std::make_shared<FakeTexts>());
+    engine::GameObject& root = engine.CreateObject("LevelUI");
+    engine::GameObject& panel = engine.CreateObject("WinPanel", &root.transform());
+    engine::Image& dim = engine.CreateObject("Dim", &panel.transform()).AddComponent<engine::Image>();
+    dim.SetColor({0.2f, 0.1f, 0.3f, 0.6f});
+    engine::GameObject& card = engine.CreateObject("Card", &panel.transform());
+    UIGameOver::Widgets widgets;
+    widgets.winPanel = &panel;
+    widgets.card = &card.transform();
+    widgets.dim = &dim;
+    for (const char* key : {"picked", "missed"}) {
+        engine::Text& text = engine.CreateObject(key, &root.transform()).AddComponent<engine::Text>();
+        text.SetText(key);
+        (key[0] == 'p' ? widgets.scoreText : widgets.looseText) = &text;
+    }
+    auto& view = root.AddComponent<UIGameOver>(widgets, nullptr);
+    engine.RunOneFrame();
+    const glm::vec3 dimAt = dim.transform().Position();
+
+    view.GameOver(*locator);
+    EXPECT_EQ(dim.GetColor().a, 0.0f);
+    std::vector<float> alphas;
+    for (int frame = 0; frame < 45; ++frame) {
+        clock += 1000000 / 60;
+        engine.RunOneFrame();
+        alphas.push_back(dim.GetColor().a);
+        EXPECT_EQ(dim.transform().Position(), dimAt);
+    }
+    EXPECT_TRUE(std::is_sorted(alphas.begin(), alphas.end()));
+    EXPECT_GT(alphas[10], 0.0f);
+    EXPECT_LT(alphas[10], 0.6f);
+    EXPECT_FLOAT_EQ(alphas.back(), 0.6f);
+    EXPECT_EQ(glm::vec3(dim.GetColor()), glm::vec3(0.2f, 0.1f, 0.3f));
+}
 
 TEST_F(UIGameOverTest, ThePanelStaysHiddenUntilTheLevelEnds) {
     EXPECT_FALSE(panel->ActiveSelf());
