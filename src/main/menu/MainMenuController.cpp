@@ -148,6 +148,8 @@ void MainMenuController::UpdateLevelPause() {
     }
     _hasPausedLevel = pause;
     _locator->Get<businesslogic::IGameLoopService>()->SetPauseGame(pause);
+}
+
 void MainMenuController::CloseMenu() {
     if (_isMenuOpened) {
         ToggleMenu();
