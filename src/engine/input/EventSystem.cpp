@@ -234,7 +234,8 @@ void EventSystem::PointerUp(int pointerId, const glm::vec2& position) {
                                        [&](IPointerClickHandler& h) { h.OnPointerClick(state.data); });
         _delivering = wasDelivering;
     } else if (!state.held && state.data.pointerPress == nullptr && !state.data.dragging &&
-               state.result.kind != "ui" && release.kind != "ui" && HandlerObject(release.object) == nullptr) {
+               state.result.kind != "ui" && release.kind != "ui" &&
+               HandlerObject(release.object) == nullptr) {
         ClickMissedTap(state, position);
     }
     EndDrag(state);

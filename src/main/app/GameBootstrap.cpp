@@ -1,6 +1,7 @@
 #include "main/app/GameBootstrap.h"
 
 #include "businesslogic/service/IBushService.h"
+#include "main/app/BackNavigation.h"
 #include "main/garden/GardenTemplates.h"
 #include "main/garden/GardenViewSettings.h"
 #include "main/level/controller/LevelAutomation.h"
@@ -207,6 +208,10 @@ AppController& GameBootstrap::CreateApplication(engine::Engine& engine, GameCont
             return app == nullptr ? nullptr : app->AppLocator();
         });
     AboutWindow::Build(object, *pictures, menu);
+    BackNavigation::Create(object, [&object]() -> std::shared_ptr<common::ILocator> {
+        const auto* app = object.GetComponent<AppController>();
+        return app == nullptr ? nullptr : app->AppLocator();
+    });
     ButtonSoundController::AddToButtons(object, audio.FindSound(ButtonSoundController::CLICK_SOUND));
     AppController& controller = object.AddComponent<AppController>(std::move(content), startLevel);
     if (const std::exception_ptr error = controller.StartUpError()) {
@@ -237,6 +242,9 @@ void GameBootstrap::RegisterState(engine::ScriptRunner& runner) {
 nlohmann::ordered_json GameBootstrap::DescribeState(engine::Engine& engine) {
     nlohmann::ordered_json state = nlohmann::ordered_json::object();
     state["windows"] = WindowStack::Describe(engine);
+    if (const auto* menu = engine.FindObjectOfType<MainMenuController>(true)) {
+        state["menu"] = {{"open", menu->IsMenuOpened()}};
+    }
     AppController* controller = FindApplication(engine);
     if (controller == nullptr || controller->AppContext() == nullptr) {
         return state;

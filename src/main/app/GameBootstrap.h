@@ -26,8 +26,8 @@ public:
     // A garden bush answers a tap with the soft pop of a picked berry.
     static constexpr const char* BUSH_TAP_SOUND = "RipePickSound";
     // The game's fields of the "state" line, after the engine's frame, scene and time.
-    static constexpr const char* STATE_KEYS[] = {"loading", "gold",     "storage", "bushes", "recipes",
-                                                 "windows", "tutorial", "ads",     "consent"};
+    static constexpr const char* STATE_KEYS[] = {"loading", "gold",     "storage", "bushes",  "recipes",
+                                                 "windows", "tutorial", "ads",     "consent", "menu"};
 
     // Checks every file the game reads under the asset root and loads the content; a problem throws
     // ContentError with the checker's report.

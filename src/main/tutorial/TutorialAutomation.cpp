@@ -10,16 +10,6 @@ namespace ov::main {
 
 namespace {
 
-// Registered only while the tutorial was not passed at start-up.
-std::shared_ptr<TutorialViewFactory> ViewFactory(const common::ILocator& locator) {
-    for (const auto& locatable : locator.GetAll()) {
-        if (auto factory = std::dynamic_pointer_cast<TutorialViewFactory>(locatable)) {
-            return factory;
-        }
-    }
-    return nullptr;
-}
-
 nlohmann::ordered_json Target(const TutorialStepView& view, const data::ITutorialStepEntity& step) {
     if (const auto* hint = dynamic_cast<const TutorialStepRecipeCardView*>(&view)) {
         return hint->cookButtonTag;
@@ -41,7 +31,7 @@ TutorialAutomation::DescribeState(const common::ILocator& appLocator,
                                     {"shown", nlohmann::ordered_json::array()},
                                     {"step", nullptr},
                                     {"blocking", false}};
-    const auto factory = ViewFactory(appLocator);
+    const auto factory = TutorialViewFactory::Find(appLocator);
     if (factory == nullptr) {
         return state;
     }

@@ -114,6 +114,25 @@ std::shared_ptr<data::ITutorialStepEntity> TutorialViewFactory::StepOf(const Tut
     return found == _stepOfView.end() ? nullptr : found->second.step;
 }
 
+std::shared_ptr<TutorialViewFactory> TutorialViewFactory::Find(const common::ILocator& appLocator) {
+    // Registered only while the tutorial was not passed at start-up.
+    for (const auto& locatable : appLocator.GetAll()) {
+        if (auto factory = std::dynamic_pointer_cast<TutorialViewFactory>(locatable)) {
+            return factory;
+        }
+    }
+    return nullptr;
+}
+
+bool TutorialViewFactory::IsStepOnScreen(const common::ILocator& appLocator) {
+    const auto factory = Find(appLocator);
+    if (factory == nullptr) {
+        return false;
+    }
+    const auto views = factory->Views();
+    return std::any_of(views.begin(), views.end(), [](const auto& view) { return !view->IsHidden(); });
+}
+
 std::vector<std::shared_ptr<TutorialStepView>> TutorialViewFactory::Views() const {
     std::vector<std::shared_ptr<TutorialStepView>> views;
     for (const auto& [key, weak] : _instances) {

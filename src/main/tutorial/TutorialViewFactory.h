@@ -36,6 +36,11 @@ public:
     // The views made and still alive, the one given to a step last first.
     std::vector<std::shared_ptr<TutorialStepView>> Views() const;
 
+    // The factory of the application's locator; null when the tutorial was passed at start-up.
+    static std::shared_ptr<TutorialViewFactory> Find(const common::ILocator& appLocator);
+    // Whether a step's view is on screen now.
+    static bool IsStepOnScreen(const common::ILocator& appLocator);
+
 private:
     void Report(const std::shared_ptr<TutorialStepView>& view,
                 const std::shared_ptr<data::ITutorialStepEntity>& data,

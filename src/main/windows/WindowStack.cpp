@@ -16,12 +16,27 @@ void WindowOpening::Opened() {
     _openedAt = ++openings;
 }
 
-nlohmann::ordered_json WindowStack::Describe(const engine::Engine& engine) {
+namespace {
+
+// Bottom first.
+std::vector<IStackedWindow*> OpenWindows(const engine::Engine& engine) {
     std::vector<IStackedWindow*> open = engine.FindObjectsOfType<IStackedWindow>(false);
     std::erase_if(open, [](const IStackedWindow* window) { return !window->IsOpen(); });
     std::stable_sort(open.begin(), open.end(), [](const IStackedWindow* a, const IStackedWindow* b) {
         return a->OpenedAt() < b->OpenedAt();
     });
+    return open;
+}
+
+} // namespace
+
+IStackedWindow* WindowStack::Top(const engine::Engine& engine) {
+    const std::vector<IStackedWindow*> open = OpenWindows(engine);
+    return open.empty() ? nullptr : open.back();
+}
+
+nlohmann::ordered_json WindowStack::Describe(const engine::Engine& engine) {
+    const std::vector<IStackedWindow*> open = OpenWindows(engine);
     nlohmann::ordered_json stack = nlohmann::ordered_json::array();
     for (const IStackedWindow* window : open) {
         nlohmann::ordered_json entries = nlohmann::ordered_json::array();
