@@ -46,7 +46,7 @@ std::filesystem::path PictureLibrary::Find(const std::string& key) const {
     }
     for (const auto& root : _roots) {
         std::error_code error;
-        const std::filesystem::path path = root / relative;
+        std::filesystem::path path = root / relative;
         if (std::filesystem::is_regular_file(path, error)) {
             return path;
         }
