@@ -43,7 +43,7 @@ std::int64_t FloorDiv(std::int64_t value, std::int64_t divisor) {
     return value % divisor < 0 ? quotient - 1 : quotient;
 }
 
-constexpr std::string_view PATTERN_KIND = "date-time";
+constexpr std::string_view DATE_TIME_PATTERN_KIND = "date-time";
 
 std::string_view StandardPattern(char letter) {
     switch (letter) {
@@ -200,7 +200,7 @@ std::string DateTime::Format(std::string_view pattern) const {
     if (pattern.size() == 1) {
         const std::string_view standard = StandardPattern(pattern[0]);
         if (standard.empty()) {
-            ThrowBadPattern(PATTERN_KIND, pattern);
+            ThrowBadPattern(DATE_TIME_PATTERN_KIND, pattern);
         }
         pattern = standard;
     }
@@ -210,7 +210,7 @@ std::string DateTime::Format(std::string_view pattern) const {
     const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
     const auto fraction = static_cast<std::uint64_t>(_ticks % TimeSpan::TICKS_PER_SECOND);
 
-    return FormatPattern(pattern, PATTERN_KIND, [&](char c, std::size_t run, std::string& out) {
+    return FormatPattern(pattern, DATE_TIME_PATTERN_KIND, [&](char c, std::size_t run, std::string& out) {
         const int width = static_cast<int>(run);
         switch (c) {
         case 'y':
@@ -244,7 +244,7 @@ std::string DateTime::Format(std::string_view pattern) const {
         case 'f':
         case 'F':
             if (run > MAX_FRACTION_DIGITS) {
-                ThrowBadPattern(PATTERN_KIND, pattern);
+                ThrowBadPattern(DATE_TIME_PATTERN_KIND, pattern);
             }
             out += FractionDigits(fraction, run, c == 'F');
             break;

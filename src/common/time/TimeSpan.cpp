@@ -11,7 +11,7 @@
 namespace ov::common {
 namespace {
 
-constexpr std::string_view PATTERN_KIND = "duration";
+constexpr std::string_view DURATION_PATTERN_KIND = "duration";
 
 std::uint64_t Magnitude(std::int64_t ticks) {
     return ticks < 0 ? static_cast<std::uint64_t>(-(ticks + 1)) + 1 : static_cast<std::uint64_t>(ticks);
@@ -27,10 +27,10 @@ std::string FormatCustom(std::uint64_t magnitude, std::string_view pattern) {
     const auto minutes = magnitude / static_cast<std::uint64_t>(TimeSpan::TICKS_PER_MINUTE) % 60;
     const auto seconds = magnitude / static_cast<std::uint64_t>(TimeSpan::TICKS_PER_SECOND) % 60;
 
-    return FormatPattern(pattern, PATTERN_KIND, [&](char c, std::size_t run, std::string& out) {
+    return FormatPattern(pattern, DURATION_PATTERN_KIND, [&](char c, std::size_t run, std::string& out) {
         const std::size_t limit = c == 'd' ? 8 : c == 'f' || c == 'F' ? MAX_FRACTION_DIGITS : 2;
         if (run > limit) {
-            ThrowBadPattern(PATTERN_KIND, pattern);
+            ThrowBadPattern(DURATION_PATTERN_KIND, pattern);
         }
         const int width = static_cast<int>(run);
         switch (c) {
@@ -51,7 +51,7 @@ std::string FormatCustom(std::uint64_t magnitude, std::string_view pattern) {
             out += FractionDigits(TickFraction(magnitude), run, c == 'F');
             break;
         default:
-            ThrowBadPattern(PATTERN_KIND, pattern);
+            ThrowBadPattern(DURATION_PATTERN_KIND, pattern);
         }
     });
 }
@@ -165,7 +165,7 @@ std::string TimeSpan::Format(std::string_view pattern) const {
         return sign + FormatCustom(magnitude, "%d\\:hh\\:mm\\:ss\\.fffffff");
     }
     if (pattern.size() == 1) {
-        ThrowBadPattern(PATTERN_KIND, pattern);
+        ThrowBadPattern(DURATION_PATTERN_KIND, pattern);
     }
     return FormatCustom(magnitude, pattern);
 }
