@@ -45,14 +45,6 @@ void ShortenTheBush(const OrvantaRun& run, const Json& tutorialSteps) {
     EncodeSave(run, profile);
 }
 
-std::vector<std::string> WindowNames(const Json& state) {
-    std::vector<std::string> names;
-    for (const Json& window : state.at("windows")) {
-        names.push_back(window.at("name").get<std::string>());
-    }
-    return names;
-}
-
 Json TutorialStepsOfTheContent() {
     std::ifstream file(std::string(ORVANTA_SOURCE_DIR) + "/assets/content/tutorial_steps.json");
     const Json content = Json::parse(file);

@@ -8,14 +8,6 @@
 namespace ov::e2e {
 namespace {
 
-std::vector<std::string> WindowNames(const Json& state) {
-    std::vector<std::string> names;
-    for (const Json& window : state.at("windows")) {
-        names.push_back(window.at("name").get<std::string>());
-    }
-    return names;
-}
-
 bool MenuOpen(const Json& state) {
     return state.at("menu").at("open").get<bool>();
 }

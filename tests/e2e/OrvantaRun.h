@@ -152,6 +152,15 @@ private:
     std::vector<Json> _lines;
 };
 
+// The names of the open windows in a state line, bottom first.
+inline std::vector<std::string> WindowNames(const Json& state) {
+    std::vector<std::string> names;
+    for (const Json& window : state.at("windows")) {
+        names.push_back(window.at("name").get<std::string>());
+    }
+    return names;
+}
+
 // The amount of an ingredient in a "storage" field of a state line.
 inline int StoredAmount(const Json& storage, int id) {
     for (const Json& entry : storage) {
