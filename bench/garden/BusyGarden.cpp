@@ -33,8 +33,6 @@ namespace ov::bench {
 
 namespace {
 
-// Far more than the measurement lasts, so no countdown ends during it.
-constexpr double SECONDS_TO_FULL = 3600.0;
 constexpr int MAX_START_FRAMES = 60 * 60;
 
 } // namespace

@@ -7,6 +7,10 @@
 
 namespace ov::bench {
 
+// How long the written gardens' bushes still regrow: far more than a measurement lasts, so no countdown ends
+// during one.
+inline constexpr double SECONDS_TO_FULL = 3600.0;
+
 // Writes the save file of a well-played profile into a data folder: `bushes` bushes on the first slots, each
 // a different kind where the content has enough, all regrowing for another `secondsToFull` seconds from
 // `nowTicks`; every ingredient of the content in stock, every recipe unlocked, the tutorial passed and the

@@ -22,7 +22,6 @@ using Clock = std::chrono::steady_clock;
 
 // A well-played profile: a bush on every slot, every ingredient in stock, every recipe unlocked.
 constexpr int BUSHES = 10;
-constexpr double SECONDS_TO_FULL = 3600.0;
 constexpr double BUDGET_MILLISECONDS = 80.0;
 constexpr int MAX_FRAMES = 600;
 
@@ -66,7 +65,7 @@ void StartUpToTheGardensFirstInteractiveFrame(benchmark::State& state) {
     for (auto _ : state) {
         const fs::path dataDir = work / "data";
         fs::remove_all(dataDir);
-        ov::bench::WriteGardenSave(dataDir, content, BUSHES, SECONDS_TO_FULL, UtcNowTicks());
+        ov::bench::WriteGardenSave(dataDir, content, BUSHES, ov::bench::SECONDS_TO_FULL, UtcNowTicks());
         const std::string command = std::string(ORVANTA_EXECUTABLE) + " --backend null --data-dir '" +
                                     dataDir.string() + "' --script '" + script.string() + "' 2>/dev/null";
         const auto begin = Clock::now();

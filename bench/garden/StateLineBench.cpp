@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr double SECONDS_TO_FULL = 3600.0;
 constexpr int MAX_START_FRAMES = 60 * 60;
 // The garden's slots.
 constexpr int PLACED = 10;
@@ -43,7 +42,7 @@ void StateLineOfAGarden(benchmark::State& state) {
         // Read with an engine of its own, gone before the game's engine becomes the current one.
         engine::Engine reader;
         ov::bench::WriteGardenSave(dataDir, ov::main::GameBootstrap::LoadContent(reader), bushes,
-                                   SECONDS_TO_FULL, reader.time().UtcNowTicks(), PLACED);
+                                   ov::bench::SECONDS_TO_FULL, reader.time().UtcNowTicks(), PLACED);
     }
     {
         engine::NullBackend backend;
