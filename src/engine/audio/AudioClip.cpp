@@ -57,8 +57,10 @@ std::shared_ptr<const AudioClip> Convert(std::string name, SDL_RWops* stream, co
 
 } // namespace
 
-AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int rate)
-    : _name(std::move(name)), _samples(std::move(samples)), _channels(channels), _rate(rate) {}
+AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, std::size_t frames, int channels,
+                     int rate)
+    : _name(std::move(name)), _samples(std::move(samples)), _frames(frames), _channels(channels),
+      _rate(rate) {}
 
 std::shared_ptr<const AudioClip> AudioClip::FromPcm(std::string name, std::vector<std::int16_t> samples,
                                                     int channels, int rate) {
@@ -71,8 +73,14 @@ std::shared_ptr<const AudioClip> AudioClip::FromPcm(std::string name, std::vecto
     if (samples.empty() || samples.size() % static_cast<std::size_t>(channels) != 0) {
         throw std::invalid_argument("Audio clip " + name + ": samples must hold whole frames");
     }
+    const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
     return std::shared_ptr<const AudioClip>(
-        new AudioClip(std::move(name), std::move(samples), channels, rate));
+        new AudioClip(std::move(name), std::move(samples), frames, channels, rate));
+}
+
+std::shared_ptr<const AudioClip> AudioClip::WithoutSamples(const AudioClip& clip) {
+    return std::shared_ptr<const AudioClip>(
+        new AudioClip(clip._name, {}, clip._frames, clip._channels, clip._rate));
 }
 
 std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::string& path) {
