@@ -31,23 +31,27 @@ std::shared_ptr<const AudioClip> Convert(std::string name, SDL_RWops* stream, co
         SDL_FreeWAV(buffer);
         return nullptr;
     }
-    std::vector<Uint8> bytes(static_cast<std::size_t>(length) *
-                             static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
-    std::memcpy(bytes.data(), buffer, length);
-    SDL_FreeWAV(buffer);
-    std::size_t converted = length;
-    if (built == 1) {
+    const std::size_t frameBytes = sizeof(std::int16_t) * channels;
+    std::vector<std::int16_t> samples;
+    if (built == 0) {
+        // Already 16-bit with at most two channels: the samples are copied once.
+        samples.resize((length / frameBytes) * channels);
+        std::memcpy(samples.data(), buffer, samples.size() * sizeof(std::int16_t));
+        SDL_FreeWAV(buffer);
+    } else {
+        std::vector<Uint8> bytes(static_cast<std::size_t>(length) *
+                                 static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+        std::memcpy(bytes.data(), buffer, length);
+        SDL_FreeWAV(buffer);
         cvt.buf = bytes.data();
         cvt.len = static_cast<int>(length);
         if (SDL_ConvertAudio(&cvt) != 0) {
             EngineLog::Error("Audio clip {} could not be converted: {}", origin, SDL_GetError());
             return nullptr;
         }
-        converted = static_cast<std::size_t>(cvt.len_cvt);
+        samples.resize((static_cast<std::size_t>(cvt.len_cvt) / frameBytes) * channels);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
     }
-    const std::size_t frameBytes = sizeof(std::int16_t) * channels;
-    std::vector<std::int16_t> samples((converted / frameBytes) * channels);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
     if (samples.empty()) {
         EngineLog::Error("Audio clip {} could not be loaded: it holds no samples", origin);
         return nullptr;
