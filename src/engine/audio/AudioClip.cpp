@@ -31,23 +31,27 @@ std::shared_ptr<const AudioClip> Convert(std::string name, SDL_RWops* stream, co
         SDL_FreeWAV(buffer);
         return nullptr;
     }
-    std::vector<Uint8> bytes(static_cast<std::size_t>(length) *
-                             static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
-    std::memcpy(bytes.data(), buffer, length);
-    SDL_FreeWAV(buffer);
-    std::size_t converted = length;
-    if (built == 1) {
+    const std::size_t frameBytes = sizeof(std::int16_t) * channels;
+    std::vector<std::int16_t> samples;
+    if (built == 0) {
+        // Already 16-bit with at most two channels: the samples are copied once.
+        samples.resize((length / frameBytes) * channels);
+        std::memcpy(samples.data(), buffer, samples.size() * sizeof(std::int16_t));
+        SDL_FreeWAV(buffer);
+    } else {
+        std::vector<Uint8> bytes(static_cast<std::size_t>(length) *
+                                 static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+        std::memcpy(bytes.data(), buffer, length);
+        SDL_FreeWAV(buffer);
         cvt.buf = bytes.data();
         cvt.len = static_cast<int>(length);
         if (SDL_ConvertAudio(&cvt) != 0) {
             EngineLog::Error("Audio clip {} could not be converted: {}", origin, SDL_GetError());
             return nullptr;
         }
-        converted = static_cast<std::size_t>(cvt.len_cvt);
+        samples.resize((static_cast<std::size_t>(cvt.len_cvt) / frameBytes) * channels);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
     }
-    const std::size_t frameBytes = sizeof(std::int16_t) * channels;
-    std::vector<std::int16_t> samples((converted / frameBytes) * channels);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
     if (samples.empty()) {
         EngineLog::Error("Audio clip {} could not be loaded: it holds no samples", origin);
         return nullptr;
@@ -57,8 +61,10 @@ std::shared_ptr<const AudioClip> Convert(std::string name, SDL_RWops* stream, co
 
 } // namespace
 
-AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int rate)
-    : _name(std::move(name)), _samples(std::move(samples)), _channels(channels), _rate(rate) {}
+AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, std::size_t frames, int channels,
+                     int rate)
+    : _name(std::move(name)), _samples(std::move(samples)), _frames(frames), _channels(channels),
+      _rate(rate) {}
 
 std::shared_ptr<const AudioClip> AudioClip::FromPcm(std::string name, std::vector<std::int16_t> samples,
                                                     int channels, int rate) {
@@ -71,8 +77,14 @@ std::shared_ptr<const AudioClip> AudioClip::FromPcm(std::string name, std::vecto
     if (samples.empty() || samples.size() % static_cast<std::size_t>(channels) != 0) {
         throw std::invalid_argument("Audio clip " + name + ": samples must hold whole frames");
     }
+    const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
     return std::shared_ptr<const AudioClip>(
-        new AudioClip(std::move(name), std::move(samples), channels, rate));
+        new AudioClip(std::move(name), std::move(samples), frames, channels, rate));
+}
+
+std::shared_ptr<const AudioClip> AudioClip::WithoutSamples(const AudioClip& clip) {
+    return std::shared_ptr<const AudioClip>(
+        new AudioClip(clip._name, {}, clip._frames, clip._channels, clip._rate));
 }
 
 std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::string& path) {

@@ -9,6 +9,12 @@
 
 namespace engine {
 
+namespace {
+
+constexpr int QUANTIZED_TREE_FROM_TRIANGLES = 4096;
+
+} // namespace
+
 void MeshCollider::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     _mesh = std::move(mesh);
     MarkShapeChanged();
@@ -22,16 +28,28 @@ std::shared_ptr<Mesh> MeshCollider::CurrentMesh() const {
     return filter ? filter->mesh : nullptr;
 }
 
+const Mesh* MeshCollider::CurrentMeshPointer() const {
+    if (_mesh) {
+        return _mesh.get();
+    }
+    auto* filter = gameObject().GetComponent<MeshFilter>();
+    return filter ? filter->mesh.get() : nullptr;
+}
+
 Bounds MeshCollider::WorldBounds() const {
     auto mesh = CurrentMesh();
     return mesh ? TransformBounds(transform(), mesh->LocalBounds()) : Bounds{};
 }
 
 std::uint64_t MeshCollider::ShapeVersion() const {
-    auto mesh = CurrentMesh();
+    // Asked on every sync, so no reference is taken unless the mesh changed; a mesh at the address of a
+    // freed one is a new mesh.
+    const Mesh* mesh = CurrentMeshPointer();
     std::uint64_t version = mesh ? mesh->Version() : 0;
-    if (mesh != _seenMesh.lock() || version != _seenVersion) {
-        _seenMesh = mesh;
+    bool same = mesh == _seenPointer && (mesh == nullptr || !_seenMesh.expired()) && version == _seenVersion;
+    if (!same) {
+        _seenMesh = CurrentMesh();
+        _seenPointer = mesh;
         _seenVersion = version;
         ++_meshChanges;
     }
@@ -61,7 +79,10 @@ BuiltShape MeshCollider::BuildShape(const glm::vec3& lossyScale) const {
     if (triangles->getNumTriangles() == 0) {
         return built;
     }
-    built.shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+    // A tree of float bounds is walked by rays faster than a quantized one, which is four times smaller:
+    // worth it only for big meshes.
+    bool quantized = triangles->getNumTriangles() > QUANTIZED_TREE_FROM_TRIANGLES;
+    built.shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), quantized);
     built.mesh = std::move(triangles);
     return built;
 }

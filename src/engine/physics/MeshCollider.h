@@ -27,9 +27,11 @@ private:
     bool CanMoveWithBody() const override { return false; }
     // The mesh filter's mesh can be swapped or edited in place.
     bool ShapeChangesUnannounced() const override { return true; }
+    const Mesh* CurrentMeshPointer() const;
 
     std::shared_ptr<Mesh> _mesh;
     mutable std::weak_ptr<Mesh> _seenMesh;
+    mutable const Mesh* _seenPointer = nullptr;
     mutable std::uint64_t _seenVersion = 0;
     mutable std::uint64_t _meshChanges = 0;
 };

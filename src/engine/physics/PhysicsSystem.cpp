@@ -438,14 +438,16 @@ struct PhysicsSystem::Impl {
 
 namespace {
 
-struct AllHitsCallback : btCollisionWorld::RayResultCallback {
+// Collects what a ray crosses: every hit, or only the nearest one, in which case nothing is stored and the
+// ray is narrowed at each hit so Bullet skips what lies beyond.
+struct RayHitsCallback : btCollisionWorld::RayResultCallback {
     struct RawHit {
         float fraction;
         glm::vec3 normal;
         Collider* collider;
     };
 
-    AllHitsCallback(const glm::vec3& origin, const glm::vec3& unit, float length, std::uint32_t mask,
+    RayHitsCallback(const glm::vec3& origin, const glm::vec3& unit, float length, std::uint32_t mask,
                     bool hitTriggers, bool nearestOnly)
         : _origin(origin), _unit(unit), _length(length), _mask(mask), _hitTriggers(hitTriggers),
           _nearestOnly(nearestOnly) {}
@@ -479,17 +481,17 @@ struct AllHitsCallback : btCollisionWorld::RayResultCallback {
             btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
                                                   : result.m_collisionObject->getWorldTransform().getBasis() *
                                                         result.m_hitNormalLocal;
-            hits.push_back({result.m_hitFraction, ToGlm(normal.normalized()), collider});
             m_collisionObject = result.m_collisionObject;
-            // Asked for the nearest hit only, the ray ends here: Bullet skips what lies beyond.
-            if (_nearestOnly) {
-                m_closestHitFraction = std::min(m_closestHitFraction, result.m_hitFraction);
-            }
+            Keep(result.m_hitFraction, ToGlm(normal.normalized()), collider);
         }
-        // Otherwise the ray is not narrowed, so every crossing keeps coming.
+        // Collecting every hit, the ray is never narrowed, so every crossing keeps coming.
         return m_closestHitFraction;
     }
 
+    std::vector<RawHit> hits;
+    std::optional<RawHit> nearest;
+
+private:
     // Where the ray enters the sphere; a ray that starts inside does not hit it, as with other shapes.
     void SphereHit(const btCollisionObject& object, Collider* collider) const {
         const auto& sphere = static_cast<const btSphereShape&>(*object.getCollisionShape());
@@ -507,12 +509,21 @@ struct AllHitsCallback : btCollisionWorld::RayResultCallback {
             return;
         }
         glm::vec3 normal = radius > 0.0f ? (m + _unit * t) / radius : -_unit;
-        hits.push_back({t / _length, normal, collider});
+        // Bullet asks needsCollision on a const callback; what it collects is still this callback's own.
+        const_cast<RayHitsCallback*>(this)->Keep(t / _length, normal, collider);
     }
 
-    mutable std::vector<RawHit> hits;
+    void Keep(float fraction, const glm::vec3& normal, Collider* collider) {
+        if (!_nearestOnly) {
+            hits.push_back({fraction, normal, collider});
+            return;
+        }
+        if (!nearest || fraction < nearest->fraction) {
+            nearest = RawHit{fraction, normal, collider};
+            m_closestHitFraction = std::min(m_closestHitFraction, fraction);
+        }
+    }
 
-private:
     glm::vec3 _origin;
     glm::vec3 _unit;
     float _length;
@@ -565,35 +576,58 @@ void PhysicsSystem::Step(double seconds) {
     _impl->RaiseTriggerEnters();
 }
 
+namespace {
+
+// A ray the physics can cast: from a finite origin along a non-zero direction, within a positive distance.
+struct RaySpan {
+    glm::vec3 unit;
+    float reach;
+};
+
+std::optional<RaySpan> SpanOf(const glm::vec3& origin, const glm::vec3& direction, float maxDistance) {
+    float length = glm::length(direction);
+    bool finiteOrigin = std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(origin.z);
+    if (!finiteOrigin || !(length > 0.0f) || !std::isfinite(length) || !(maxDistance > 0.0f)) {
+        return std::nullopt;
+    }
+    return RaySpan{direction / length, std::min(maxDistance, PhysicsSystem::MAX_RAY_DISTANCE)};
+}
+
+RaycastHit HitOf(const glm::vec3& origin, const RaySpan& span, const RayHitsCallback::RawHit& raw) {
+    float distance = raw.fraction * span.reach;
+    return {origin + span.unit * distance, raw.normal, distance, raw.collider};
+}
+
+} // namespace
+
 std::vector<RaycastHit> PhysicsSystem::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
                                                   float maxDistance, std::uint32_t layerMask, int maxHits,
                                                   QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> result;
-    float length = glm::length(direction);
-    bool finiteOrigin = std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(origin.z);
-    if (maxHits <= 0 || !finiteOrigin || !(length > 0.0f) || !std::isfinite(length) ||
-        !(maxDistance > 0.0f)) {
+    auto span = SpanOf(origin, direction, maxDistance);
+    if (maxHits <= 0 || !span) {
+        return result;
+    }
+    if (maxHits == 1) {
+        if (auto hit = Raycast(origin, direction, maxDistance, layerMask, triggers)) {
+            result.push_back(*hit);
+        }
         return result;
     }
     _impl->Sync();
-    glm::vec3 unit = direction / length;
-    float reach = std::min(maxDistance, MAX_RAY_DISTANCE);
-    btVector3 from = ToBullet(origin);
-    btVector3 to = ToBullet(origin + unit * reach);
-    AllHitsCallback callback(origin, unit, reach, layerMask, triggers == QueryTriggerInteraction::COLLIDE,
-                             maxHits == 1);
-    _impl->world.rayTest(from, to, callback);
+    RayHitsCallback callback(origin, span->unit, span->reach, layerMask,
+                             triggers == QueryTriggerInteraction::COLLIDE, false);
+    _impl->world.rayTest(ToBullet(origin), ToBullet(origin + span->unit * span->reach), callback);
 
     auto& hits = callback.hits;
-    auto nearer = [](const AllHitsCallback::RawHit& a, const AllHitsCallback::RawHit& b) {
+    auto nearer = [](const RayHitsCallback::RawHit& a, const RayHitsCallback::RawHit& b) {
         return a.fraction < b.fraction;
     };
     std::size_t kept = std::min(hits.size(), static_cast<std::size_t>(maxHits));
     std::partial_sort(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(kept), hits.end(), nearer);
     result.reserve(kept);
     for (std::size_t i = 0; i < kept; ++i) {
-        float distance = hits[i].fraction * reach;
-        result.push_back({origin + unit * distance, hits[i].normal, distance, hits[i].collider});
+        result.push_back(HitOf(origin, *span, hits[i]));
     }
     return result;
 }
@@ -601,11 +635,18 @@ std::vector<RaycastHit> PhysicsSystem::RaycastAll(const glm::vec3& origin, const
 std::optional<RaycastHit> PhysicsSystem::Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                  float maxDistance, std::uint32_t layerMask,
                                                  QueryTriggerInteraction triggers) {
-    auto hits = RaycastAll(origin, direction, maxDistance, layerMask, 1, triggers);
-    if (hits.empty()) {
+    auto span = SpanOf(origin, direction, maxDistance);
+    if (!span) {
         return std::nullopt;
     }
-    return hits.front();
+    _impl->Sync();
+    RayHitsCallback callback(origin, span->unit, span->reach, layerMask,
+                             triggers == QueryTriggerInteraction::COLLIDE, true);
+    _impl->world.rayTest(ToBullet(origin), ToBullet(origin + span->unit * span->reach), callback);
+    if (!callback.nearest) {
+        return std::nullopt;
+    }
+    return HitOf(origin, *span, *callback.nearest);
 }
 
 glm::vec3 PhysicsSystem::Gravity() const {

@@ -1,6 +1,7 @@
 #include "main/audio/AudioContentLoader.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/AssetLoader.h"
 #include "engine/core/Engine.h"
 #include "main/content/FieldTable.h"
@@ -156,8 +157,17 @@ AudioContentLoader::ClipSource AudioContentLoader::SearchRoots(std::vector<std::
 
 AudioContentLoader AudioContentLoader::ForEngine(engine::Engine& engine) {
     const std::filesystem::path root = engine.assets().Root();
-    return AudioContentLoader(ContentLoader::DirectorySource(root / "content"),
-                              SearchRoots({root, ORVANTA_GENERATED_ASSETS_DIR}));
+    ClipSource clips = SearchRoots({root, ORVANTA_GENERATED_ASSETS_DIR});
+    auto* audio = engine.GetSystem<engine::AudioSystem>();
+    if (audio != nullptr && audio->Device().IsSilent()) {
+        // Every clip is still read, so a broken one is reported as on a device that plays it.
+        clips = [read =
+                     std::move(clips)](const std::string& key) -> std::shared_ptr<const engine::AudioClip> {
+            auto clip = read(key);
+            return clip ? engine::AudioClip::WithoutSamples(*clip) : nullptr;
+        };
+    }
+    return AudioContentLoader(ContentLoader::DirectorySource(root / "content"), std::move(clips));
 }
 
 AudioContentLoader::AudioContentLoader(FileSource files, ClipSource clips)

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -315,6 +316,56 @@ TEST_F(RaycastTest, MeshRayReportsEveryCrossing) {
     ASSERT_EQ(hits.size(), 2u);
     EXPECT_NEAR(hits[0].distance, 3.0f, 1e-3f);
     EXPECT_NEAR(hits[1].distance, 6.0f, 1e-3f);
+}
+
+// The nearest hit is found on its own path (nothing collected, the ray cut at each hit): across a scene of
+// every kind of collider, on and off the mask, triggers or not, it must be the first of all hits.
+TEST_F(RaycastTest, NearestHitIsTheFirstOfAllHitsFromEverySide) {
+    GameObject& shell = engine.CreateObject("shell");
+    auto mesh = Square(-2.0f, 2.0f);
+    for (std::uint32_t i : {0u, 1u, 2u, 3u}) {
+        mesh->vertices.push_back(mesh->vertices[i] + glm::vec3(0, 0, 4));
+    }
+    mesh->triangles.insert(mesh->triangles.end(), {4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4, 3, 7, 6, 3, 6, 2});
+    shell.AddComponent<MeshCollider>().SetSharedMesh(mesh);
+    Sphere("inner", {0.4f, 0, 0}, 0.6f);
+    Sphere("masked", {0, 0.8f, 0.5f}, 0.5f, 3);
+    Sphere("outer", {0, 0, 3.0f}, 0.7f);
+    Box("box", {-0.8f, -0.6f, 0.3f}, {0.5f, 0.5f, 0.5f});
+    Sphere("trigger", {0.9f, 0.9f, -0.9f}, 0.5f).GetComponent<SphereCollider>()->SetIsTrigger(true);
+
+    const std::uint32_t masks[] = {PhysicsSystem::ALL_LAYERS, ~(1u << 3)};
+    const QueryTriggerInteraction modes[] = {QueryTriggerInteraction::COLLIDE,
+                                             QueryTriggerInteraction::IGNORE};
+    constexpr int RAYS = 60;
+    int hit = 0;
+    for (int i = 0; i < RAYS; ++i) {
+        const float y = 1.0f - 2.0f * (static_cast<float>(i) + 0.5f) / RAYS;
+        const float r = std::sqrt(1.0f - y * y);
+        const float a = static_cast<float>(i) * 2.4f;
+        const glm::vec3 origin = glm::vec3(std::cos(a) * r, y, std::sin(a) * r) * 5.0f;
+        for (std::uint32_t mask : masks) {
+            for (QueryTriggerInteraction mode : modes) {
+                SCOPED_TRACE(testing::Message() << "ray " << i << " mask " << mask << " triggers "
+                                                << (mode == QueryTriggerInteraction::COLLIDE));
+                auto all = physics.RaycastAll(origin, -origin, 6.0f, mask, 16, mode);
+                auto nearest = physics.Raycast(origin, -origin, 6.0f, mask, mode);
+                auto first = physics.RaycastAll(origin, -origin, 6.0f, mask, 1, mode);
+                ASSERT_EQ(nearest.has_value(), !all.empty());
+                ASSERT_EQ(first.size(), all.empty() ? 0u : 1u);
+                if (all.empty()) {
+                    continue;
+                }
+                ++hit;
+                EXPECT_EQ(nearest->collider, all.front().collider);
+                EXPECT_NEAR(nearest->distance, all.front().distance, 1e-4f);
+                EXPECT_NEAR(glm::length(nearest->point - all.front().point), 0.0f, 1e-4f);
+                EXPECT_NEAR(glm::length(nearest->normal - all.front().normal), 0.0f, 1e-4f);
+                EXPECT_EQ(first.front().collider, all.front().collider);
+            }
+        }
+    }
+    EXPECT_GT(hit, RAYS);
 }
 
 TEST_F(RaycastTest, MeshWithoutUsableTrianglesCollidesWithNothing) {

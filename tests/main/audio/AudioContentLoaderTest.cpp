@@ -1,11 +1,14 @@
 #include "main/audio/AudioContentLoader.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "main/content/ContentReport.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace ov::main::test {
@@ -40,11 +43,34 @@ TEST(AudioContentLoaderTest, TheShippedSoundsAndSettingsLoadWithTheirGeneratedCl
     EXPECT_EQ(content.FindSound("Nothing"), nullptr);
 }
 
-TEST(AudioContentLoaderTest, TheGamesLoaderFindsTheGeneratedClips) {
-    engine::Engine engine;
-    const AudioContent content = AudioContentLoader::ForEngine(engine).Load();
-    ASSERT_NE(content.FindSound("GardenMusic"), nullptr);
-    EXPECT_NEAR(content.FindSound("GardenMusic")->Clips()[0]->Length(), 10.0, 0.001);
+// A silent game keeps each clip's length (sources still end on time) but not its samples.
+TEST(AudioContentLoaderTest, TheGamesLoaderFindsTheGeneratedClipsAndASilentGameKeepsNoSamples) {
+    struct Case {
+        const char* label;
+        std::function<std::shared_ptr<engine::AudioDevice>()> device;
+        bool samples;
+    };
+    const Case cases[] = {
+        {"no audio system", nullptr, true},
+        {"a device that plays", [] { return engine::AudioDevice::OpenLoopback(); }, true},
+        {"a silent device", [] { return engine::AudioDevice::OpenSilent("test without output"); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine::Engine engine;
+        if (c.device) {
+            engine.AddSystem(std::make_unique<engine::AudioSystem>(engine, c.device()));
+        }
+        const AudioContent content = AudioContentLoader::ForEngine(engine).Load();
+        ASSERT_NE(content.FindSound("GardenMusic"), nullptr);
+        const auto& clip = content.FindSound("GardenMusic")->Clips()[0];
+        EXPECT_NEAR(clip->Length(), 10.0, 0.001);
+        EXPECT_EQ(clip->Samples().empty(), !c.samples);
+        if (c.samples) {
+            EXPECT_EQ(clip->Samples().size(),
+                      clip->FrameCount() * static_cast<std::size_t>(clip->Channels()));
+        }
+    }
 }
 
 TEST(AudioContentLoaderTest, ClipKeysCannotLeaveTheSearchRoots) {
