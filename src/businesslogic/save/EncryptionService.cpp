@@ -3,15 +3,11 @@
 #include "businesslogic/save/Base64.h"
 #include "businesslogic/save/SaveFormatError.h"
 
-// The block functions leave OpenSSL's provider machinery unloaded (its start-up costs more than the
-// whole save): they are deprecated for new protocols, not removed, and CBC with PKCS #7 is ours to frame.
-#define OPENSSL_SUPPRESS_DEPRECATED
-#include <openssl/aes.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
 
 #include <algorithm>
 #include <memory>
-#include <optional>
-#include <random>
 #include <stdexcept>
 #include <utility>
 
@@ -20,13 +16,22 @@ namespace {
 
 constexpr std::size_t AES_BLOCK = 16;
 
-bool IsAesKeyLength(std::size_t keyLength) {
-    return keyLength == 16 || keyLength == 24 || keyLength == 32;
+const EVP_CIPHER* CipherFor(std::size_t keyLength) {
+    switch (keyLength) {
+    case 16:
+        return EVP_aes_128_cbc();
+    case 24:
+        return EVP_aes_192_cbc();
+    case 32:
+        return EVP_aes_256_cbc();
+    default:
+        return nullptr;
+    }
 }
 
 std::vector<std::uint8_t> CheckedKey(const std::string& securityKey) {
     std::vector<std::uint8_t> bytes(securityKey.begin(), securityKey.end());
-    if (!IsAesKeyLength(bytes.size())) {
+    if (CipherFor(bytes.size()) == nullptr) {
         // The key itself is never printed.
         throw std::invalid_argument(
             "The save-file security key must be 16, 24 or 32 bytes of UTF-8, but it is " +
@@ -35,33 +40,14 @@ std::vector<std::uint8_t> CheckedKey(const std::string& securityKey) {
     return bytes;
 }
 
-int KeyBits(const std::vector<std::uint8_t>& key) {
-    return static_cast<int>(key.size() * 8);
-}
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-// A fresh initialisation vector from the system's random source.
-void DrawVector(std::uint8_t* iv) {
-    std::random_device source;
-    for (std::size_t i = 0; i < EncryptionService::IV_SIZE; i += 4) {
-        const unsigned int word = source();
-        for (std::size_t b = 0; b < 4; ++b) {
-            iv[i + b] = static_cast<std::uint8_t>(word >> (8 * b));
-        }
+CipherContext NewContext() {
+    CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    if (!context) {
+        throw std::runtime_error("EVP_CIPHER_CTX_new failed");
     }
-}
-
-// The length of the text before PKCS #7 padding: every padding byte holds the padding's length, 1 to 16.
-std::optional<std::size_t> UnpaddedLength(const std::string& plain) {
-    const auto padding = static_cast<std::uint8_t>(plain.back());
-    if (padding == 0 || padding > AES_BLOCK || padding > plain.size()) {
-        return std::nullopt;
-    }
-    const bool whole = std::all_of(plain.end() - padding, plain.end(),
-                                   [padding](char c) { return static_cast<std::uint8_t>(c) == padding; });
-    if (!whole) {
-        return std::nullopt;
-    }
-    return plain.size() - padding;
+    return context;
 }
 
 } // namespace
@@ -74,19 +60,23 @@ std::string EncryptionService::Encrypt(const std::string& plainText) {
     if (plainText.empty()) {
         throw std::invalid_argument("EncryptionUtil.Encrypt plainText is null or empty string.");
     }
-    const std::size_t padding = AES_BLOCK - plainText.size() % AES_BLOCK;
-    std::vector<std::uint8_t> padded(plainText.begin(), plainText.end());
-    padded.insert(padded.end(), padding, static_cast<std::uint8_t>(padding));
-    std::vector<std::uint8_t> buffer(IV_SIZE + padded.size());
-    DrawVector(buffer.data());
-    AES_KEY key;
-    if (AES_set_encrypt_key(KEY_BYTES.data(), KeyBits(KEY_BYTES), &key) != 0) {
+    std::vector<std::uint8_t> buffer(IV_SIZE + plainText.size() + AES_BLOCK);
+    if (RAND_bytes(buffer.data(), static_cast<int>(IV_SIZE)) != 1) {
+        throw std::runtime_error("RAND_bytes could not draw an initialisation vector");
+    }
+    CipherContext context = NewContext();
+    int written = 0;
+    int finalWritten = 0;
+    const bool ok = EVP_EncryptInit_ex(context.get(), CipherFor(KEY_BYTES.size()), nullptr, KEY_BYTES.data(),
+                                       buffer.data()) == 1 &&
+                    EVP_EncryptUpdate(context.get(), buffer.data() + IV_SIZE, &written,
+                                      reinterpret_cast<const unsigned char*>(plainText.data()),
+                                      static_cast<int>(plainText.size())) == 1 &&
+                    EVP_EncryptFinal_ex(context.get(), buffer.data() + IV_SIZE + written, &finalWritten) == 1;
+    if (!ok) {
         throw std::runtime_error("AES encryption failed");
     }
-    // The chaining vector is advanced in place, so the stored one is copied first.
-    std::uint8_t chain[IV_SIZE];
-    std::copy(buffer.begin(), buffer.begin() + IV_SIZE, chain);
-    AES_cbc_encrypt(padded.data(), buffer.data() + IV_SIZE, padded.size(), &key, chain, AES_ENCRYPT);
+    buffer.resize(IV_SIZE + static_cast<std::size_t>(written + finalWritten));
     return Base64::Encode(buffer);
 }
 
@@ -106,18 +96,21 @@ std::string EncryptionService::Decrypt(const std::string& cipherText) {
                                                      " bytes is not a whole number of AES blocks");
     }
 
-    AES_KEY key;
-    if (AES_set_decrypt_key(KEY_BYTES.data(), KeyBits(KEY_BYTES), &key) != 0) {
+    std::string plain(bodyLength + AES_BLOCK, '\0');
+    CipherContext context = NewContext();
+    int written = 0;
+    int finalWritten = 0;
+    if (EVP_DecryptInit_ex(context.get(), CipherFor(KEY_BYTES.size()), nullptr, KEY_BYTES.data(), iv) != 1 ||
+        EVP_DecryptUpdate(context.get(), reinterpret_cast<unsigned char*>(plain.data()), &written, body,
+                          static_cast<int>(bodyLength)) != 1) {
         throw SaveFormatError(SaveLayer::Cipher, "AES decryption failed");
     }
-    std::string plain(bodyLength, '\0');
-    AES_cbc_encrypt(body, reinterpret_cast<unsigned char*>(plain.data()), bodyLength, &key, iv, AES_DECRYPT);
-    const auto length = UnpaddedLength(plain);
-    if (!length) {
+    if (EVP_DecryptFinal_ex(context.get(), reinterpret_cast<unsigned char*>(plain.data()) + written,
+                            &finalWritten) != 1) {
         throw SaveFormatError(SaveLayer::Cipher,
                               "AES decryption failed: bad padding (wrong key or damaged data)");
     }
-    plain.resize(*length);
+    plain.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(finalWritten));
     static constexpr char BOM[] = "\xEF\xBB\xBF";
     if (plain.compare(0, 3, BOM) == 0) {
         plain.erase(0, 3);

@@ -1,14 +1,13 @@
 #include "util/hash/HashUtil.h"
 
-// MD5's own function leaves OpenSSL's provider machinery unloaded (its start-up costs more than every
-// hash the game takes); it is deprecated for new protocols, not removed.
-#define OPENSSL_SUPPRESS_DEPRECATED
-#include <openssl/md5.h>
+#include <openssl/evp.h>
 
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <stdexcept>
 
 namespace ov::util {
 namespace {
@@ -21,8 +20,14 @@ bool IsWhiteSpace(char c) {
 } // namespace
 
 int HashUtil::GetStringHash(std::string_view input) {
-    std::array<unsigned char, MD5_DIGEST_LENGTH> digest{};
-    MD5(reinterpret_cast<const unsigned char*>(input.data()), input.size(), digest.data());
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    if (context == nullptr || EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) != 1 ||
+        EVP_DigestUpdate(context.get(), input.data(), input.size()) != 1 ||
+        EVP_DigestFinal_ex(context.get(), digest.data(), &length) != 1 || length < 4) {
+        throw std::runtime_error("HashUtil::GetStringHash: MD5 is not available");
+    }
     const std::uint32_t bits =
         static_cast<std::uint32_t>(digest[0]) | static_cast<std::uint32_t>(digest[1]) << 8 |
         static_cast<std::uint32_t>(digest[2]) << 16 | static_cast<std::uint32_t>(digest[3]) << 24;

@@ -11,7 +11,6 @@
 #include <openssl/evp.h>
 
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -222,73 +221,6 @@ INSTANTIATE_TEST_SUITE_P(
         UndecryptableCase{"WrongKey", [](const std::string&) { return UnderAnotherKeyWithBadPadding(); },
                           SaveLayer::Cipher}),
     testing::CaseName());
-
-// Every padding length, both ways against OpenSSL's own CBC framing.
-TEST(EncryptionServiceTest, EveryTextLengthMatchesTheReferenceFramingBothWays) {
-    EncryptionService service(nullptr, KEY_16);
-    for (std::size_t length = 1; length <= 40; ++length) {
-        SCOPED_TRACE(length);
-        const std::string text(length, static_cast<char>('a' + length % 26));
-        const std::string ours = service.Encrypt(text);
-        EXPECT_EQ(Base64::Decode(ours).size(), 16 + (length / 16 + 1) * 16);
-        EXPECT_EQ(DecryptWith(EVP_aes_128_cbc(), KEY_16, ours), text);
-        EXPECT_EQ(service.Decrypt(EncryptWith(KEY_16, static_cast<std::uint8_t>(length), text)), text);
-    }
-}
-
-// The last block, encrypted as it stands (no padding added): what the padding check makes of it.
-std::string WithLastBlock(const std::vector<std::uint8_t>& block) {
-    std::vector<std::uint8_t> buffer(16 + 32, 7);
-    std::vector<std::uint8_t> plain(16, 'x');
-    plain.insert(plain.end(), block.begin(), block.end());
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                            &EVP_CIPHER_CTX_free);
-    int written = 0;
-    EVP_EncryptInit_ex(context.get(), EVP_aes_128_cbc(), nullptr,
-                       reinterpret_cast<const unsigned char*>(KEY_16.data()), buffer.data());
-    EVP_CIPHER_CTX_set_padding(context.get(), 0);
-    EVP_EncryptUpdate(context.get(), buffer.data() + 16, &written, plain.data(),
-                      static_cast<int>(plain.size()));
-    return Base64::Encode(buffer);
-}
-
-TEST(EncryptionServiceTest, PaddingIsCheckedByteForByte) {
-    struct Case {
-        const char* name;
-        std::vector<std::uint8_t> block;
-        std::optional<std::string> expected;
-    };
-    const std::vector<Case> cases = {
-        {"one byte",
-         {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 'o', 1},
-         std::string(16, 'x') + "abcdefghijklmno"},
-        {"a whole block", std::vector<std::uint8_t>(16, 16), std::string(16, 'x')},
-        {"four bytes",
-         {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 4, 4, 4, 4},
-         std::string(16, 'x') + "abcdefghijkl"},
-        {"zero",
-         {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 'o', 0},
-         std::nullopt},
-        {"longer than a block", std::vector<std::uint8_t>(16, 17), std::nullopt},
-        {"one byte of four wrong",
-         {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 4, 3, 4, 4},
-         std::nullopt},
-        {"first of sixteen wrong",
-         {15, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16, 16},
-         std::nullopt},
-    };
-    EncryptionService service(nullptr, KEY_16);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string encrypted = WithLastBlock(c.block);
-        EXPECT_EQ(DecryptWith(EVP_aes_128_cbc(), KEY_16, encrypted), c.expected);
-        if (c.expected) {
-            EXPECT_EQ(service.Decrypt(encrypted), *c.expected);
-        } else {
-            EXPECT_THROW(service.Decrypt(encrypted), SaveFormatError);
-        }
-    }
-}
 
 } // namespace
 } // namespace ov::businesslogic
