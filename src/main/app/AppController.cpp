@@ -1,5 +1,6 @@
 #include "main/app/AppController.h"
 #include "main/level/controller/LevelStart.h"
+#include "main/meta/HarvestMoment.h"
 
 #include "audio/IAudioService.h"
 #include "main/audio/AudioController.h"
@@ -193,6 +194,7 @@ void AppController::RegisterServices(const std::shared_ptr<SceneLoadingService>&
         std::make_shared<businesslogic::GameLoopService>([time](float scale) { time->SetTimeScale(scale); }));
     locator.Add<businesslogic::IBushService>(std::make_shared<businesslogic::BushService>(_appLocator));
     locator.Add<businesslogic::ITriggerService>(std::make_shared<businesslogic::TriggerService>(_appLocator));
+    locator.Add<HarvestMoment>(std::make_shared<HarvestMoment>());
     for (const auto& locatable : locator.GetAll()) {
         if (auto service = std::dynamic_pointer_cast<common::IService>(locatable)) {
             service->SetLocator(_appLocator);

@@ -71,6 +71,7 @@ private:
     void UpdateLoadingAdViewState(bool isEnabled);
     // Starts the garden's tutorial.
     void InitTutorial();
+    void ShowHarvest();
     void UpdateBushPositions();
     // A bush without a slot of this garden (the first bush of a new profile has none) takes the first free
     // one, so it stands on a bed and no bought bush is ever planted where it stands.

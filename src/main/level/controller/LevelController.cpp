@@ -25,6 +25,7 @@
 #include "main/level/ui/UILevel.h"
 #include "main/level/view/CameraController.h"
 #include "main/menu/MainMenuController.h"
+#include "main/meta/HarvestMoment.h"
 
 #include <stdexcept>
 #include <string>
@@ -202,6 +203,9 @@ void LevelController::SaveLevelProgress() {
     appLocator->Get<businesslogic::IStorageService>()->UpdateStorage(
         businesslogic::IStorageService::BerryAmount(_bushData->BushEntity()->DependentEntity(),
                                                     _berryCounterService->CollectedCount()));
+    if (const auto moment = appLocator->Get<HarvestMoment>()) {
+        moment->Record(_bushData->Position(), _berryCounterService->CollectedCount());
+    }
 }
 
 void LevelController::ShowGameOverScreen() {
