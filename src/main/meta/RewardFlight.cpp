@@ -19,9 +19,9 @@ double EaseOut(double t) {
 } // namespace
 
 void RewardFlight::Launch(double now, const glm::vec2& fromPixels, const engine::RectTransform& target,
-                          const engine::ScreenInfo& screen) {
+                          const engine::ScreenInfo& screen, std::size_t count) {
     const float scale = target.CanvasScale();
-    if (scale <= 0.0f || flyers.empty()) {
+    if (scale <= 0.0f || flyers.empty() || count == 0) {
         return;
     }
     // Flyers are laid out from the middle of their stretched parent, in canvas units, y down.
@@ -32,8 +32,9 @@ void RewardFlight::Launch(double now, const glm::vec2& fromPixels, const engine:
     _from = (fromPixels - middle) / scale;
     _start = now;
     _flying = true;
-    for (engine::RectTransform* flyer : flyers) {
-        flyer->gameObject().SetActive(true);
+    _count = std::min(count, flyers.size());
+    for (std::size_t i = 0; i < flyers.size(); ++i) {
+        flyers[i]->gameObject().SetActive(i < _count);
     }
     Move(now);
 }
@@ -42,7 +43,7 @@ void RewardFlight::Move(double now) {
     if (!_flying) {
         return;
     }
-    for (std::size_t i = 0; i < flyers.size(); ++i) {
+    for (std::size_t i = 0; i < _count; ++i) {
         engine::RectTransform& flyer = *flyers[i];
         const double t = (now - _start - STAGGER_SECONDS * static_cast<double>(i)) / FLIGHT_SECONDS;
         if (t >= 1.0) {
@@ -50,7 +51,7 @@ void RewardFlight::Move(double now) {
             continue;
         }
         const auto eased = static_cast<float>(EaseOut(t));
-        const float spread = (static_cast<float>(i) - 0.5f * static_cast<float>(flyers.size() - 1)) * 70.0f;
+        const float spread = (static_cast<float>(i) - 0.5f * static_cast<float>(_count - 1)) * 70.0f;
         const glm::vec2 from = _from + glm::vec2{spread, 40.0f * static_cast<float>(i % 2)};
         const float lift = 260.0f * std::sin(3.14159265f * eased);
         flyer.anchoredPosition = from + (_to - from) * eased - glm::vec2{0.0f, lift};
@@ -70,8 +71,8 @@ void RewardFlight::Stop() {
 }
 
 double RewardFlight::LandedAt() const {
-    const std::size_t count = flyers.empty() ? 0 : flyers.size() - 1;
-    return _start + FLIGHT_SECONDS + STAGGER_SECONDS * static_cast<double>(count);
+    const std::size_t last = _count == 0 ? 0 : _count - 1;
+    return _start + FLIGHT_SECONDS + STAGGER_SECONDS * static_cast<double>(last);
 }
 
 } // namespace ov::main

@@ -4,6 +4,8 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -22,9 +24,10 @@ public:
 
     std::vector<engine::RectTransform*> flyers;
 
-    // From a point in screen pixels to the middle of the target.
+    // From a point in screen pixels to the middle of the target; as many flyers as the reward counts, up to
+    // all of them.
     void Launch(double now, const glm::vec2& fromPixels, const engine::RectTransform& target,
-                const engine::ScreenInfo& screen);
+                const engine::ScreenInfo& screen, std::size_t count = SIZE_MAX);
     // Moves the flyers; each hides as it lands.
     void Move(double now);
     void Stop();
@@ -36,6 +39,7 @@ private:
     glm::vec2 _from{0.0f};
     glm::vec2 _to{0.0f};
     double _start = 0.0;
+    std::size_t _count = 0;
     bool _flying = false;
 };
 

@@ -118,6 +118,7 @@ void UIMainMenu::ShowHarvest(int harvested, const glm::vec3& bushPoint) {
         return;
     }
     _harvestPoint = bushPoint;
+    _harvested = harvested;
 }
 
 // The berries leave the bush once the loading screen (or anything else over the whole screen) has gone.
@@ -133,9 +134,8 @@ void UIMainMenu::StartHarvestWhenSeen(double now) {
     const glm::vec3 point = camera->WorldToScreenPoint(*_harvestPoint);
     _harvestPoint.reset();
     berries.Launch(now, glm::vec2{point.x, point.y}, engine::RectTransform::Of(storageButton->gameObject()),
-                   engine::UiScreen(gameObject().engine()));
-    _popStart =
-        berries.LandedAt() - RewardFlight::STAGGER_SECONDS * static_cast<double>(berries.flyers.size());
+                   engine::UiScreen(gameObject().engine()), static_cast<std::size_t>(_harvested));
+    _popStart = now + RewardFlight::FLIGHT_SECONDS;
 }
 
 // The storage button swells and settles as the berries arrive.
@@ -144,9 +144,8 @@ void UIMainMenu::PopStorage(double now) {
         return;
     }
     engine::RectTransform& button = engine::RectTransform::Of(storageButton->gameObject());
-    const double t =
-        (now - *_popStart) /
-        (RewardFlight::STAGGER_SECONDS * static_cast<double>(berries.flyers.size()) + POP_SECONDS);
+    // From the first berry's landing until a little after the last one's.
+    const double t = (now - *_popStart) / (berries.LandedAt() - *_popStart + POP_SECONDS);
     const float swell = t >= 1.0 ? 0.0f : POP_SCALE * static_cast<float>(std::sin(3.14159265 * t));
     button.transform().SetLocalScale(glm::vec3{1.0f + swell, 1.0f + swell, 1.0f});
     if (t >= 1.0) {

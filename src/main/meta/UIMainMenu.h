@@ -50,7 +50,7 @@ public:
     // (or waiting for the screen to be free to start).
     bool IsCounting() const { return _countStart.has_value() || _countWaiting; }
     // Berries harvested from the bush standing at a world point fly to the storage button once nothing
-    // covers the screen; a harvest of nothing shows nothing.
+    // covers the screen, one picture a berry up to a handful; a harvest of nothing shows nothing.
     void ShowHarvest(int harvested, const glm::vec3& bushPoint);
     // Whether a harvest is waiting, in flight or its button still popping.
     bool IsShowingHarvest() const { return _harvestPoint.has_value() || berries.IsFlying() || _popStart; }
@@ -83,6 +83,7 @@ private:
     bool _countWaiting = false;
     std::optional<int> _restingSortOrder;
     std::optional<glm::vec3> _harvestPoint;
+    int _harvested = 0;
     std::optional<double> _popStart;
     std::optional<std::int64_t> _lastFallFrame;
 };

@@ -179,6 +179,7 @@ TEST_F(LevelControllerTest, TheHarvestFliesFromItsBushToTheStorageBackInTheGarde
                 [&] { return (ripe = BerryIn(level, data::BerryStateType::READY)) != nullptr; }));
             ripe->View()->Click();
         }
+        const int harvested = level.CounterService()->CollectedCount();
         level.Quit();
         game.BackToGarden();
 
@@ -196,7 +197,13 @@ TEST_F(LevelControllerTest, TheHarvestFliesFromItsBushToTheStorageBackInTheGarde
         bool flew = false;
         bool leftTheBush = false;
         float largestScale = 1.0f;
+        std::size_t mostInFlight = 0;
         ASSERT_TRUE(game.RunUntil([&] {
+            mostInFlight = std::max<std::size_t>(
+                mostInFlight, std::count_if(bar.berries.flyers.begin(), bar.berries.flyers.end(),
+                                            [](const engine::RectTransform* berry) {
+                                                return berry->gameObject().ActiveSelf();
+                                            }));
             for (const engine::RectTransform* berry : bar.berries.flyers) {
                 if (!berry->gameObject().ActiveInHierarchy()) {
                     continue;
@@ -213,6 +220,8 @@ TEST_F(LevelControllerTest, TheHarvestFliesFromItsBushToTheStorageBackInTheGarde
             return !bar.IsShowingHarvest();
         }));
         EXPECT_EQ(flew, c.pick);
+        EXPECT_EQ(mostInFlight, std::min(static_cast<std::size_t>(harvested), bar.berries.flyers.size()))
+            << "one picture a berry, up to a handful";
         EXPECT_EQ(leftTheBush, c.pick) << "the berries start at the bush, not at the storage";
         EXPECT_EQ(largestScale > 1.05f, c.pick) << "the storage button pops as they land";
         EXPECT_FLOAT_EQ(storage.transform().LocalScale().x, 1.0f);
