@@ -1,6 +1,6 @@
 #include "main/app/AppController.h"
+#include "main/level/controller/HarvestMoment.h"
 #include "main/level/controller/LevelStart.h"
-#include "main/meta/HarvestMoment.h"
 
 #include "audio/IAudioService.h"
 #include "main/audio/AudioController.h"
@@ -150,6 +150,8 @@ void AppController::StartUp() {
     SubscribeSaves();
     // Not one of the fixed registrations: the outcome of the saves, for telling the player of failures.
     _appLocator->Add<businesslogic::ISaveStatusService>(_saveStatus);
+    // Nor is this: what the last level brought in, shown once back in the garden.
+    _appLocator->Add<HarvestMoment>(std::make_shared<HarvestMoment>());
     // 17. The object and its services outlive every scene load.
     gameObject().engine().DontDestroyOnLoad(gameObject());
     // 18. Waits for the text table before the garden starts loading.
@@ -194,7 +196,6 @@ void AppController::RegisterServices(const std::shared_ptr<SceneLoadingService>&
         std::make_shared<businesslogic::GameLoopService>([time](float scale) { time->SetTimeScale(scale); }));
     locator.Add<businesslogic::IBushService>(std::make_shared<businesslogic::BushService>(_appLocator));
     locator.Add<businesslogic::ITriggerService>(std::make_shared<businesslogic::TriggerService>(_appLocator));
-    locator.Add<HarvestMoment>(std::make_shared<HarvestMoment>());
     for (const auto& locatable : locator.GetAll()) {
         if (auto service = std::dynamic_pointer_cast<common::IService>(locatable)) {
             service->SetLocator(_appLocator);

@@ -29,7 +29,7 @@
 #include "main/garden/BushMetaModelFactory.h"
 #include "main/garden/GardenViewFactory.h"
 #include "main/garden/MetaBushViewFactory.h"
-#include "main/meta/HarvestMoment.h"
+#include "main/level/controller/HarvestMoment.h"
 #include "main/meta/UIMainMenu.h"
 #include "main/recipes/RecipeViewFactory.h"
 #include "main/shop/ProductViewFactory.h"

@@ -17,6 +17,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenSystem.h"
+#include "main/level/controller/HarvestMoment.h"
 #include "main/level/factory/BerryViewFactory.h"
 #include "main/level/factory/BushViewFactory.h"
 #include "main/level/physics/PhysicRaycastQuery.h"
@@ -25,7 +26,6 @@
 #include "main/level/ui/UILevel.h"
 #include "main/level/view/CameraController.h"
 #include "main/menu/MainMenuController.h"
-#include "main/meta/HarvestMoment.h"
 
 #include <stdexcept>
 #include <string>
