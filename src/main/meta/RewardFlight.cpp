@@ -8,15 +8,10 @@
 
 namespace ov::main {
 
-namespace {
-
-// Fast at first, gentle at the end.
-double EaseOut(double t) {
+double RewardFlight::EaseOut(double t) {
     const double u = 1.0 - std::clamp(t, 0.0, 1.0);
     return 1.0 - u * u * u;
 }
-
-} // namespace
 
 void RewardFlight::Launch(double now, const glm::vec2& fromPixels, const engine::RectTransform& target,
                           const engine::ScreenInfo& screen, std::size_t count) {

@@ -24,6 +24,9 @@ public:
 
     std::vector<engine::RectTransform*> flyers;
 
+    // Fast at first, gentle at the end (t from 0 to 1); the count-up that goes with a flight eases the same.
+    static double EaseOut(double t);
+
     // From a point in screen pixels to the middle of the target; as many flyers as the reward counts, up to
     // all of them.
     void Launch(double now, const glm::vec2& fromPixels, const engine::RectTransform& target,

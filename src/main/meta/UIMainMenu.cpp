@@ -22,12 +22,6 @@ namespace ov::main {
 
 namespace {
 
-// Fast at first, gentle at the end.
-double EaseOut(double t) {
-    const double u = 1.0 - std::clamp(t, 0.0, 1.0);
-    return 1.0 - u * u * u;
-}
-
 // Whether something over the counting bar covers the whole screen (an advertisement, the loading screen, a
 // consent panel): a reward shown behind it would pass unseen.
 bool CoveredAbove(const engine::Engine& engine, int sortOrder) {
@@ -167,8 +161,9 @@ void UIMainMenu::Update() {
     if (t < 0.0) {
         return;
     }
-    const auto shown = static_cast<int>(static_cast<double>(_countFrom) +
-                                        static_cast<double>(_countTo - _countFrom) * EaseOut(t));
+    const auto shown =
+        static_cast<int>(static_cast<double>(_countFrom) +
+                         static_cast<double>(_countTo - _countFrom) * RewardFlight::EaseOut(t));
     goldText->SetText(common::GoldWithSign(t >= 1.0 ? _countTo : shown));
     if (t >= 1.0 && now >= coins.LandedAt()) {
         const int target = _countTo;
