@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Regenerates the pictures of the layout on the four screens it is made for, of German windows and of the
 # garden's feedback (docs/screenshots/size_*.png, de_shop.png, de_product_card.png, de_free_gold_offer.png,
-# de_recipe_locked.png, reward_coins.png, reward_free_gold.png, garden_life.png, garden_empty_bed_shop.png):
+# de_recipe_locked.png, size_1280x720_de_*.png, reward_coins.png, reward_free_gold.png, reward_harvest.png,
+# garden_life.png, garden_empty_bed_shop.png):
 # a returning player's garden and shop at 360x640, 540x960, 1080x2400 and 1280x720; the shop, a product
 # card, the refusal that offers free gold and a locked recipe's warning in German on the smallest screen;
-# the coins in flight to the gold counter just after a cooking and after free gold's advertisement; the
+# a product card and a recipe card in German at 1280x720; the coins in flight to the gold counter just after
+# a cooking and after free gold's advertisement, the berries of a level on their way to the storage; the
 # garden with its butterflies and a bush squashed by a tap, and the shop an empty bed opens. The pictures
 # replace the committed ones only when every state line shows the moment its picture's name says.
 #   scripts/layout_screenshots.sh             builds the default preset and uses build/default
@@ -81,6 +83,34 @@ printf '%s\n' "wait 2" "tap-object ShopButton" "wait 0.6" "tap-object RestoreGol
 run freegold 540x960 en --ads fill=1,latency=0.1,fail=0
 expect freegold 1 "free gold in flight" '"gold":200' '"name":"Shop"'
 pictures+=(reward_free_gold)
+
+# Landscape, in German: a card sized by the screen's shorter side over the shop, which fits the height.
+printf '%s\n' "wait 2" "tap-object ShopButton" "wait 0.6" "tap-object Product.SugarPack" "wait 0.6" "state" \
+    "screenshot $work/size_1280x720_de_product_card.png" "tap-object ProductCard/CloseButton" "wait 0.6" \
+    "tap-object Shop/CloseButton" "wait 0.6" "tap-object RecipesButton" "wait 0.6" \
+    "tap-object Recipe.BlueberryLemonade" "wait 0.6" "state" "screenshot $work/size_1280x720_de_recipe_card.png" \
+    >"$work/landscape.script"
+run landscape 1280x720 de
+expect landscape 1 "German product card at 1280x720" '"name":"ProductCard"'
+expect landscape 2 "German recipe card at 1280x720" '"name":"RecipeCard"'
+pictures+=(size_1280x720_de_product_card size_1280x720_de_recipe_card)
+
+# Back in the garden after a level: the picked berries on their way from the bush to the storage.
+{
+    printf '%s\n' "wait 2" "tap-bush 0" "wait 0.5" "tap-object PlayButton" "wait 4.2"
+    for round in $(seq 1 40); do
+        printf '%s\n' "tap-berry READY" "wait 0.25"
+        if [ $((round % 4)) -eq 0 ]; then
+            echo "drag 150 600 400 600 0.2"
+        fi
+    done
+    printf '%s\n' "state" "tap-object MenuButton" "wait 0.3" "tap-object ExitButton" "wait 1.5" \
+        "tap-object ResultButton" "wait 0.3" "state" "screenshot $work/reward_harvest.png"
+} >"$work/harvest.script"
+run harvest 540x960 en
+expect harvest 1 "a level with a harvest" '"collected":[1-9]'
+expect harvest 2 "the garden after the level" '"scene":1'
+pictures+=(reward_harvest)
 
 # The garden a moment after a tap on its bush: the squash, with the butterflies about.
 # Then a tap on an empty bed: the shop opens at its bushes.

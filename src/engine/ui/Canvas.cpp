@@ -75,7 +75,11 @@ bool Canvas::IsVisible() const {
 
 float Canvas::ScaleFactor() const {
     if (!IsWorldSpace()) {
-        return ScaleFor(Screen(), referenceResolution);
+        const ScreenInfo screen = Screen();
+        if (turnsWithLandscape && screen.pixelWidth > screen.pixelHeight) {
+            return ScaleFor(screen, {referenceResolution.y, referenceResolution.x});
+        }
+        return ScaleFor(screen, referenceResolution);
     }
     Camera* camera = ViewCamera();
     const float depth = WorldScreenPoint().z;

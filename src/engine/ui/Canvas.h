@@ -36,6 +36,10 @@ public:
 
     int sortOrder = 0;
     glm::vec2 referenceResolution{REFERENCE_WIDTH, REFERENCE_HEIGHT};
+    // On a landscape screen the reference turns with it (the scale is the smaller of width/1920 and
+    // height/1080), so what is laid out on this canvas is sized by the screen's shorter side, as on a phone
+    // of that width, instead of shrinking to a column of the screen's height.
+    bool turnsWithLandscape = false;
     CanvasRenderMode renderMode = CanvasRenderMode::SCREEN_SPACE_OVERLAY;
     float worldUnitsPerPixel = 0.01f;
 

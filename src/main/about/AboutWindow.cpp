@@ -38,7 +38,9 @@ engine::Text& Paragraph(engine::GameObject& parent, const char* name, const char
 AboutWindowView& AboutWindow::Build(engine::GameObject& appObject, PictureLibrary& pictures,
                                     MainMenuController& menu) {
     engine::GameObject& canvas = appObject.engine().CreateObject("AboutCanvas", &appObject.transform());
-    canvas.AddComponent<engine::Canvas>().sortOrder = SORT_ORDER;
+    auto& aboutCanvas = canvas.AddComponent<engine::Canvas>();
+    aboutCanvas.sortOrder = SORT_ORDER;
+    aboutCanvas.turnsWithLandscape = true;
     const ScreenFrame frame = WindowFrames::Screen(canvas, pictures, NAME);
     engine::GameObject& content = frame.content->gameObject();
     const float top = -frame.content->sizeDelta.y * 0.5f;

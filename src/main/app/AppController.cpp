@@ -1,4 +1,5 @@
 #include "main/app/AppController.h"
+#include "main/level/controller/HarvestMoment.h"
 #include "main/level/controller/LevelStart.h"
 
 #include "audio/IAudioService.h"
@@ -151,6 +152,8 @@ void AppController::StartUp() {
     SubscribeSaves();
     // Not one of the fixed registrations: the outcome of the saves, for telling the player of failures.
     _appLocator->Add<businesslogic::ISaveStatusService>(_saveStatus);
+    // Nor is this: what the last level brought in, shown once back in the garden.
+    _appLocator->Add<HarvestMoment>(std::make_shared<HarvestMoment>());
     // 17. The object and its services outlive every scene load.
     gameObject().engine().DontDestroyOnLoad(gameObject());
     // 18. Waits for the text table before the garden starts loading.

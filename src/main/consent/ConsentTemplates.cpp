@@ -34,7 +34,9 @@ template <typename View>
 View& Build(engine::Engine& engine, PictureLibrary& pictures, const char* windowName, const char* actionName,
             engine::GameObject*& canvasObject) {
     canvasObject = &engine.CreateObject(std::string(windowName) + "Canvas");
-    canvasObject->AddComponent<engine::Canvas>().sortOrder = ConsentTemplates::SORT_ORDER;
+    auto& canvas = canvasObject->AddComponent<engine::Canvas>();
+    canvas.sortOrder = ConsentTemplates::SORT_ORDER;
+    canvas.turnsWithLandscape = true;
     const CardFrame frame = WindowFrames::Card(*canvasObject, pictures, windowName, actionName);
     // Only the panel's own buttons close it.
     frame.closeButton->gameObject().SetActive(false);

@@ -32,6 +32,7 @@
 #include "main/garden/BushMetaModelFactory.h"
 #include "main/garden/GardenViewFactory.h"
 #include "main/garden/MetaBushViewFactory.h"
+#include "main/level/controller/HarvestMoment.h"
 #include "main/meta/UIMainMenu.h"
 #include "main/recipes/RecipeViewFactory.h"
 #include "main/shop/ProductViewFactory.h"
@@ -206,7 +207,22 @@ void MetaController::InitUI() {
     ShowOnTap<adapter::RecipeListAdapter>(_ui->recipesButton, &UIMainMenu::InitRecipeListButton);
     _ui->UpdateGoldInfoUI(_metaContext->Gold().Field());
     _metaContext->Gold().OnSet().Add(common::Action<int>::Bind(_ui, &UIMainMenu::UpdateGoldInfoUI));
+    ShowHarvest();
     UpdateLoadingAdViewState(true);
+}
+
+// The level just played brought berries: they fly from its bush to the storage.
+void MetaController::ShowHarvest() {
+    const auto moment = _locator->Get<HarvestMoment>();
+    const std::optional<HarvestMoment::Harvest> harvest = moment ? moment->Take() : std::nullopt;
+    if (!harvest) {
+        return;
+    }
+    const data::OrderedMap<int, data::OVVector3> slots =
+        _locator->Get<adapter::IGardenViewFactory>()->GetBushPositions();
+    if (const data::OVVector3* slot = slots.Find(harvest->bushPosition)) {
+        _ui->ShowHarvest(harvest->berries, glm::vec3{slot->x, slot->y, slot->z});
+    }
 }
 
 void MetaController::UpdateLoadingAdViewState(bool isEnabled) {

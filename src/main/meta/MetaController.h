@@ -73,6 +73,7 @@ private:
     void InitTutorial();
     // Tells the player, once a run, that a damaged save cost progress; the tutorial follows the warning.
     void TellOfLostProgress();
+    void ShowHarvest();
     void UpdateBushPositions();
     // A bush without a slot of this garden (the first bush of a new profile has none) takes the first free
     // one, so it stands on a bed and no bought bush is ever planted where it stands.

@@ -107,7 +107,9 @@ engine::GameObject& MetaScene::BuildEconomyWindows(engine::Engine& engine, engin
                                                    const std::shared_ptr<PictureLibrary>& pictures,
                                                    I18NReaderViewFactory& viewFactory) {
     engine::GameObject& windows = engine.CreateObject(WINDOWS_OBJECT_NAME);
-    windows.AddComponent<engine::Canvas>().sortOrder = WINDOWS_SORT_ORDER;
+    auto& windowsCanvas = windows.AddComponent<engine::Canvas>();
+    windowsCanvas.sortOrder = WINDOWS_SORT_ORDER;
+    windowsCanvas.turnsWithLandscape = true;
     StorageWindows::Build(windows, pictures, viewFactory);
     auto& recipeViews = controller.AddComponent<RecipeViewFactory>();
     recipeViews.templates = RecipeWindows::Build(windows, pictures, viewFactory);

@@ -12,6 +12,7 @@
 #include "main/ui/UiWidgets.h"
 
 #include <string>
+#include <vector>
 
 namespace ov::main {
 
@@ -31,6 +32,8 @@ constexpr float BUTTON_STEP = 192.0f;
 constexpr float LABEL_FONT_SIZE = 40.0f;
 constexpr float LABEL_MIN_FONT_SIZE = 36.0f;
 constexpr int FLYING_COINS = 6;
+constexpr int FLYING_BERRIES = 5;
+constexpr const char* BERRY_PICTURE = "icons/berries/blueberry.png";
 constexpr glm::vec4 INK{0.36f, 0.24f, 0.42f, 1.0f};
 constexpr glm::vec4 PRESSED_TINT{0.86f, 0.80f, 0.86f, 1.0f};
 
@@ -55,6 +58,24 @@ engine::Button& MakeBarButton(engine::GameObject& bar, PictureLibrary& pictures,
     // Shown once the window it opens is part of the game.
     rect.gameObject().SetActive(false);
     return button;
+}
+
+// Hidden pictures over the whole bar canvas that a reward's flight moves.
+std::vector<engine::RectTransform*> Flyers(engine::GameObject& root, PictureLibrary& pictures,
+                                           const std::string& name, const char* picture, int count) {
+    engine::RectTransform& flight = MakeRect(root, name + "s");
+    flight.Stretch();
+    std::vector<engine::RectTransform*> flyers;
+    for (int i = 0; i < count; ++i) {
+        engine::RectTransform& flyer = MakeRect(flight.gameObject(), name);
+        engine::Image& image = flyer.gameObject().AddComponent<engine::Image>();
+        image.preserveAspect = true;
+        image.raycastTarget = false;
+        image.SetTexture(pictures.Load(picture));
+        flyer.gameObject().SetActive(false);
+        flyers.push_back(&flyer);
+    }
+    return flyers;
 }
 
 } // namespace
@@ -95,17 +116,8 @@ engine::GameObject& MetaUiBuilder::Create(engine::Engine& engine, PictureLibrary
 
     menu.goldText = &gold;
     menu.goldIcon = &coin;
-    engine::RectTransform& flight = MakeRect(root, "FlyingCoins");
-    flight.Stretch();
-    for (int i = 0; i < FLYING_COINS; ++i) {
-        engine::RectTransform& flyer = MakeRect(flight.gameObject(), "FlyingCoin");
-        engine::Image& image = flyer.gameObject().AddComponent<engine::Image>();
-        image.preserveAspect = true;
-        image.raycastTarget = false;
-        image.SetTexture(pictures.Load(COIN_PICTURE));
-        flyer.gameObject().SetActive(false);
-        menu.flyingCoins.push_back(&flyer);
-    }
+    menu.coins.flyers = Flyers(root, pictures, "FlyingCoin", COIN_PICTURE, FLYING_COINS);
+    menu.berries.flyers = Flyers(root, pictures, "FlyingBerry", BERRY_PICTURE, FLYING_BERRIES);
     menu.storageButton = &MakeBarButton(bar.gameObject(), pictures, STORAGE_BUTTON, STORAGE_TITLE_KEY,
                                         "icons/ui/storage.png", -110.0f - 2.0f * BUTTON_STEP);
     menu.shopButton = &MakeBarButton(bar.gameObject(), pictures, SHOP_BUTTON, SHOP_TITLE_KEY,

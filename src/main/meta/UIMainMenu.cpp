@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,12 +21,6 @@
 namespace ov::main {
 
 namespace {
-
-// Fast at first, gentle at the end.
-double EaseOut(double t) {
-    const double u = 1.0 - std::clamp(t, 0.0, 1.0);
-    return 1.0 - u * u * u;
-}
 
 // Whether something over the counting bar covers the whole screen (an advertisement, the loading screen, a
 // consent panel): a reward shown behind it would pass unseen.
@@ -79,7 +74,7 @@ void UIMainMenu::StartCountWhenSeen() {
     }
     _countWaiting = false;
     const double now = gameObject().engine().time().UnscaledTimeSeconds();
-    _countStart = now + COIN_FLIGHT_SECONDS;
+    _countStart = now + RewardFlight::FLIGHT_SECONDS;
     if (barCanvas != nullptr && !_restingSortOrder) {
         _restingSortOrder = barCanvas->sortOrder;
         barCanvas->sortOrder = COUNTING_SORT_ORDER;
@@ -106,62 +101,71 @@ void UIMainMenu::LaunchCoins(double now) {
     if (goldIcon == nullptr) {
         return;
     }
-    // Coins are laid out from the middle of their stretched parent, in canvas units, y down.
-    const engine::ScreenRect icon = goldIcon->GetScreenRect();
-    const float scale = goldIcon->CanvasScale();
     const engine::ScreenInfo screen = engine::UiScreen(gameObject().engine());
-    if (scale <= 0.0f) {
-        return;
-    }
-    _coinTarget =
-        (glm::vec2{icon.x + icon.w * 0.5f, icon.y + icon.h * 0.5f} -
-         glm::vec2{static_cast<float>(screen.pixelWidth), static_cast<float>(screen.pixelHeight)} * 0.5f) /
-        scale;
-    _flightStart = now;
-    for (engine::RectTransform* coin : flyingCoins) {
-        coin->gameObject().SetActive(true);
-    }
-    MoveCoins(now);
+    coins.Launch(
+        now, glm::vec2{static_cast<float>(screen.pixelWidth), static_cast<float>(screen.pixelHeight)} * 0.5f,
+        *goldIcon, screen);
 }
 
-void UIMainMenu::MoveCoins(double now) {
-    for (std::size_t i = 0; i < flyingCoins.size(); ++i) {
-        engine::RectTransform& coin = *flyingCoins[i];
-        const double t =
-            (now - _flightStart - COIN_STAGGER_SECONDS * static_cast<double>(i)) / COIN_FLIGHT_SECONDS;
-        if (t >= 1.0) {
-            coin.gameObject().SetActive(false);
-            continue;
-        }
-        const auto eased = static_cast<float>(EaseOut(t));
-        // Each coin leaves the middle a little apart from the others and curves up before it dives.
-        const float spread =
-            (static_cast<float>(i) - 0.5f * static_cast<float>(flyingCoins.size() - 1)) * 70.0f;
-        const glm::vec2 from{spread, 40.0f * static_cast<float>(i % 2)};
-        const float lift = 260.0f * std::sin(3.14159265f * eased);
-        coin.anchoredPosition = from + (_coinTarget - from) * eased - glm::vec2{0.0f, lift};
-        const float size = t < 0.0 ? 0.0f : 110.0f * (1.0f - 0.35f * eased);
-        coin.sizeDelta = {size, size};
+void UIMainMenu::ShowHarvest(int harvested, const glm::vec3& bushPoint) {
+    if (harvested <= 0 || storageButton == nullptr) {
+        return;
+    }
+    _harvestPoint = bushPoint;
+    _harvested = harvested;
+}
+
+// The berries leave the bush once the loading screen (or anything else over the whole screen) has gone.
+void UIMainMenu::StartHarvestWhenSeen(double now) {
+    if (!_harvestPoint ||
+        CoveredAbove(gameObject().engine(), barCanvas != nullptr ? barCanvas->sortOrder : 0)) {
+        return;
+    }
+    engine::Camera* camera = engine::Camera::Main();
+    if (camera == nullptr) {
+        return;
+    }
+    const glm::vec3 point = camera->WorldToScreenPoint(*_harvestPoint);
+    _harvestPoint.reset();
+    berries.Launch(now, glm::vec2{point.x, point.y}, engine::RectTransform::Of(storageButton->gameObject()),
+                   engine::UiScreen(gameObject().engine()), static_cast<std::size_t>(_harvested));
+    _popStart = now + RewardFlight::FLIGHT_SECONDS;
+}
+
+// The storage button swells and settles as the berries arrive.
+void UIMainMenu::PopStorage(double now) {
+    if (!_popStart || now < *_popStart) {
+        return;
+    }
+    engine::RectTransform& button = engine::RectTransform::Of(storageButton->gameObject());
+    // From the first berry's landing until a little after the last one's.
+    const double t = (now - *_popStart) / (berries.LandedAt() - *_popStart + POP_SECONDS);
+    const float swell = t >= 1.0 ? 0.0f : POP_SCALE * static_cast<float>(std::sin(3.14159265 * t));
+    button.transform().SetLocalScale(glm::vec3{1.0f + swell, 1.0f + swell, 1.0f});
+    if (t >= 1.0) {
+        _popStart.reset();
     }
 }
 
 void UIMainMenu::Update() {
+    const double now = gameObject().engine().time().UnscaledTimeSeconds();
+    StartHarvestWhenSeen(now);
+    berries.Move(now);
+    PopStorage(now);
     StartCountWhenSeen();
     if (!_countStart) {
         return;
     }
-    const double now = gameObject().engine().time().UnscaledTimeSeconds();
-    MoveCoins(now);
+    coins.Move(now);
     const double t = (now - *_countStart) / COUNT_SECONDS;
     if (t < 0.0) {
         return;
     }
-    const auto shown = static_cast<int>(static_cast<double>(_countFrom) +
-                                        static_cast<double>(_countTo - _countFrom) * EaseOut(t));
+    const auto shown =
+        static_cast<int>(static_cast<double>(_countFrom) +
+                         static_cast<double>(_countTo - _countFrom) * RewardFlight::EaseOut(t));
     goldText->SetText(common::GoldWithSign(t >= 1.0 ? _countTo : shown));
-    const bool coinsLanded = now >= _flightStart + COIN_FLIGHT_SECONDS +
-                                        COIN_STAGGER_SECONDS * static_cast<double>(flyingCoins.size());
-    if (t >= 1.0 && coinsLanded) {
+    if (t >= 1.0 && now >= coins.LandedAt()) {
         const int target = _countTo;
         EndCount();
         ShowGold(target);
@@ -171,9 +175,7 @@ void UIMainMenu::Update() {
 void UIMainMenu::EndCount() {
     _countStart.reset();
     _countWaiting = false;
-    for (engine::RectTransform* coin : flyingCoins) {
-        coin->gameObject().SetActive(false);
-    }
+    coins.Stop();
     if (barCanvas != nullptr && _restingSortOrder) {
         barCanvas->sortOrder = *_restingSortOrder;
         SetBarTakesTaps(true);

@@ -2,8 +2,10 @@
 
 #include "common/event/Delegate.h"
 #include "main/i18n/I18nReaderView.h"
+#include "main/meta/RewardFlight.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include <cstdint>
 #include <optional>
@@ -25,16 +27,19 @@ public:
     engine::Button* shopButton = nullptr;
     engine::Button* storageButton = nullptr;
     engine::Button* recipesButton = nullptr;
-    // A rise of the gold is felt: these coins fly from the middle of the screen to `goldIcon` while the
+    // A rise of the gold is felt: coins fly from the middle of the screen to `goldIcon` while the
     // counter counts up, and the bar's canvas stands over the windows meanwhile, so none hides it (taps pass
     // through it to the window then).
     engine::Canvas* barCanvas = nullptr;
     engine::RectTransform* goldIcon = nullptr;
-    std::vector<engine::RectTransform*> flyingCoins;
+    RewardFlight coins;
+    // A level's harvest is felt back in the garden: berries fly from the bush to the storage button, which
+    // pops as they land.
+    RewardFlight berries;
 
-    static constexpr double COIN_FLIGHT_SECONDS = 0.55;
-    static constexpr double COIN_STAGGER_SECONDS = 0.07;
     static constexpr double COUNT_SECONDS = 0.8;
+    static constexpr double POP_SECONDS = 0.3;
+    static constexpr float POP_SCALE = 0.25f;
     // Over the windows and the menu, under the about window and the consents.
     static constexpr int COUNTING_SORT_ORDER = 550;
 
@@ -44,6 +49,11 @@ public:
     // Whether the counter is still counting up or coins are in flight.
     // (or waiting for the screen to be free to start).
     bool IsCounting() const { return _countStart.has_value() || _countWaiting; }
+    // Berries harvested from the bush standing at a world point fly to the storage button once nothing
+    // covers the screen, one picture a berry up to a handful; a harvest of nothing shows nothing.
+    void ShowHarvest(int harvested, const glm::vec3& bushPoint);
+    // Whether a harvest is waiting, in flight or its button still popping.
+    bool IsShowingHarvest() const { return _harvestPoint.has_value() || berries.IsFlying() || _popStart; }
 
     void Update() override;
     void InitStorageButton(common::Action<> onInitStorageAction);
@@ -62,8 +72,9 @@ private:
     void StartCountWhenSeen();
     void SetBarTakesTaps(bool takesTaps);
     void LaunchCoins(double now);
-    void MoveCoins(double now);
     void EndCount();
+    void StartHarvestWhenSeen(double now);
+    void PopStorage(double now);
 
     std::optional<int> _shownGold;
     int _countFrom = 0;
@@ -71,8 +82,9 @@ private:
     std::optional<double> _countStart;
     bool _countWaiting = false;
     std::optional<int> _restingSortOrder;
-    glm::vec2 _coinTarget{0.0f};
-    double _flightStart = 0.0;
+    std::optional<glm::vec3> _harvestPoint;
+    int _harvested = 0;
+    std::optional<double> _popStart;
     std::optional<std::int64_t> _lastFallFrame;
 };
 

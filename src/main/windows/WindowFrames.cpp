@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "main/menu/PictureLibrary.h"
 #include "main/ui/UiWidgets.h"
+#include "main/windows/FitToCanvas.h"
 
 namespace ov::main {
 
@@ -97,6 +98,7 @@ ScreenFrame WindowFrames::Screen(engine::GameObject& canvas, PictureLibrary& pic
     frame.root->AddComponent<engine::Image>().SetColor(BACKDROP);
     frame.panel = &Place(MakeRect(*frame.root, "Panel"), SCREEN_SIZE, {0.0f, SCREEN_OFFSET});
     frame.panel->gameObject().AddComponent<engine::Image>().SetTexture(pictures.Load(SCREEN_PICTURE));
+    frame.panel->gameObject().AddComponent<FitToCanvas>();
     engine::GameObject& panel = frame.panel->gameObject();
     frame.title = &Label(panel, "Title", TITLE_FONT_SIZE + 8.0f, {620.0f, 140.0f},
                          {0.0f, -SCREEN_SIZE.y * 0.5f + 120.0f});

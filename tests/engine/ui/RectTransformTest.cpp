@@ -102,11 +102,13 @@ struct ScaleCase {
     int height;
     float scale;
     glm::vec2 canvasSize;
+    bool turnsWithLandscape = false;
 };
 
 // Readable parameter in test names and failure messages.
 void PrintTo(const ScaleCase& c, std::ostream* os) {
-    *os << "width=" << c.width << " height=" << c.height << " scale=" << c.scale;
+    *os << "width=" << c.width << " height=" << c.height << " scale=" << c.scale
+        << (c.turnsWithLandscape ? " turning" : "");
 }
 
 class CanvasScaling : public UiTestScene, public ::testing::WithParamInterface<ScaleCase> {};
@@ -115,6 +117,7 @@ TEST_P(CanvasScaling, FitsTheReferenceLayoutOnScreen) {
     const ScaleCase& c = GetParam();
     SetScreen(c.width, c.height);
     GameObject& canvas = MakeCanvas();
+    canvas.GetComponent<Canvas>()->turnsWithLandscape = c.turnsWithLandscape;
     EXPECT_FLOAT_EQ(canvas.GetComponent<Canvas>()->ScaleFactor(), c.scale);
     const glm::vec2 size = canvas.GetComponent<Canvas>()->CanvasSize();
     EXPECT_NEAR(size.x, c.canvasSize.x, 0.01f);
@@ -127,13 +130,21 @@ TEST_P(CanvasScaling, FitsTheReferenceLayoutOnScreen) {
     EXPECT_NEAR(rect.h, static_cast<float>(c.height), 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CanvasScaling,
-                         ::testing::Values(ScaleCase{1080, 1920, 1.0f, {1080, 1920}},
-                                           ScaleCase{540, 960, 0.5f, {1080, 1920}},
-                                           // A taller phone keeps the width and gains height.
-                                           ScaleCase{1080, 2340, 1.0f, {1080, 2340}},
-                                           // A wider screen keeps the height and gains width.
-                                           ScaleCase{1536, 2048, 2048.0f / 1920.0f, {1440, 1920}}));
+INSTANTIATE_TEST_SUITE_P(
+    Screens, CanvasScaling,
+    ::testing::Values(ScaleCase{1080, 1920, 1.0f, {1080, 1920}}, ScaleCase{540, 960, 0.5f, {1080, 1920}},
+                      // A taller phone keeps the width and gains height.
+                      ScaleCase{1080, 2340, 1.0f, {1080, 2340}},
+                      // A wider screen keeps the height and gains width.
+                      ScaleCase{1536, 2048, 2048.0f / 1920.0f, {1440, 1920}},
+                      // Landscape: a column of the screen's height, unless the
+                      // canvas turns with it and is sized by the shorter side.
+                      ScaleCase{1280, 720, 720.0f / 1920.0f, {1280.0f * 1920.0f / 720.0f, 1920}},
+                      ScaleCase{1280, 720, 720.0f / 1080.0f, {1920, 1080}, true},
+                      ScaleCase{2400, 1080, 1.0f, {2400, 1080}, true},
+                      // A portrait screen is fitted the same either way.
+                      ScaleCase{540, 960, 0.5f, {1080, 1920}, true},
+                      ScaleCase{1536, 2048, 2048.0f / 1920.0f, {1440, 1920}, true}));
 
 } // namespace
 } // namespace engine::test

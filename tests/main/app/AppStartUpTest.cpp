@@ -48,6 +48,7 @@
 #include "main/app/ReturningPlayerSave.h"
 #include "main/consent/ConsentView.h"
 #include "main/content/PlayerProfileFactory.h"
+#include "main/level/controller/HarvestMoment.h"
 #include "main/ui/ToastView.h"
 
 #include <gtest/gtest.h>
@@ -206,6 +207,7 @@ TEST_F(AppStartUpTest, RegistersTheServicesInTheirFixedOrder) {
         {"ICrashReportService", is((businesslogic::ICrashReportService*)nullptr)},
         {"IAnalyticsService", is((businesslogic::IAnalyticsService*)nullptr)},
         {"ISaveStatusService", is((businesslogic::ISaveStatusService*)nullptr)},
+        {"HarvestMoment", is((HarvestMoment*)nullptr)},
     };
     const auto all = controller->AppLocator()->GetAll();
     ASSERT_EQ(all.size(), expected.size());

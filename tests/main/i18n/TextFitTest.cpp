@@ -7,6 +7,7 @@
 #include "engine/platform/ScriptRunner.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -16,9 +17,11 @@
 #include "main/level/controller/LevelGame.h"
 #include "main/level/controller/LevelScene.h"
 #include "main/meta/MetaAutomation.h"
+#include "main/windows/FitToCanvas.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <set>
@@ -243,6 +246,30 @@ protected:
         }
     }
 
+    // Every window shown stands inside the screen, and a card reads at the size it has on a phone of the
+    // screen's shorter side (a landscape screen does not shrink it to a column of the screen's height).
+    void CheckWindows(engine::Engine& engine) {
+        const engine::ScreenInfo screen = engine::UiScreen(engine);
+        const auto width = static_cast<float>(screen.pixelWidth);
+        const auto height = static_cast<float>(screen.pixelHeight);
+        for (engine::Image* box : engine.FindObjectsOfType<engine::Image>()) {
+            engine::GameObject& object = box->gameObject();
+            const bool panel = object.GetComponent<FitToCanvas>() != nullptr;
+            const bool card = object.Name() == "Window";
+            if ((!panel && !card) || !object.ActiveInHierarchy()) {
+                continue;
+            }
+            const engine::ScreenRect rect = engine::RectTransform::Of(object).GetScreenRect();
+            if (rect.x < -1.0f || rect.y < -1.0f || rect.x + rect.w > width + 1.0f ||
+                rect.y + rect.h > height + 1.0f) {
+                _overflows.push_back({PathOf(object), "", "leaves the screen"});
+            }
+            if (card && rect.w < 0.75f * std::min(width, height)) {
+                _overflows.push_back({PathOf(object), "", "a narrow card on this screen"});
+            }
+        }
+    }
+
     void CheckOverlaps(const std::vector<engine::Text*>& shown) {
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const std::string path = PathOf(shown[i]->gameObject());
@@ -307,6 +334,7 @@ protected:
         }
         CheckOverlaps(drawn);
         CheckBoxes(drawn);
+        CheckWindows(engine);
     }
 
     testing::LevelGame game;

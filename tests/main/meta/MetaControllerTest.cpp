@@ -93,7 +93,7 @@ TEST_F(MetaControllerTest, TheBottomBarCountsUpToARiseAndShowsAFallAtOnce) {
     EXPECT_FALSE(engine::CanvasGroup::BlocksRaycastsFor(Bar().storageButton->gameObject()))
         << "raised only to be seen: a window under it keeps the taps";
     int flying = 0;
-    for (const engine::RectTransform* coin : Bar().flyingCoins) {
+    for (const engine::RectTransform* coin : Bar().coins.flyers) {
         flying += coin->gameObject().ActiveSelf() ? 1 : 0;
     }
     EXPECT_GT(flying, 0);
@@ -109,7 +109,7 @@ TEST_F(MetaControllerTest, TheBottomBarCountsUpToARiseAndShowsAFallAtOnce) {
         << "values between the old and the new are shown";
     EXPECT_EQ(Bar().barCanvas->sortOrder, restingOrder);
     EXPECT_TRUE(engine::CanvasGroup::BlocksRaycastsFor(Bar().storageButton->gameObject()));
-    for (const engine::RectTransform* coin : Bar().flyingCoins) {
+    for (const engine::RectTransform* coin : Bar().coins.flyers) {
         EXPECT_FALSE(coin->gameObject().ActiveSelf());
     }
 
@@ -141,13 +141,13 @@ TEST_F(MetaControllerTest, ARiseBehindAnAdvertisementCountsUpOnceTheScreenIsFree
     }
     EXPECT_EQ(Bar().goldText->GetText(), before) << "nothing counts behind the advertisement";
     EXPECT_TRUE(Bar().IsCounting());
-    for (const engine::RectTransform* coin : Bar().flyingCoins) {
+    for (const engine::RectTransform* coin : Bar().coins.flyers) {
         EXPECT_FALSE(coin->gameObject().ActiveSelf());
     }
     ad.SetActive(false);
     game.RunFrame();
     EXPECT_TRUE(
-        std::any_of(Bar().flyingCoins.begin(), Bar().flyingCoins.end(),
+        std::any_of(Bar().coins.flyers.begin(), Bar().coins.flyers.end(),
                     [](const engine::RectTransform* coin) { return coin->gameObject().ActiveSelf(); }));
     ASSERT_TRUE(game.RunUntil([&] { return !Bar().IsCounting(); }));
     EXPECT_EQ(Bar().goldText->GetText(), std::to_string(MetaContext()->Gold().Field()) + "$");

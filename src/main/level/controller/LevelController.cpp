@@ -21,6 +21,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenSystem.h"
+#include "main/level/controller/HarvestMoment.h"
 #include "main/level/factory/BerryViewFactory.h"
 #include "main/level/factory/BushViewFactory.h"
 #include "main/level/physics/PhysicRaycastQuery.h"
@@ -207,6 +208,9 @@ void LevelController::SaveLevelProgress() {
         businesslogic::IStorageService::BerryAmount(_bushData->BushEntity()->DependentEntity(),
                                                     _berryCounterService->CollectedCount()));
     appLocator->Get<businesslogic::HarvestRecord>()->Record(_berryCounterService->CollectedCount());
+    if (const auto moment = appLocator->Get<HarvestMoment>()) {
+        moment->Record(_bushData->Position(), _berryCounterService->CollectedCount());
+    }
 }
 
 void LevelController::ShowGameOverScreen() {

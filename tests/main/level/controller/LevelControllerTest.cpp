@@ -1,14 +1,21 @@
 #include "adapter/berry/IBerryAdapter.h"
 #include "businesslogic/service/IStorageService.h"
 #include "data/enums/BerryStateType.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "main/garden/GardenViewFactory.h"
 #include "main/level/controller/LevelGame.h"
 #include "main/level/ui/UIGameOver.h"
 #include "main/level/ui/UILevel.h"
+#include "main/meta/MetaController.h"
+#include "main/meta/MetaScene.h"
+#include "main/meta/UIMainMenu.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -153,6 +160,75 @@ TEST_F(LevelControllerTest, TheResultButtonLeadsBackToTheGarden) {
         return game.engine.scenes().ActiveSceneIndex() == engine::BuildIndex::GARDEN && !game.Loading();
     }));
     EXPECT_EQ(LevelScene::Find(game.engine), nullptr);
+}
+
+// Back in the garden the harvest is felt: the picked berries leave the played bush for the storage button,
+// which pops as they land and settles; a level that brought nothing shows nothing.
+TEST_F(LevelControllerTest, TheHarvestFliesFromItsBushToTheStorageBackInTheGarden) {
+    struct Case {
+        const char* name;
+        bool pick;
+    };
+    for (const Case& c : {Case{"one berry picked", true}, Case{"nothing picked", false}}) {
+        SCOPED_TRACE(c.name);
+        LevelController& level = game.StartLevel();
+        const int bushPosition = level.BushData()->Position();
+        if (c.pick) {
+            std::shared_ptr<adapter::IBerryAdapter> ripe;
+            ASSERT_TRUE(game.RunUntil(
+                [&] { return (ripe = BerryIn(level, data::BerryStateType::READY)) != nullptr; }));
+            ripe->View()->Click();
+        }
+        const int harvested = level.CounterService()->CollectedCount();
+        level.Quit();
+        game.BackToGarden();
+
+        MetaController* meta = MetaScene::Find(game.engine);
+        ASSERT_NE(meta, nullptr);
+        UIMainMenu& bar = *meta->gameObject().GetComponent<UIMainMenu>();
+        EXPECT_EQ(bar.IsShowingHarvest(), c.pick);
+        const engine::RectTransform& storage = engine::RectTransform::Of(bar.storageButton->gameObject());
+        const glm::vec2 storageMiddle = storage.ScreenCenter();
+        const auto slots =
+            meta->gameObject().engine().FindObjectOfType<GardenViewFactory>()->GetBushPositions();
+        const data::OVVector3* slot = slots.Find(bushPosition);
+        ASSERT_NE(slot, nullptr);
+
+        bool flew = false;
+        bool leftTheBush = false;
+        float largestScale = 1.0f;
+        std::size_t mostInFlight = 0;
+        ASSERT_TRUE(game.RunUntil([&] {
+            mostInFlight = std::max<std::size_t>(
+                mostInFlight, std::count_if(bar.berries.flyers.begin(), bar.berries.flyers.end(),
+                                            [](const engine::RectTransform* berry) {
+                                                return berry->gameObject().ActiveSelf();
+                                            }));
+            for (const engine::RectTransform* berry : bar.berries.flyers) {
+                if (!berry->gameObject().ActiveInHierarchy()) {
+                    continue;
+                }
+                if (!flew) {
+                    const glm::vec3 bush =
+                        engine::Camera::Main()->WorldToScreenPoint({slot->x, slot->y, slot->z});
+                    leftTheBush = glm::distance(berry->ScreenCenter(), glm::vec2{bush.x, bush.y}) <
+                                  glm::distance(berry->ScreenCenter(), storageMiddle);
+                }
+                flew = true;
+            }
+            largestScale = std::max(largestScale, storage.transform().LocalScale().x);
+            return !bar.IsShowingHarvest();
+        }));
+        EXPECT_EQ(flew, c.pick);
+        EXPECT_EQ(mostInFlight, std::min(static_cast<std::size_t>(harvested), bar.berries.flyers.size()))
+            << "one picture a berry, up to a handful";
+        EXPECT_EQ(leftTheBush, c.pick) << "the berries start at the bush, not at the storage";
+        EXPECT_EQ(largestScale > 1.05f, c.pick) << "the storage button pops as they land";
+        EXPECT_FLOAT_EQ(storage.transform().LocalScale().x, 1.0f);
+        for (const engine::RectTransform* berry : bar.berries.flyers) {
+            EXPECT_FALSE(berry->gameObject().ActiveSelf());
+        }
+    }
 }
 
 } // namespace
