@@ -125,7 +125,9 @@ engine::GameObject& MetaScene::BuildEconomyWindows(engine::Engine& engine, engin
     // After the plain warning, which the presenters find first as a warning. On a canvas of its own over
     // every window and the main menu: while an ad loads nothing may reload the garden under it.
     engine::GameObject& loadingAd = engine.CreateObject(LOADING_AD_OBJECT_NAME);
-    loadingAd.AddComponent<engine::Canvas>().sortOrder = LOADING_AD_SORT_ORDER;
+    auto& loadingAdCanvas = loadingAd.AddComponent<engine::Canvas>();
+    loadingAdCanvas.sortOrder = LOADING_AD_SORT_ORDER;
+    loadingAdCanvas.turnsWithLandscape = true;
     LoadingAdWindow::Build(loadingAd, *pictures, viewFactory);
     ButtonSoundController::AddToButtons(loadingAd, viewFactory.itemClickSound);
     return windows;
