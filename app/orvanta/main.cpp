@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
         app.add_option(
                ov::main::LevelStart::FLAG, startLevel,
                "start in the level of the garden's first bush of this content identity (101 is BLUE0)")
-            ->type_name("BUSHID")
+            ->type_name("ID")
             ->check(ov::cli::CommandLineStyle::WholeNumber(0, std::numeric_limits<int>::max()));
         app.add_option_function<std::string>(
                ov::main::TestAdNetworkFlag::FLAG,
