@@ -252,47 +252,63 @@ def level_work_on_a_slow_cpu(page, origin, sound_on_before):
 
 def orientation_and_safe_areas(origin, screenshots):
     """The turn-your-phone screen for a phone on its side, in the player's language, and never on a desktop;
-    with the screen's safe areas set, the game's picture stays inside them. One tab at a time, in a profile of
-    its own."""
-    browser = devtools.Browser()
-    try:
-        orientations(browser, origin, screenshots)
-        safe_areas(browser, origin, screenshots)
-        fullscreen_on_the_first_tap(browser, origin)
-    finally:
-        browser.close()
+    with the screen's safe areas set, the game's picture stays inside them. Each case in a profile of its own:
+    a closed tab of the same profile may still hold the game's lock when the next one opens."""
+    orientations(origin, screenshots)
+    safe_areas(origin, screenshots)
+    fullscreen_on_the_first_tap(origin)
     print("orientation: a phone on its side is asked to turn (English, German), upright and desktop windows "
           "play; the game's picture keeps out of the screen's safe-area insets; the first tap on Android fills "
           "the screen")
 
 
-def orientations(browser, origin, screenshots):
+class FreshProfile:
+    """A browser of its own for one case."""
+
+    def __enter__(self):
+        self.browser = devtools.Browser()
+        return self.browser
+
+    def __exit__(self, *exc):
+        self.browser.close()
+
+
+def orientations(origin, screenshots):
     for width, height, touchscreen, languages, expected in ORIENTATION_CASES:
-        page = browser.open_page()
-        page.call("Runtime.enable")
-        page.call("Page.enable")
-        agent = page.evaluate("navigator.userAgent")
-        page.call("Emulation.setUserAgentOverride", userAgent=agent, acceptLanguage=languages)
-        page.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=2,
-                  mobile=touchscreen)
-        page.call("Emulation.setTouchEmulationEnabled", enabled=touchscreen, maxTouchPoints=5 if touchscreen else 1)
-        visit = Visit(page, origin, page_name=PLAYER_PAGE)
-        visit.wait_for_log(GARDEN_LOADED)
-        shown = page.evaluate("getComputedStyle(document.getElementById('turn')).display !== 'none'")
-        case = f"{width}x{height} ({'touch' if touchscreen else 'mouse'}, {languages})"
-        if expected is None:
-            check(not shown, f"{case} shows the turn-your-phone screen")
-        else:
-            check(shown and element_text(page, "turn-text") == expected,
-                  f"{case}: the turn screen shown {shown}, saying '{element_text(page, 'turn-text')}'")
-        # The garden drawn a moment after its load.
-        time.sleep(1.0)
-        screenshot(page, screenshots, f"page {width}x{height} {languages.split('-')[0]}",
-                   "turn" if expected else "garden")
-        page.call("Page.close")
+        with FreshProfile() as browser:
+            orientation_case(browser, origin, screenshots, width, height, touchscreen, languages, expected)
 
 
-def safe_areas(browser, origin, screenshots):
+def orientation_case(browser, origin, screenshots, width, height, touchscreen, languages, expected):
+    page = browser.open_page()
+    page.call("Runtime.enable")
+    page.call("Page.enable")
+    agent = page.evaluate("navigator.userAgent")
+    page.call("Emulation.setUserAgentOverride", userAgent=agent, acceptLanguage=languages)
+    page.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=2,
+              mobile=touchscreen)
+    page.call("Emulation.setTouchEmulationEnabled", enabled=touchscreen, maxTouchPoints=5 if touchscreen else 1)
+    visit = Visit(page, origin, page_name=PLAYER_PAGE)
+    visit.wait_for_log(GARDEN_LOADED)
+    shown = page.evaluate("getComputedStyle(document.getElementById('turn')).display !== 'none'")
+    case = f"{width}x{height} ({'touch' if touchscreen else 'mouse'}, {languages})"
+    if expected is None:
+        check(not shown, f"{case} shows the turn-your-phone screen")
+    else:
+        check(shown and element_text(page, "turn-text") == expected,
+              f"{case}: the turn screen shown {shown}, saying '{element_text(page, 'turn-text')}'")
+    # The garden drawn a moment after its load.
+    time.sleep(1.0)
+    screenshot(page, screenshots, f"page {width}x{height} {languages.split('-')[0]}",
+               "turn" if expected else "garden")
+
+
+def safe_areas(origin, screenshots):
+    with FreshProfile() as browser:
+        safe_area_case(browser, origin, screenshots)
+
+
+def safe_area_case(browser, origin, screenshots):
     page = open_phone_page(browser)
     page.call("Emulation.setSafeAreaInsetsOverride", insets=SAFE_AREA)
     visit = Visit(page, origin, page_name=PLAYER_PAGE)
@@ -304,21 +320,24 @@ def safe_areas(browser, origin, screenshots):
           f"the game's picture {rect} is not inside the safe area {SAFE_AREA} of {inner}")
     time.sleep(1.0)
     screenshot(page, screenshots, "safe area", "garden")
-    page.call("Page.close")
 
 
-def fullscreen_on_the_first_tap(browser, origin):
+def fullscreen_on_the_first_tap(origin):
     for agent, expected in FULLSCREEN_CASES:
-        page = open_phone_page(browser)
-        page.call("Emulation.setUserAgentOverride", userAgent=agent)
-        visit = Visit(page, origin, page_name=PLAYER_PAGE)
-        visit.wait_for_log(GARDEN_LOADED)
-        check(not page.evaluate("!!document.fullscreenElement"), "the page filled the screen before a tap")
-        touch(page, 180, 320)
-        if expected:
-            wait_until(lambda: page.evaluate("!!document.fullscreenElement"), "fullscreen after the first tap",
-                       seconds=10, visit=visit)
-        else:
-            time.sleep(1.0)
-            check(not page.evaluate("!!document.fullscreenElement"), f"the first tap filled the screen on {agent}")
-        page.call("Page.close")
+        with FreshProfile() as browser:
+            fullscreen_case(browser, origin, agent, expected)
+
+
+def fullscreen_case(browser, origin, agent, expected):
+    page = open_phone_page(browser)
+    page.call("Emulation.setUserAgentOverride", userAgent=agent)
+    visit = Visit(page, origin, page_name=PLAYER_PAGE)
+    visit.wait_for_log(GARDEN_LOADED)
+    check(not page.evaluate("!!document.fullscreenElement"), "the page filled the screen before a tap")
+    touch(page, 180, 320)
+    if expected:
+        wait_until(lambda: page.evaluate("!!document.fullscreenElement"), "fullscreen after the first tap",
+                   seconds=10, visit=visit)
+    else:
+        time.sleep(1.0)
+        check(not page.evaluate("!!document.fullscreenElement"), f"the first tap filled the screen on {agent}")
