@@ -1,8 +1,10 @@
 # Copies the browser build from LINKED into OUT with every file but the page named by its content
 # (index.<hash>.js, .wasm, .data), so a server may let browsers keep them for good and an update can never mix
 # an old module with new assets: a new build is new names, which only the page (revalidated) knows.
-#   cmake -DLINKED=dir -DOUT=dir -P OrvantaWebContentNames.cmake
-foreach(var LINKED OUT)
+# The page's fixed-name files go beside them: the icons from ICONS, the manifest and the service worker from
+# SOURCE, the worker told the names of this build's files.
+#   cmake -DLINKED=dir -DOUT=dir -DICONS=dir -DSOURCE=dir -P OrvantaWebContentNames.cmake
+foreach(var LINKED OUT ICONS SOURCE)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "${var} is not set")
     endif()
@@ -40,7 +42,28 @@ file(WRITE "${OUT}/index.js.tmp" "${js}")
 content_name("${OUT}/index.js.tmp" js script)
 file(RENAME "${OUT}/index.js.tmp" "${OUT}/${script}")
 
+# The loading bar weighs the module and the assets by their sizes.
+file(SIZE "${LINKED}/index.wasm" wasm_bytes)
+file(SIZE "${LINKED}/index.data" data_bytes)
 file(READ "${LINKED}/index.html" html)
 rename_reference(html "src=\"index.js\"" "src=\"${script}\"" "index.html")
+rename_reference(html "@ORVANTA_WASM_BYTES@" "${wasm_bytes}" "index.html")
+rename_reference(html "@ORVANTA_DATA_BYTES@" "${data_bytes}" "index.html")
 file(WRITE "${OUT}/index.html" "${html}")
-message(STATUS "The page: ${OUT}/index.html with ${script}, ${wasm}, ${data}")
+
+set(icons favicon.ico icon-32.png apple-touch-icon.png icon-192.png icon-512.png)
+foreach(icon IN LISTS icons)
+    file(COPY_FILE "${ICONS}/${icon}" "${OUT}/${icon}")
+endforeach()
+file(COPY_FILE "${SOURCE}/manifest.webmanifest" "${OUT}/manifest.webmanifest")
+
+set(fixed index.html manifest.webmanifest ${icons})
+list(JOIN fixed "\", \"" fixed_list)
+file(READ "${SOURCE}/sw.js" worker)
+# The script names the module and the assets: its name stands for the whole build.
+string(SUBSTRING "${script}" 6 16 build)
+rename_reference(worker "@ORVANTA_BUILD@" "${build}" "sw.js")
+rename_reference(worker "@ORVANTA_CONTENT_NAMED@" "[\"${script}\", \"${wasm}\", \"${data}\"]" "sw.js")
+rename_reference(worker "@ORVANTA_FIXED@" "[\"${fixed_list}\"]" "sw.js")
+file(WRITE "${OUT}/sw.js" "${worker}")
+message(STATUS "The page: ${OUT}/index.html with ${script}, ${wasm}, ${data}, its icons, manifest and sw.js")

@@ -25,6 +25,8 @@ class GameRequestHandler(http.server.SimpleHTTPRequestHandler):
         ".data": "application/octet-stream",
         ".js": "text/javascript",
         ".html": "text/html; charset=utf-8",
+        ".webmanifest": "application/manifest+json",
+        ".ico": "image/x-icon",
     }
 
     # The module and the assets shrink to a fifth with gzip; each file is compressed once per server.

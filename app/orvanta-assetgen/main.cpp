@@ -2,6 +2,7 @@
 #include "icons/IconBank.h"
 #include "icons/PngWriter.h"
 #include "icons/TutorialIcons.h"
+#include "icons/WebIcons.h"
 #include "sounds/SoundBank.h"
 #include "sounds/WavWriter.h"
 
@@ -33,13 +34,19 @@ int main(int argc, char** argv) {
         ->type_name("DIR")
         ->required();
 
+    std::string webIconsDir;
+    CLI::App* webIcons =
+        app.add_subcommand("web-icons", "write the browser page's icons as PNG and ICO files");
+    webIcons->add_option("--out", webIconsDir, "folder to write the icons into")->required();
+
     // CLI11 reports an unknown first word as a missing subcommand; name the word instead.
     if (argc > 1 && argv[1][0] != '-' && std::string(argv[1]) != "sounds" &&
-        std::string(argv[1]) != "icons") {
-        return ov::cli::CommandLineStyle::ReportBadUsage(
-            "orvanta-assetgen",
-            "unknown command " + ov::cli::CommandLineStyle::Quote(argv[1]) + " (expected sounds or icons)",
-            std::cerr);
+        std::string(argv[1]) != "icons" && std::string(argv[1]) != "web-icons") {
+        return ov::cli::CommandLineStyle::ReportBadUsage("orvanta-assetgen",
+                                                         "unknown command " +
+                                                             ov::cli::CommandLineStyle::Quote(argv[1]) +
+                                                             " (expected sounds, icons or web-icons)",
+                                                         std::cerr);
     }
     try {
         app.parse(argc, argv);
@@ -68,6 +75,9 @@ int main(int argc, char** argv) {
                                                    icon.canvas.ToRgba8());
                 }
             }
+        }
+        if (*webIcons) {
+            ov::assetgen::WebIcons::Write(webIconsDir);
         }
     } catch (const std::exception& error) {
         std::cerr << "orvanta-assetgen: " << error.what() << "\n";

@@ -214,15 +214,16 @@ TEST_F(ToolCommandLineE2ETest, OrvantaSaveRefusesToEncodeKeysNoProfileReads) {
 }
 
 TEST_F(ToolCommandLineE2ETest, OrvantaAssetgenNamesAnUnknownCommand) {
-    Expect("orvanta-assetgen", {{"unknown command",
-                                 {"frob"},
-                                 2,
-                                 "orvanta-assetgen: unknown command \"frob\" (expected sounds or icons)" +
-                                     Hint("orvanta-assetgen")},
-                                {"missing folder",
-                                 {"sounds"},
-                                 2,
-                                 "orvanta-assetgen: --out is required" + Hint("orvanta-assetgen")}});
+    Expect("orvanta-assetgen",
+           {{"unknown command",
+             {"frob"},
+             2,
+             "orvanta-assetgen: unknown command \"frob\" (expected sounds, icons or web-icons)" +
+                 Hint("orvanta-assetgen")},
+            {"missing folder",
+             {"sounds"},
+             2,
+             "orvanta-assetgen: --out is required" + Hint("orvanta-assetgen")}});
 }
 
 // The options may stand before or after the subcommand.

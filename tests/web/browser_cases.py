@@ -40,8 +40,14 @@ class TestPageHandler(web_serve.GameRequestHandler):
 
     test_page = b""
     served = []
+    # Unreachable: every request is dropped unanswered, as a phone without network sees it.
+    offline = False
 
     def send_head(self):
+        if self.offline:
+            self.served.append((urllib.parse.urlsplit(self.path).path, "dropped"))
+            self.close_connection = True
+            return None
         if urllib.parse.urlsplit(self.path).path == "/" + TEST_PAGE:
             self.send_response(200)
             self.send_header("Content-Type", "text/html; charset=utf-8")
@@ -264,15 +270,16 @@ def context_gone(page, origin, save_tool, screenshots):
 
 
 def repeat_visit_revalidates(page, origin, web):
-    """A visit of the players' page after an earlier one downloads nothing again: the page comes as a 304,
-    the content-named files from the browser's cache without a request."""
+    """A visit of the players' page after an earlier one downloads nothing again: the page and its icons come
+    as 304s, the content-named files from the browser's cache without a request, and nothing is missing."""
     named = {"/" + name for name in content_named(web)}
     for visit_number in (1, 2):
         TestPageHandler.served.clear()
         Visit(page, origin, page_name=PLAYER_PAGE).wait_for_log(GARDEN_LOADED)
-        # The browser asks for an icon the page does not name; that is not the game's download.
-        responses = [served for served in TestPageHandler.served if served[0] != "/favicon.ico"]
+        responses = list(TestPageHandler.served)
         fetched = [response for response in responses if response[0] in named]
         check(not fetched, f"visit {visit_number} of the players' page downloaded {fetched} again")
-    check(responses == [("/" + PLAYER_PAGE, 304)], f"the repeat visit did not revalidate the page: {responses}")
-    print("repeat visit: the page revalidated (304), the module and its assets came from the browser's cache")
+    check(("/" + PLAYER_PAGE, 304) in responses and all(code == 304 for _, code in responses),
+          f"the repeat visit did not revalidate the page: {responses}")
+    print("repeat visit: the page and its icons revalidated (304), the module and its assets came from the "
+          "browser's cache")

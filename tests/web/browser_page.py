@@ -49,6 +49,8 @@ class Visit:
         self.page = page
         self.lines = []
         self.logs = []
+        # Every console line with its kind ("info", "warning", "log", ...).
+        self.kinds = []
         # Lines of the page before this load still arrive until the browser clears its contexts.
         self._current = False
         self._cursor = 0
@@ -74,6 +76,7 @@ class Visit:
             if method != "Runtime.consoleAPICalled":
                 continue
             text = " ".join(str(arg.get("value", "")) for arg in event["params"]["args"])
+            self.kinds.append((event["params"]["type"], text))
             if text.startswith("{"):
                 line = json.loads(text)
                 if "error" in line:

@@ -34,6 +34,7 @@ sys.path.insert(0, os.path.join(ROOT, "scripts"))
 
 import browser_cases  # noqa: E402
 import devtools  # noqa: E402
+import phone_app_cases  # noqa: E402
 from browser_page import (Failure, Visit, check, decode_save, hide_and_show, is_state,  # noqa: E402
                           open_phone_page, put_save_into_storage, screenshot, stored_profile, touch)
 
@@ -41,6 +42,9 @@ PRIVACY_WINDOW = "PrivacyConsent"
 PRIVACY_BUTTON = "OkButton"
 SPEECH = "TutorialSpeech"
 MAX_DOWNLOAD_BYTES = 12 * 1000 * 1000
+DOWNLOAD_TARGET_BYTES = 2.2e6
+# Icons only a home screen fetches, when the player adds the page there.
+INSTALL_ONLY = {"apple-touch-icon.png", "icon-192.png", "icon-512.png"}
 
 # The level for twelve seconds from its countdown, where the sound is switched off in the menu: a fresh
 # profile has it on, so the reload shows whether the stored save was read. The game saves when it quits at
@@ -80,9 +84,9 @@ def returning_player_save(game):
 
 
 def download_size(web):
-    """The page as a server would send it with gzip: every file of the folder, compressed."""
+    """The page as a server would send it with gzip: every file of the folder a visit loads, compressed."""
     total = 0
-    for name in sorted(os.listdir(web)):
+    for name in sorted(set(os.listdir(web)) - INSTALL_ONLY):
         with open(os.path.join(web, name), "rb") as f:
             total += len(gzip.compress(f.read(), compresslevel=6))
     return total
@@ -246,7 +250,8 @@ def main():
     os.makedirs(args.screenshots, exist_ok=True)
 
     size = download_size(args.web)
-    print(f"download size (gzip): {size / 1e6:.2f} MB of at most {MAX_DOWNLOAD_BYTES / 1e6:.0f} MB")
+    print(f"download size (gzip): {size / 1e6:.2f} MB of at most {MAX_DOWNLOAD_BYTES / 1e6:.0f} MB (target "
+          f"{DOWNLOAD_TARGET_BYTES / 1e6:.1f} MB)")
     check(size <= MAX_DOWNLOAD_BYTES, "the page is larger than 12 MB compressed")
 
     save = returning_player_save(args.game)
@@ -274,16 +279,23 @@ def main():
                 figures[name] = play(page, origin, args.screenshots, f"{name} player", not returning, save_tool,
                                      seeded if returning else None, points)
                 if returning:
+                    figures["slow CPU"] = phone_app_cases.level_work_on_a_slow_cpu(
+                        page, origin, stored_profile(page, save_tool)["_soundOn"])
                     browser_cases.two_tabs(browser, page, origin, save_tool, open_phone_page, args.screenshots)
                 else:
                     browser_cases.context_lost_and_restored(page, origin)
                     browser_cases.context_gone(page, origin, save_tool, args.screenshots)
                     browser_cases.repeat_visit_revalidates(page, origin, args.web)
+                    phone_app_cases.check_installable(page, args.web)
+                    offline = phone_app_cases.kept_for_offline(page, origin, args.web)
             finally:
                 browser.close()
+        phone_app_cases.orientation_and_safe_areas(origin, args.screenshots)
+        networks = phone_app_cases.first_visits(origin)
     finally:
         server.shutdown()
 
+    slow = figures.pop("slow CPU")
     for name, figure in figures.items():
         level = figure["level_frames"]
         print(f"{name} player: page load to the garden {figure['load_to_garden_ms']:.0f} ms; level frames "
@@ -291,6 +303,14 @@ def main():
               f"own work {level['workMeanMs']:.2f} ms a frame (median {level['workMedianMs']:.2f} ms), "
               f"over {level['sampled']} frames; audio {figure['audio_before_touch']} before the first touch, "
               f"{figure['audio']} after it")
+    print(f"targets: download {size / 1e6:.2f} MB (at most {DOWNLOAD_TARGET_BYTES / 1e6:.1f} MB); " +
+          "; ".join(f"first visit on {name} {figure['first_ms']:.0f} ms (at most {figure['target_ms']} ms), "
+                    f"wasm memory {figure['memory'] / 1e6:.0f} MB (at most "
+                    f"{phone_app_cases.MEMORY_TARGET_BYTES / 1e6:.0f} MB)" for name, figure in networks.items()) +
+          f"; repeat visit on {phone_app_cases.NETWORKS[0][0]} {networks[phone_app_cases.NETWORKS[0][0]]['repeat_ms']:.0f} ms, "
+          f"unthrottled {offline[0]:.0f} ms, offline {offline[1]:.0f} ms (at most "
+          f"{phone_app_cases.REPEAT_TARGET_MS} ms); level work on a 4x slower CPU {slow['workMedianMs']:.2f} ms "
+          f"(at most {phone_app_cases.LEVEL_WORK_TARGET_MS} ms)")
     if args.desktop:
         print(f"desktop offscreen level frame (540x960, llvmpipe with LP_NUM_THREADS=2): "
               f"{desktop_level_frame(args.game):.1f} ms")

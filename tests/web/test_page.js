@@ -1,5 +1,6 @@
 // The browser test's page: the players' page with this script after its own, around the same module. It
-// hands the game a script and a seed from the address: test.html?script=<URL-encoded lines>&seed=N.
+// hands the game a script and a seed from the address: test.html?script=<URL-encoded lines>&seed=N, and
+// records the vibrations the game asks for.
 (function () {
     'use strict';
     if (!window.Module) {
@@ -17,6 +18,15 @@
         args.push('--seed', seed);
     }
     window.Module.arguments = args;
+    // Every vibration the game asks for, so the test can count them.
+    window.orvantaVibrations = [];
+    Object.defineProperty(navigator, 'vibrate', {
+        configurable: true,
+        value: function (pattern) {
+            window.orvantaVibrations.push(pattern);
+            return true;
+        }
+    });
     window.Module.preRun = [].concat(window.Module.preRun || [], [function () {
         if (script !== null) {
             FS.writeFile(URL_SCRIPT, script);

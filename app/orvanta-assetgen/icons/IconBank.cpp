@@ -318,12 +318,15 @@ IconCanvas IconBank::Language() {
     return canvas;
 }
 
-IconCanvas IconBank::AppIcon() {
+IconCanvas IconBank::AppIcon(int size) {
     constexpr Rgba TILE_TOP{0.90f, 0.97f, 0.86f, 1.0f};
     constexpr Rgba TILE_BOTTOM{0.62f, 0.84f, 0.52f, 1.0f};
-    IconCanvas canvas(APP_ICON_SIZE);
+    IconCanvas canvas(size);
     const Shape tile = RoundedBox({0.5f, 0.5f}, {0.45f, 0.45f}, 0.12f);
-    canvas.Fill(RoundedBox({0.5f, 0.52f}, {0.45f, 0.45f}, 0.12f), BADGE_SHADOW, 8.0f);
+    // The shadow's softness is in pixels: the same blur at every size.
+    const float shadowSoftness = 8.0f * static_cast<float>(size) / static_cast<float>(APP_ICON_SIZE);
+    canvas.Fill(RoundedBox({0.5f, 0.52f}, {0.45f, 0.45f}, 0.12f), BADGE_SHADOW,
+                std::max(1.0f, shadowSoftness));
     canvas.Fill(tile, paints::Vertical(TILE_TOP, TILE_BOTTOM));
     canvas.Stroke(tile, 0.02f, Shade(LEAF, 0.7f));
     Leaf(canvas, {0.24f, 0.22f}, {0.15f, 0.065f}, -0.7f, LEAF);

@@ -46,8 +46,9 @@ public:
     // A window's card in the result card's style, at the proportions of the window that shows it.
     static IconCanvas Panel(int width, int height);
 
-    // The game's icon for the desktop (icons/app/orvanta.png): a blueberry on a leafy tile.
-    static IconCanvas AppIcon();
+    // The game's icon (icons/app/orvanta.png on the desktop, the page's icons in the browser): a blueberry on
+    // a leafy tile, drawn at any size.
+    static IconCanvas AppIcon(int size = APP_ICON_SIZE);
 
     static constexpr int APP_ICON_SIZE = 256;
     static constexpr int CARD_SIZE = 512;

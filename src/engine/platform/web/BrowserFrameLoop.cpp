@@ -13,8 +13,8 @@ namespace engine {
 
 namespace {
 
-// The last 240 frames: four seconds at 60 a second.
-constexpr std::size_t SAMPLES = 240;
+// The last 600 frames: ten seconds at 60 a second, the span the level's frame figures are taken over.
+constexpr std::size_t SAMPLES = 600;
 
 using Samples = std::array<double, SAMPLES>;
 

@@ -7,6 +7,7 @@
 #include "engine/core/Mesh.h"
 #include "engine/core/MeshFilter.h"
 #include "engine/core/Time.h"
+#include "engine/core/Vibration.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "main/animation/ViewAnimationController.h"
@@ -22,6 +23,13 @@
 #include <string>
 
 namespace ov::main {
+
+namespace {
+
+// Short enough to feel like a tap, not an alarm.
+constexpr int PICK_VIBRATION_MS = 15;
+
+} // namespace
 
 void BerryView::SetStateDataList(std::vector<StateData> stateDataList) {
     _stateDataList = std::move(stateDataList);
@@ -223,6 +231,11 @@ void BerryView::PlaySound(std::shared_ptr<common::ILocator> locator) {
     }
     if (auto audioService = locator->Get<audio::IAudioService>()) {
         audioService->PlaySound(entry->sound, common::Action<bool>{}, false);
+        // The pick is felt as well as heard, and like the sound only while the sound is on.
+        std::shared_ptr<audio::IAudioVolumeSettings> volume = audioService->Volume();
+        if (volume != nullptr && volume->SoundOn()) {
+            engine::Vibrate(PICK_VIBRATION_MS);
+        }
     }
 }
 
