@@ -192,7 +192,8 @@ def first_visits(origin):
 # The level: the sound switched on in the menu if it is off, picks, the state; the sound switched off, more
 # picks, the state; the sound back as it was, as the later cases expect it. Some forty seconds, long enough for
 # 600 frames at any frame rate; the seed makes the same berries ready.
-SOUND_SWITCH = "tap-object MenuButton\nwait 0.5\ntap-object SoundButton\nwait 0.5\ntap-object MenuButton\nwait 0.5\n"
+# The level's menu holds the level still, so game time stands while it is open: frames, not seconds.
+SOUND_SWITCH = "tap-object MenuButton\nframes 30\ntap-object SoundButton\nframes 30\ntap-object MenuButton\nframes 30\n"
 
 
 def slow_level_script(sound_on_before):
