@@ -104,7 +104,7 @@ pictures+=(size_1280x720_de_product_card size_1280x720_de_recipe_card)
             echo "drag 150 600 400 600 0.2"
         fi
     done
-    printf '%s\n' "state" "tap-object MenuButton" "wait 0.3" "tap-object ExitButton" "wait 1.5" \
+    printf '%s\n' "state" "tap-object MenuButton" "frames 18" "tap-object ExitButton" "wait 1.5" \
         "tap-object ResultButton" "wait 0.3" "state" "screenshot $work/reward_harvest.png"
 } >"$work/harvest.script"
 run harvest 540x960 en
