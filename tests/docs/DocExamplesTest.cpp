@@ -281,7 +281,8 @@ TEST(DocExamplesTest, EveryBlockThatReadsAsAScriptIsARunExample) {
     }
 }
 
-// A word of a synopsis that stands for a value: FILE, DIR, N, ID, BUSHID, PREVIEW.png, K, window|offscreen|null.
+// A word of a synopsis that stands for a value: FILE, DIR, N, ID, BUSHID, PREVIEW.png, K,
+// window|offscreen|null.
 bool IsValueName(const std::string& word) {
     return std::any_of(word.begin(), word.end(), [](char c) { return std::isupper(c) != 0; }) ||
            word.find('|') != std::string::npos;
