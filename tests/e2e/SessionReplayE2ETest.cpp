@@ -1,4 +1,4 @@
-#include "e2e/OrvantaRun.h"
+#include "e2e/ReplaySupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,30 +11,6 @@
 
 namespace ov::e2e {
 namespace {
-
-std::string Orvanta() {
-    return (BinaryDir() / "app" / "orvanta" / "orvanta").string();
-}
-
-Json LastLine(const std::string& out) {
-    std::istringstream lines(out);
-    Json last;
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.front() == '{') {
-            last = Json::parse(line);
-        }
-    }
-    return last;
-}
-
-Json DecodedSave(const std::filesystem::path& dataDir, const std::filesystem::path& errFile) {
-    const ProcessResult decoded =
-        RunProcess({(BinaryDir() / "app" / "orvanta-save" / "orvanta-save").string(), "decode",
-                    (dataDir / "orvanta_save_1").string()},
-                   errFile);
-    EXPECT_EQ(decoded.exitCode, 0) << decoded.err;
-    return decoded.exitCode == 0 ? Json::parse(decoded.out) : Json();
-}
 
 // A session played in a window at the machine's own pace (every frame a little longer or shorter), with
 // taps, berries picked, a drag and a shift of the wall clock, is recorded; its replay in a fresh data folder

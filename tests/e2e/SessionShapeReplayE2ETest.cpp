@@ -1,4 +1,4 @@
-#include "e2e/OrvantaRun.h"
+#include "e2e/ReplaySupport.h"
 
 #include <gtest/gtest.h>
 
@@ -8,34 +8,8 @@
 #include <string>
 #include <vector>
 
-// A namespace of its own: the unity build joins this file with the other replay test, which has helpers of
-// the same names.
-namespace ov::e2e::shape {
+namespace ov::e2e {
 namespace {
-
-std::string Orvanta() {
-    return (BinaryDir() / "app" / "orvanta" / "orvanta").string();
-}
-
-Json LastLine(const std::string& out) {
-    std::istringstream lines(out);
-    Json last;
-    for (std::string line; std::getline(lines, line);) {
-        if (!line.empty() && line.front() == '{') {
-            last = Json::parse(line);
-        }
-    }
-    return last;
-}
-
-Json DecodedSave(const std::filesystem::path& dataDir, const std::filesystem::path& errFile) {
-    const ProcessResult decoded =
-        RunProcess({(BinaryDir() / "app" / "orvanta-save" / "orvanta-save").string(), "decode",
-                    (dataDir / "orvanta_save_1").string()},
-                   errFile);
-    EXPECT_EQ(decoded.exitCode, 0) << decoded.err;
-    return decoded.exitCode == 0 ? Json::parse(decoded.out) : Json();
-}
 
 std::vector<std::string> ReadLines(const std::filesystem::path& path) {
     std::ifstream file(path);
@@ -178,4 +152,4 @@ TEST(SessionShapeReplayE2ETest, AReplayChoosesTheRecordedLocaleOverTheMachines) 
 }
 
 } // namespace
-} // namespace ov::e2e::shape
+} // namespace ov::e2e
