@@ -11,7 +11,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     python3 clang-format-14 clang-tidy-14
     help2man lintian desktop-file-utils
-    xvfb
+    xvfb xauth
 )
 
 missing=()
