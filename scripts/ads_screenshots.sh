@@ -46,19 +46,6 @@ PY
     "$save_tool" encode "$work/profile.json" "$work/data/orvanta_save_1" >/dev/null
 }
 
-# expect NAME N WHAT PATTERN...: the Nth state line of the NAME run matches every pattern.
-expect() {
-    local name=$1 index=$2 what=$3 line pattern
-    shift 3
-    line=$(grep '"cmd":"state"' "$work/$name.jsonl" | sed -n "${index}p")
-    for pattern in "$@"; do
-        if ! grep -q -- "$pattern" <<<"$line"; then
-            echo "ads screenshots: $what: no $pattern in state line $index of the $name run" >&2
-            exit 1
-        fi
-    done
-}
-
 printf '%s\n' "wait 2" "state" "screenshot $work/consent_privacy.png" "tap-object PrivacyConsent/OkButton" \
     "wait 0.5" >"$work/privacy.script"
 run privacy

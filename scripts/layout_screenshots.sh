@@ -29,19 +29,6 @@ run() {
     fi
 }
 
-# expect NAME INDEX WHAT PATTERN...: the INDEXth state line of the NAME run holds every pattern.
-expect() {
-    local name=$1 index=$2 what=$3 line pattern
-    shift 3
-    line=$(grep '"cmd":"state"' "$work/$name.jsonl" | sed -n "${index}p")
-    for pattern in "$@"; do
-        if ! grep -q -- "$pattern" <<<"$line"; then
-            echo "layout screenshots: $what: no $pattern in state line $index of the $name run" >&2
-            exit 1
-        fi
-    done
-}
-
 pictures=()
 for size in 360x640 540x960 1080x2400 1280x720; do
     name="size_$size"

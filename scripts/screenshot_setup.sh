@@ -19,3 +19,17 @@ mkdir -p "$shots"
 returning_player() {
     bash scripts/returning_player.sh "$game" "$1"
 }
+
+# expect NAME INDEX WHAT PATTERN...: the INDEXth state line of the run NAME (its lines in $work/NAME.jsonl)
+# holds every pattern, else the script stops and says what it missed.
+expect() {
+    local name=$1 index=$2 what=$3 line pattern
+    shift 3
+    line=$(grep '"cmd":"state"' "$work/$name.jsonl" | sed -n "${index}p")
+    for pattern in "$@"; do
+        if ! grep -q -- "$pattern" <<<"$line"; then
+            echo "$(basename "$0" .sh): $what: no $pattern in state line $index of the $name run" >&2
+            exit 1
+        fi
+    done
+}
