@@ -35,4 +35,21 @@ inline Json DecodedSave(const std::filesystem::path& dataDir, const std::filesys
     return decoded.exitCode == 0 ? Json::parse(decoded.out) : Json();
 }
 
+// Replays a session on the null backend into a fresh folder of the run: it must end in the state line the
+// recording ended in, with the same save.
+inline ProcessResult ExpectReplayReachesTheRecordedStateAndSave(const OrvantaRun& run,
+                                                                const std::filesystem::path& session,
+                                                                const Json& recordedState) {
+    const std::filesystem::path replayDir = run.Dir() / "replay-data";
+    ProcessResult replayed = RunProcess(
+        {Orvanta(), "--backend", "null", "--replay", session.string(), "--data-dir", replayDir.string()},
+        run.Dir() / "replay-stderr.txt");
+    EXPECT_EQ(replayed.exitCode, 0) << replayed.err;
+    if (replayed.exitCode == 0) {
+        EXPECT_EQ(LastLine(replayed.out), recordedState);
+        EXPECT_EQ(DecodedSave(replayDir, run.Dir() / "decode-replay.txt"), run.DecodeSave());
+    }
+    return replayed;
+}
+
 } // namespace ov::e2e

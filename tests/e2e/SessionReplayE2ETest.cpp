@@ -54,13 +54,7 @@ TEST(SessionReplayE2ETest, ARecordedWindowSessionReplaysToTheSameStateAndSave) {
     }
     EXPECT_TRUE(shifted);
 
-    const std::filesystem::path replayDir = run.Dir() / "replay-data";
-    const ProcessResult replayed = RunProcess(
-        {Orvanta(), "--backend", "null", "--replay", session.string(), "--data-dir", replayDir.string()},
-        run.Dir() / "replay-stderr.txt");
-    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
-    EXPECT_EQ(LastLine(replayed.out), recordedState);
-    EXPECT_EQ(DecodedSave(replayDir, run.Dir() / "decode-replay.txt"), run.DecodeSave());
+    ExpectReplayReachesTheRecordedStateAndSave(run, session, recordedState);
 }
 
 // A replay never writes over a player's data, and a file that is not a session is named with the reason.

@@ -47,13 +47,7 @@ TEST(SessionShapeReplayE2ETest, ASessionStartedInALevelWithAdsSettingsReplaysToT
     EXPECT_TRUE(start.at("locales").is_array());
     EXPECT_EQ(start.at("content").get<std::string>().size(), 16u);
 
-    const std::filesystem::path replayDir = run.Dir() / "replay-data";
-    const ProcessResult replayed = RunProcess(
-        {Orvanta(), "--backend", "null", "--replay", session.string(), "--data-dir", replayDir.string()},
-        run.Dir() / "replay-stderr.txt");
-    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
-    EXPECT_EQ(LastLine(replayed.out), recordedState);
-    EXPECT_EQ(DecodedSave(replayDir, run.Dir() / "decode-replay.txt"), run.DecodeSave());
+    const ProcessResult replayed = ExpectReplayReachesTheRecordedStateAndSave(run, session, recordedState);
     EXPECT_EQ(replayed.err.find("other content"), std::string::npos) << replayed.err;
 }
 
